@@ -1,0 +1,50 @@
+#pragma once
+// Web GET requests. A request runs in the background and completes on the frame loop: the
+// engine polls the client every frame, and a timed sequence awaiting the request resumes then.
+#include <atomic>
+#include <memory>
+#include <string>
+
+namespace sv {
+
+struct WebResult {
+  std::string text;   // response body ("" on failure)
+  std::string error;  // "" on success, else a readable reason
+};
+
+// One request in flight. `done` turns true on the frame loop (in Poll), never on another thread.
+class WebRequest {
+ public:
+  explicit WebRequest(std::string url) : url_(std::move(url)) {}
+  const std::string& url() const { return url_; }
+  bool done() const { return done_; }
+  const WebResult& result() const { return result_; }
+  // Called on the frame loop by the client that owns the request.
+  void Complete(WebResult result) {
+    result_ = std::move(result);
+    done_ = true;
+  }
+
+ private:
+  std::string url_;
+  WebResult result_;
+  bool done_ = false;
+};
+
+class WebClient {
+ public:
+  virtual ~WebClient() = default;
+  // Starts a GET; never blocks.
+  virtual std::shared_ptr<WebRequest> Get(const std::string& url) = 0;
+  // Called once per frame on the frame loop: completes finished requests.
+  virtual void Poll() = 0;
+};
+
+// Whether the network is reachable (the "connected" test of the popups).
+class Reachability {
+ public:
+  virtual ~Reachability() = default;
+  virtual bool IsReachable() const = 0;
+};
+
+}  // namespace sv

@@ -1,0 +1,20 @@
+# Runs one QA script headless in a fresh data folder and compares its output with the expected file.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+file(STRINGS ${SCRIPT} header LIMIT_COUNT 1)
+set(seed 1)
+if(header MATCHES "^# seed ([0-9]+)")
+  set(seed ${CMAKE_MATCH_1})
+endif()
+execute_process(
+  COMMAND ${BIN} --headless --seed ${seed} --data-dir ${WORK} --script ${SCRIPT}
+  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+file(WRITE ${WORK}/actual.txt "${out}")
+file(READ ${EXPECTED} expected)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "exit code ${rc}\n${out}\n--- stderr ---\n${err}")
+endif()
+if(NOT out STREQUAL expected)
+  execute_process(COMMAND diff -u ${EXPECTED} ${WORK}/actual.txt OUTPUT_VARIABLE d)
+  message(FATAL_ERROR "output differs from ${EXPECTED}:\n${d}")
+endif()
