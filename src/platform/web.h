@@ -8,7 +8,7 @@
 namespace sv {
 
 struct WebResult {
-  std::string text;   // response body ("" on failure)
+  std::string text;   // response body, also kept with an HTTP error status ("" if none arrived)
   std::string error;  // "" on success, else a readable reason
 };
 

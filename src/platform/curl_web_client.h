@@ -1,0 +1,33 @@
+#pragma once
+// The real web client: GET requests over libcurl on one background worker thread.
+// Transfers run concurrently on that worker (libcurl's multi interface); finished results wait
+// in a locked list until the frame loop's Poll completes their requests.
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "platform/web.h"
+
+namespace sv {
+
+class CurlWebClient : public WebClient {
+ public:
+  // `connectTimeout` bounds connecting (DNS, TCP, TLS); `totalTimeout` bounds the whole transfer.
+  explicit CurlWebClient(std::chrono::milliseconds connectTimeout = std::chrono::seconds(5),
+                         std::chrono::milliseconds totalTimeout = std::chrono::seconds(10));
+  // Aborts transfers still running and joins the worker; their requests never complete.
+  ~CurlWebClient() override;
+  CurlWebClient(const CurlWebClient&) = delete;
+  CurlWebClient& operator=(const CurlWebClient&) = delete;
+
+  // Queues the GET and wakes the worker; never waits on the network.
+  std::shared_ptr<WebRequest> Get(const std::string& url) override;
+  // Completes every request whose transfer has finished. Frame loop only.
+  void Poll() override;
+
+ private:
+  class Worker;
+  std::unique_ptr<Worker> worker_;
+};
+
+}  // namespace sv

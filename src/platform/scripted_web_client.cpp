@@ -1,0 +1,49 @@
+#include "platform/scripted_web_client.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace sv {
+
+void ScriptedWebClient::Reply(const std::string& prefix, const std::string& text) {
+  rules_.push_back({prefix, {text, ""}});
+}
+
+void ScriptedWebClient::Fail(const std::string& prefix, const std::string& error) {
+  rules_.push_back({prefix, {"", error}});
+}
+
+std::shared_ptr<WebRequest> ScriptedWebClient::Get(const std::string& url) {
+  auto request = std::make_shared<WebRequest>(url);
+  requestedUrls_.push_back(url);
+  pending_.push_back(request);
+  return request;
+}
+
+void ScriptedWebClient::Poll() {
+  std::vector<std::weak_ptr<WebRequest>> waiting = std::exchange(pending_, {});
+  for (auto& weak : waiting) {
+    auto request = weak.lock();  // null when the game abandoned it
+    if (request && !TryAnswer(*request)) pending_.push_back(std::move(weak));
+  }
+}
+
+bool ScriptedWebClient::TryAnswer(WebRequest& request) const {
+  if (const Rule* rule = NewestRuleFor(request.url())) {
+    request.Complete(rule->answer);
+    return true;
+  }
+  if (offline_) {
+    request.Complete({"", kUnreachable});
+    return true;
+  }
+  return false;
+}
+
+const ScriptedWebClient::Rule* ScriptedWebClient::NewestRuleFor(const std::string& url) const {
+  auto newest = std::find_if(rules_.rbegin(), rules_.rend(),
+                             [&url](const Rule& rule) { return url.starts_with(rule.prefix); });
+  return newest == rules_.rend() ? nullptr : &*newest;
+}
+
+}  // namespace sv

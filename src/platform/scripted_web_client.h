@@ -1,0 +1,48 @@
+#pragma once
+// A web client answered by rules instead of the network, for tests and headless QA runs.
+// A request whose URL starts with a rule's prefix completes on the next Poll with that rule's
+// answer; the newest matching rule wins and rules stay in force. A request no rule matches waits
+// until one does, or fails at once when the client is offline.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/web.h"
+
+namespace sv {
+
+class ScriptedWebClient : public WebClient {
+ public:
+  // The error an unmatched request gets while offline.
+  static constexpr const char* kUnreachable = "network unreachable";
+
+  // Requests starting with `prefix` succeed with body `text`.
+  void Reply(const std::string& prefix, const std::string& text);
+  // Requests starting with `prefix` fail with `error`.
+  void Fail(const std::string& prefix, const std::string& error);
+  // While offline, requests no rule matches fail with kUnreachable instead of waiting.
+  void SetOffline(bool offline) { offline_ = offline; }
+
+  std::shared_ptr<WebRequest> Get(const std::string& url) override;
+  void Poll() override;
+
+  // Every URL requested so far, oldest first.
+  const std::vector<std::string>& requestedUrls() const { return requestedUrls_; }
+
+ private:
+  struct Rule {
+    std::string prefix;
+    WebResult answer;
+  };
+
+  const Rule* NewestRuleFor(const std::string& url) const;
+  // Completes `request` if a rule or the offline state decides it.
+  bool TryAnswer(WebRequest& request) const;
+
+  std::vector<Rule> rules_;  // oldest first
+  std::vector<std::weak_ptr<WebRequest>> pending_;
+  std::vector<std::string> requestedUrls_;
+  bool offline_ = false;
+};
+
+}  // namespace sv
