@@ -1,0 +1,22 @@
+#include "platform/assets.h"
+
+namespace sv {
+
+Sprite SpriteCatalog::Get(const std::string& name) const {
+  auto it = sprites_.find(name);
+  return it == sprites_.end() ? Sprite{} : it->second;
+}
+
+Texture SpriteCatalog::GetTexture(const std::string& name) const {
+  auto it = sprites_.find(name);
+  if (it == sprites_.end()) return {};
+  return Texture{it->second.name, it->second.pixels};
+}
+
+AudioClip AudioCatalog::Get(const std::string& name) const {
+  auto it = lengths_.find(name);
+  if (it == lengths_.end()) return AudioClip{name, 0.5f};
+  return AudioClip{name, it->second};
+}
+
+}  // namespace sv

@@ -1,0 +1,75 @@
+#pragma once
+// Art and sound references. The game holds them by name; the window front end turns names into
+// textures and sounds. Sizes and lengths come from the data catalogues so headless runs know them.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/geometry.h"
+
+namespace sv {
+
+// A picture from the art catalogue: its size in world units and its pivot (0..1 of the picture).
+struct Sprite {
+  std::string name;
+  Vec2 size;           // world units (twice the picture's half-extents)
+  Vec2 pivot{0.5f, 0.5f};
+  Vec2 pixels;         // natural pixel size, for screen-space use
+  bool valid() const { return !name.empty(); }
+  friend bool operator==(const Sprite& a, const Sprite& b) { return a.name == b.name; }
+};
+
+// A picture used in screen space (GUI boxes, buttons, popups).
+struct Texture {
+  std::string name;
+  Vec2 pixels;
+  bool valid() const { return !name.empty(); }
+  friend bool operator==(const Texture& a, const Texture& b) { return a.name == b.name; }
+};
+
+// A sound from the sound catalogue.
+struct AudioClip {
+  std::string name;
+  float length = 0;  // seconds
+  bool valid() const { return !name.empty(); }
+  friend bool operator==(const AudioClip& a, const AudioClip& b) { return a.name == b.name; }
+};
+
+// Surface settings shared by the renderers that hold the same material.
+struct Material {
+  std::string name;
+  Color color;
+  std::string texture;  // art name of the main texture, "" for none
+};
+using MaterialPtr = std::shared_ptr<Material>;
+inline MaterialPtr MakeMaterial(Color color = {}, std::string texture = "") {
+  return std::make_shared<Material>(Material{"", color, std::move(texture)});
+}
+
+// Name -> sprite, loaded from data/art/sprites.json.
+class SpriteCatalog {
+ public:
+  void Add(Sprite sprite) { sprites_[sprite.name] = std::move(sprite); }
+  // The named sprite, or an invalid sprite when unknown.
+  Sprite Get(const std::string& name) const;
+  Texture GetTexture(const std::string& name) const;
+  bool Has(const std::string& name) const { return sprites_.count(name) != 0; }
+  const std::map<std::string, Sprite>& all() const { return sprites_; }
+
+ private:
+  std::map<std::string, Sprite> sprites_;
+};
+
+// Name -> sound length, filled by whoever synthesises or loads the sounds.
+class AudioCatalog {
+ public:
+  void Add(const std::string& name, float length) { lengths_[name] = length; }
+  AudioClip Get(const std::string& name) const;
+  bool Has(const std::string& name) const { return lengths_.count(name) != 0; }
+
+ private:
+  std::map<std::string, float> lengths_;
+};
+
+}  // namespace sv

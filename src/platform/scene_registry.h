@@ -1,0 +1,37 @@
+#pragma once
+// The scene list: one builder per scene name, fed with that scene's data file.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace sv {
+
+class Engine;
+
+struct SceneEntry {
+  std::string name;
+  std::string file;  // under data/scenes/; "" for a scene built from code alone
+  std::function<void(Engine&, const nlohmann::json&)> build;
+};
+
+class SceneRegistry {
+ public:
+  void Add(SceneEntry entry) { entries_[entry.name] = std::move(entry); }
+  const SceneEntry* Get(const std::string& name) const {
+    auto it = entries_.find(name);
+    return it == entries_.end() ? nullptr : &it->second;
+  }
+  std::vector<std::string> names() const {
+    std::vector<std::string> out;
+    for (const auto& [name, entry] : entries_) out.push_back(name);
+    return out;
+  }
+
+ private:
+  std::map<std::string, SceneEntry> entries_;
+};
+
+}  // namespace sv
