@@ -1,0 +1,82 @@
+#pragma once
+// Builds scene objects from data. A scene file holds
+//   {"objects": [OBJECT...], "templates": {"Name": OBJECT, ...}, "settings": {...}}
+// and an OBJECT is
+//   {"name": "...", "tag": "...", "active": true, "persistent": false,
+//    "position": [x,y,z], "rotation": [ex,ey,ez] (degrees), "scale": [x,y,z],
+//    "components": [{"type": "SpriteRenderer", ...fields}, ...], "children": [OBJECT...]}
+// Each component type registers how its fields are read. References to other objects are given
+// by name and resolved once every object of the scene (or template copy) exists.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/data_reader.h"
+#include "platform/engine.h"
+
+namespace sv {
+
+// Resolves object names after a build; `Later` defers work until every object exists.
+class SceneLinks {
+ public:
+  explicit SceneLinks(Engine& engine) : engine_(engine) {}
+  void Later(std::function<void()> fn) { later_.push_back(std::move(fn)); }
+  void Remember(GameObject& object) { built_.emplace(object.name(), &object); }
+  // An object built here by name (shown or hidden), else any object of the engine; nullptr if none.
+  GameObject* Object(const std::string& name) const;
+  // Templates of the scene file, by name (an empty template when unknown).
+  void AddTemplate(ObjectTemplate t) { templates_[t.name] = std::move(t); }
+  ObjectTemplate Template(const std::string& name) const {
+    auto it = templates_.find(name);
+    return it == templates_.end() ? ObjectTemplate{} : it->second;
+  }
+  // Runs every deferred step (in the order they were added).
+  void Resolve();
+  Engine& engine() const { return engine_; }
+
+ private:
+  Engine& engine_;
+  std::multimap<std::string, GameObject*> built_;
+  std::vector<std::function<void()>> later_;
+  std::map<std::string, ObjectTemplate> templates_;
+};
+
+// How a component type is added to an object and configured from its data.
+class ComponentTypes {
+ public:
+  using Configure = std::function<void(GameObject&, const DataReader&, SceneLinks&)>;
+  void Add(const std::string& type, Configure configure) { types_[type] = std::move(configure); }
+  const Configure* Get(const std::string& type) const {
+    auto it = types_.find(type);
+    return it == types_.end() ? nullptr : &it->second;
+  }
+  std::vector<std::string> names() const;
+
+ private:
+  std::map<std::string, Configure> types_;
+};
+
+// Builds one object (and its children) from data, under `parent` when given.
+GameObject& BuildObject(Engine& engine, const DataReader& data, const ComponentTypes& types,
+                        SceneLinks& links, GameObject* parent = nullptr);
+
+// Builds every object of a scene file's "objects" list (with its "templates" known to the
+// components) and resolves links.
+void BuildSceneObjects(Engine& engine, const DataReader& scene, const ComponentTypes& types);
+
+// A template (prefab) from a scene file's "templates" entry: each copy is built from the data.
+ObjectTemplate MakeTemplate(const std::string& name, const nlohmann::json& data, std::string file,
+                            const ComponentTypes& types, DataErrors* errors);
+
+// Registers the engine's own component types (renderers, camera, audio, colliders, animation).
+void RegisterPlatformComponents(ComponentTypes& types);
+
+// Reads a sprite by name from the engine's catalogue; an unknown name is a data error.
+Sprite ReadSprite(const DataReader& data, const std::string& key, Engine& engine);
+AudioClip ReadClip(const DataReader& data, const std::string& key, Engine& engine);
+Texture ReadTexture(const DataReader& data, const std::string& key, Engine& engine);
+// The data errors of this engine (also logged as they are found).
+DataErrors& EngineDataErrors(Engine& engine);
+
+}  // namespace sv
