@@ -48,6 +48,9 @@ class MemoryPrefStore final : public PrefStore {
   std::map<std::string, Value> values_;
 };
 
+// The shortest text that reads back as the same 32-bit float ("0.1", "500", "1e-45", "inf", "nan").
+std::string FormatPrefFloat(float value);
+
 // Opens (or creates) the SQLite-backed store at `file`. A damaged file, or one that is not a
 // database, is moved aside to "<file>.damaged-<timestamp>" (never deleted), logged through
 // `log`, and an empty store is started in its place.
