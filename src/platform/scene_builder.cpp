@@ -155,6 +155,12 @@ void RegisterPlatformComponents(ComponentTypes& types) {
     c.flipX = d.Bool("flipX");
     c.enabled = d.Bool("enabled", true);
   });
+  types.Add("MeshRenderer", [](GameObject& o, const DataReader& d, SceneLinks&) {
+    auto& c = o.AddComponent<MeshRenderer>();
+    for (const DataReader& m : d.Children("materials"))
+      c.materials.push_back(MakeMaterial(m.Colour("color"), m.String("texture")));
+    c.sortingOrder = d.Int("sortingOrder");
+  });
   types.Add("LineRenderer", [](GameObject& o, const DataReader& d, SceneLinks&) {
     auto& c = o.AddComponent<LineRenderer>();
     c.startWidth = d.Float("startWidth", 0.1f);

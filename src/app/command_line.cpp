@@ -1,0 +1,63 @@
+#include "app/command_line.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <iostream>
+
+#include "app/check_data.h"
+#include "app/game_app.h"
+#include "app/headless_runner.h"
+#include "app/window_main.h"
+
+namespace sv {
+
+namespace {
+constexpr const char* kVersion = "starvault 0.1.0";
+}  // namespace
+
+int RunCommandLine(const std::vector<std::string>& args) {
+  CLI::App cli{"Starvault: a night-sky casino slot game.", "starvault"};
+  AppOptions options;
+  bool headless = false, checkData = false, version = false;
+  std::string script, dataDir, userDir;
+  uint64_t seed = 0;
+  cli.add_flag("--headless", headless, "Run without a window or audio device (needs --script)");
+  cli.add_option("--script", script, "QA script to run headless");
+  cli.add_option("--seed", seed, "Seed of the random source (default: from the clock)");
+  cli.add_option("--data-dir", userDir, "Where the player's data lives (default: $XDG_DATA_HOME/starvault)");
+  cli.add_option("--game-data", dataDir, "The game's data folder (default: the build's data/)");
+  cli.add_option("--scene", options.startScene, "Start in this scene");
+  cli.add_flag("--offline", options.offline, "Treat the network as unreachable");
+  cli.add_flag("--check-data", checkData, "Validate every data file and exit (non-zero on problems)");
+  cli.add_flag("--version", version, "Print the version and exit");
+
+  std::vector<std::string> reversed(args.rbegin(), args.rend());
+  try {
+    cli.parse(reversed);
+  } catch (const CLI::ParseError& e) {
+    return cli.exit(e);
+  }
+  if (version) {
+    std::cout << kVersion << "\n";
+    return 0;
+  }
+  if (!dataDir.empty()) options.dataDir = dataDir;
+  if (!userDir.empty()) options.userDir = userDir;
+  if (cli.count("--seed")) options.seed = seed;
+  if (checkData) {
+    const int problems = CheckData(options.dataDir.empty() ? STARVAULT_DATA_DIR : options.dataDir, std::cout);
+    if (problems) std::cout << problems << " data problem(s)\n";
+    else std::cout << "data ok\n";
+    return problems ? 1 : 0;
+  }
+  if (headless) {
+    if (script.empty()) {
+      std::cerr << "--headless needs --script FILE\n";
+      return 2;
+    }
+    return RunHeadless(options, script, std::cout);
+  }
+  return RunWindowGame(options);
+}
+
+}  // namespace sv

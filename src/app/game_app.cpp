@@ -1,0 +1,120 @@
+#include "app/game_app.h"
+
+#include <chrono>
+#include <cstdlib>
+
+#include "app/sound_synth.h"
+#include "flow/scene_list.h"
+#include "platform/curl_web_client.h"
+#include "platform/reachability.h"
+#include "platform/scripted_web_client.h"
+#include "platform/sprite_catalog_loader.h"
+
+namespace sv {
+
+namespace {
+constexpr int kSampleRate = 44100;
+
+uint64_t ClockSeed() {
+  return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+}  // namespace
+
+std::filesystem::path DefaultUserDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "starvault";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::filesystem::path(home) / ".local" / "share" / "starvault";
+  return std::filesystem::current_path() / "starvault-data";
+}
+
+GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
+  if (options_.dataDir.empty()) options_.dataDir = STARVAULT_DATA_DIR;
+  if (options_.userDir.empty()) options_.userDir = DefaultUserDir();
+  seed_ = options_.seed.value_or(ClockSeed());
+  log_.SetEcho(options_.echoLog);
+
+  std::error_code ec;
+  std::filesystem::create_directories(options_.userDir, ec);
+  if (!options_.memoryStore) log_.OpenFile(options_.userDir / "starvault.log");
+
+  prefs_ = options_.memoryStore ? std::make_unique<MemoryPrefStore>()
+                                : OpenSqlitePrefStore(options_.userDir / "prefs.sqlite", &log_);
+  if (options_.headless) {
+    auto web = std::make_unique<ScriptedWebClient>();
+    web->SetOffline(options_.offline);
+    scriptedWeb_ = web.get();
+    web_ = std::move(web);
+    auto clock = std::make_unique<ManualClock>();
+    manualClock_ = clock.get();
+    clock_ = std::move(clock);
+    links_ = std::make_unique<RecordingLinkOpener>();
+  } else {
+    web_ = std::make_unique<CurlWebClient>();
+    clock_ = std::make_unique<SystemClock>();
+    links_ = std::make_unique<DesktopLinkOpener>();
+  }
+  if (options_.offline) reachability_ = std::make_unique<FixedReachability>(false);
+  else if (options_.headless) reachability_ = std::make_unique<FixedReachability>(true);
+  else reachability_ = std::make_unique<InterfaceReachability>();
+  notifications_ = std::make_unique<LocalNotificationService>(
+      options_.memoryStore ? std::filesystem::path() : options_.userDir / "notifications.json");
+  appControl_ = std::make_unique<AppControl>();
+  AudioSink* audio = options_.audio;
+  if (!audio) audio = (ownAudio_ = std::make_unique<RecordingAudioSink>()).get();
+  gui_ = std::make_unique<Gui>();
+
+  RegisterGameComponents(types_);
+  RegisterGameScenes(scenes_, types_);
+
+  EngineServices services;
+  services.prefs = prefs_.get();
+  services.web = web_.get();
+  services.reachability = reachability_.get();
+  services.clock = clock_.get();
+  services.notifications = notifications_.get();
+  services.links = links_.get();
+  services.app = appControl_.get();
+  services.audio = audio;
+  services.log = &log_;
+  services.gui = gui_.get();
+  services.scenes = &scenes_;
+  EngineConfig config;
+  config.seed = seed_;
+  config.dataDir = options_.dataDir;
+  engine_ = std::make_unique<Engine>(config, services);
+  LoadCatalogues();
+}
+
+GameApp::~GameApp() {
+  engine_.reset();
+  if (prefs_) prefs_->Flush();
+}
+
+void GameApp::LoadCatalogues() {
+  DataErrors& errors = EngineDataErrors(*engine_);
+  LoadSpriteCatalog((options_.dataDir / "art" / "sprites.json").string(), engine_->sprites(), &errors);
+  const auto recipes = LoadSoundRecipes((options_.dataDir / "sounds.json").string(), &errors);
+  for (const auto& [name, recipe] : recipes) {
+    engine_->sounds().Add(name, recipe.value("duration", 0.0f));
+    // Only the window plays sounds; headless runs need their lengths alone.
+    if (!options_.headless && options_.audio) {
+      try {
+        sounds_[name] = SynthesizeSound(recipe, kSampleRate, "data/sounds.json", name);
+      } catch (const std::exception& e) {
+        log_.Error(std::string("sound ") + name + ": " + e.what());
+      }
+    }
+  }
+}
+
+void GameApp::Start() {
+  const std::string scene = options_.startScene.empty() ? FirstScene() : options_.startScene;
+  if (!engine_->LoadSceneNow(scene)) engine_->LoadSceneNow(FirstScene());
+}
+
+void GameApp::Step() {
+  engine_->Step();
+  if (manualClock_) manualClock_->Advance(engine_->deltaTime());
+}
+
+}  // namespace sv

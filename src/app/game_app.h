@@ -1,0 +1,90 @@
+#pragma once
+// GameApp: one running game — its services, engine, GUI, data catalogues and scene list — the
+// same for the window, the headless runner and tests. Headless runs get a manual wall clock that
+// follows game time, a scripted web and a recording audio sink.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/gui.h"
+#include "platform/rendering.h"
+#include "platform/scene_builder.h"
+#include "platform/scene_registry.h"
+
+namespace sv {
+
+class ScriptedWebClient;
+class FixedReachability;
+
+struct AppOptions {
+  bool headless = false;
+  std::optional<uint64_t> seed;        // default: from the clock
+  std::filesystem::path dataDir;       // game data; default: the build's data folder
+  std::filesystem::path userDir;       // player data; default: $XDG_DATA_HOME/starvault
+  std::string startScene;              // default: the game's first scene
+  bool offline = false;                // network unreachable
+  bool memoryStore = false;            // keep the preference store in memory (tests)
+  bool echoLog = true;                 // also write the log to stderr
+  AudioSink* audio = nullptr;          // sound output (the window's); default records
+};
+
+// The player's data folder when none is given: $XDG_DATA_HOME/starvault, else
+// ~/.local/share/starvault.
+std::filesystem::path DefaultUserDir();
+
+// Synthesised sounds by name (interleaved as the synthesiser produces them).
+using SoundBank = std::map<std::string, std::vector<int16_t>>;
+
+class GameApp {
+ public:
+  explicit GameApp(AppOptions options);
+  ~GameApp();
+  GameApp(const GameApp&) = delete;
+  GameApp& operator=(const GameApp&) = delete;
+
+  Engine& engine() { return *engine_; }
+  Gui& gui() { return *gui_; }
+  Log& log() { return log_; }
+  const AppOptions& options() const { return options_; }
+  const ComponentTypes& types() const { return types_; }
+  const SceneRegistry& scenes() const { return scenes_; }
+  const SoundBank& sounds() const { return sounds_; }
+  uint64_t seed() const { return seed_; }
+  // Headless only (nullptr in the window).
+  ManualClock* manualClock() { return manualClock_; }
+  ScriptedWebClient* scriptedWeb() { return scriptedWeb_; }
+
+  // Loads the start scene.
+  void Start();
+  // One fixed frame; headless, the wall clock moves with game time.
+  void Step();
+
+ private:
+  void LoadCatalogues();
+
+  AppOptions options_;
+  uint64_t seed_ = 0;
+  Log log_;
+  std::unique_ptr<PrefStore> prefs_;
+  std::unique_ptr<WebClient> web_;
+  std::unique_ptr<Reachability> reachability_;
+  std::unique_ptr<WallClock> clock_;
+  std::unique_ptr<NotificationService> notifications_;
+  std::unique_ptr<LinkOpener> links_;
+  std::unique_ptr<AppControl> appControl_;
+  std::unique_ptr<AudioSink> ownAudio_;
+  std::unique_ptr<Gui> gui_;
+  ComponentTypes types_;
+  SceneRegistry scenes_;
+  SoundBank sounds_;
+  std::unique_ptr<Engine> engine_;
+  ManualClock* manualClock_ = nullptr;
+  ScriptedWebClient* scriptedWeb_ = nullptr;
+};
+
+}  // namespace sv

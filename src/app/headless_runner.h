@@ -1,0 +1,14 @@
+#pragma once
+// Headless runs: the real game with no window and no audio device, driven by a QA script.
+#include <ostream>
+#include <string>
+
+namespace sv {
+
+struct AppOptions;
+
+// Starts the game with `options` (headless) and runs the script file; returns the exit code
+// (0 done, 2 script error, 1 unreadable script).
+int RunHeadless(const AppOptions& options, const std::string& scriptPath, std::ostream& out);
+
+}  // namespace sv

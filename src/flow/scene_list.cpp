@@ -1,0 +1,32 @@
+#include "flow/scene_list.h"
+
+#include "flow/engine_check.h"
+
+namespace sv {
+
+namespace {
+
+// A scene built entirely from its data file.
+SceneEntry DataScene(const std::string& name, const std::string& file, const ComponentTypes& types) {
+  return SceneEntry{name, file, [&types, file](Engine& engine, const nlohmann::json& data) {
+                      DataReader scene(data, "data/scenes/" + file, "", &EngineDataErrors(engine));
+                      BuildSceneObjects(engine, scene, types);
+                      scene.Raw("settings");
+                      scene.ReportUnknownKeys();
+                    }};
+}
+
+}  // namespace
+
+void RegisterGameComponents(ComponentTypes& types) {
+  RegisterPlatformComponents(types);
+  RegisterEngineCheckComponents(types);
+}
+
+void RegisterGameScenes(SceneRegistry& scenes, const ComponentTypes& types) {
+  scenes.Add(DataScene("EngineCheck", "engine_check.json", types));
+}
+
+const char* FirstScene() { return "EngineCheck"; }
+
+}  // namespace sv

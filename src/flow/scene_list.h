@@ -1,0 +1,17 @@
+#pragma once
+// The game's scene list and component types: every scene name with its data file and builder.
+#include "platform/scene_builder.h"
+#include "platform/scene_registry.h"
+
+namespace sv {
+
+// Every component type the scenes' data can name.
+void RegisterGameComponents(ComponentTypes& types);
+
+// Every scene of the game. `types` must outlive the registry (templates keep a reference).
+void RegisterGameScenes(SceneRegistry& scenes, const ComponentTypes& types);
+
+// The scene a plain start opens.
+const char* FirstScene();
+
+}  // namespace sv
