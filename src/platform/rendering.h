@@ -105,6 +105,15 @@ class ParticleEmitter final : public Component {
   Random random_{0xC01};
 };
 
+// Clips what the object's descendants draw to a world-space rectangle (the reel window: the long
+// reel strips above and below it stay hidden).
+class ClipArea final : public Component {
+  SV_COMPONENT(ClipArea)
+ public:
+  Vec2 center;  // world units, relative to the object's position
+  Vec2 size{1, 1};
+};
+
 enum class LightType { Directional, Point, Spot };
 
 class Light final : public Component {

@@ -1,6 +1,7 @@
 #include "platform/scene_builder.h"
 
 #include "platform/collider3d.h"
+#include "platform/physics_data.h"
 #include "platform/rendering.h"
 
 namespace sv {
@@ -198,6 +199,11 @@ void RegisterPlatformComponents(ComponentTypes& types) {
     c.sprite = ReadSprite(d, "sprite", o.engine());
     c.sortingOrder = d.Int("sortingOrder", 30);
   });
+  types.Add("ClipArea", [](GameObject& o, const DataReader& d, SceneLinks&) {
+    auto& c = o.AddComponent<ClipArea>();
+    c.center = d.Vector2("center");
+    c.size = d.Vector2("size", {1, 1});
+  });
   types.Add("Light", [](GameObject& o, const DataReader& d, SceneLinks&) {
     auto& c = o.AddComponent<Light>();
     c.type = d.Enum("lightType", LightType::Point,
@@ -247,6 +253,7 @@ void RegisterPlatformComponents(ComponentTypes& types) {
     c.isTrigger = d.Bool("isTrigger");
     c.enabled = d.Bool("enabled", true);
   });
+  RegisterPhysicsComponents(types);
 }
 
 }  // namespace sv
