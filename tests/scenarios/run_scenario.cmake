@@ -1,13 +1,19 @@
 # Runs one QA script headless in a fresh data folder and compares its output with the expected file.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-file(STRINGS ${SCRIPT} header LIMIT_COUNT 1)
+# Header comments: "# seed N" and "# args ..." (extra command-line arguments).
+file(STRINGS ${SCRIPT} header LIMIT_COUNT 3)
 set(seed 1)
-if(header MATCHES "^# seed ([0-9]+)")
-  set(seed ${CMAKE_MATCH_1})
-endif()
+set(extra "")
+foreach(line ${header})
+  if(line MATCHES "^# seed ([0-9]+)")
+    set(seed ${CMAKE_MATCH_1})
+  elseif(line MATCHES "^# args (.*)$")
+    separate_arguments(extra UNIX_COMMAND "${CMAKE_MATCH_1}")
+  endif()
+endforeach()
 execute_process(
-  COMMAND ${BIN} --headless --seed ${seed} --data-dir ${WORK} --script ${SCRIPT}
+  COMMAND ${BIN} --headless --seed ${seed} --data-dir ${WORK} ${extra} --script ${SCRIPT}
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
 file(WRITE ${WORK}/actual.txt "${out}")
 file(READ ${EXPECTED} expected)
