@@ -112,6 +112,25 @@ class UserData : public Component {
   AudioSource* audioSource() const;
 
  private:
+  // Creation steps (user_data.cpp).
+  void ReadRatingCounters();
+  void ReadProgress();
+  // First-run values and typed reads (user_prefs.cpp).
+  void WriteFirstRunValues();
+  int32_t ReadInt(const char* key, int32_t fallback) const;
+  float ReadFloat(const char* key, float fallback) const;
+  // The balance display and its sounds (coin_display.cpp).
+  void CountUpDisplay();
+  void ClampDisplayToBalance();
+  void EndCountUpSound();
+  void PlayLoopSound();
+  void PlayEndSound();
+  void ShowCoins();
+  void SetExpBarScale();
+  // Timed boosts and the free bonus (timed_boosts.cpp).
+  void CheckFreeBonus();
+  void CountDownDoubleWinPayout();
+
   float fluxInc = 0;
   float intervalTimer = 0;
   std::string lastFreeBonus;
