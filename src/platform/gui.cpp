@@ -1,0 +1,494 @@
+// [SECTION] Context and pass   [SECTION] Keyboard and injected input   [SECTION] Items
+// [SECTION] Layout rows   [SECTION] Drawing helpers   [SECTION] Rendering access
+#include "platform/gui.h"
+
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <cstdint>
+#include <type_traits>
+
+#include "platform/gui_fonts.h"
+#include "platform/gui_text.h"
+
+namespace sv {
+namespace {
+
+static_assert(std::is_same_v<ImTextureID, GuiTextureId>, "GuiTextureId must be ImGui's texture id");
+
+constexpr Color kWhite{1, 1, 1, 1};
+constexpr float kHeldDarkening = 0.8f;  // pictures of held buttons are this much darker
+
+ImVec2 Min(Rect r) { return {r.x, r.y}; }
+ImVec2 Max(Rect r) { return {r.x + r.w, r.y + r.h}; }
+
+ImU32 ToImColor(Color c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
+
+Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+Rect Inset(Rect r, const GuiInsets& p, Vec3 scale) {
+  const float left = p.left * scale.x, top = p.top * scale.y;
+  return {r.x + left, r.y + top, std::max(0.0f, r.w - left - p.right * scale.x),
+          std::max(0.0f, r.h - top - p.bottom * scale.y)};
+}
+
+void MapKeys(ImGuiIO& io) {
+  io.KeyMap[ImGuiKey_Backspace] = static_cast<int>(GuiKey::Backspace);
+  io.KeyMap[ImGuiKey_Enter] = static_cast<int>(GuiKey::Enter);
+  io.KeyMap[ImGuiKey_Delete] = static_cast<int>(GuiKey::Delete);
+  io.KeyMap[ImGuiKey_LeftArrow] = static_cast<int>(GuiKey::Left);
+  io.KeyMap[ImGuiKey_RightArrow] = static_cast<int>(GuiKey::Right);
+  io.KeyMap[ImGuiKey_Home] = static_cast<int>(GuiKey::Home);
+  io.KeyMap[ImGuiKey_End] = static_cast<int>(GuiKey::End);
+  io.KeyMap[ImGuiKey_Tab] = static_cast<int>(GuiKey::Tab);
+}
+
+const GuiSkin& DefaultSkin() {
+  static const GuiSkin skin = GuiSkin::Default();
+  return skin;
+}
+
+}  // namespace
+
+// [SECTION] Context and pass --------------------------------------------------------------------
+
+Gui::Gui() : skin_(DefaultSkin()) {
+  ImGuiContext* previous = ImGui::GetCurrentContext();
+  context_ = ImGui::CreateContext();
+  ImGui::SetCurrentContext(context_);
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;
+  io.LogFilename = nullptr;
+  MapKeys(io);
+  ImGui::StyleColorsDark();
+  fonts_ = std::make_unique<GuiFonts>(*io.Fonts);
+  io.Fonts->SetTexID(nullptr);  // id 0 is the font atlas; pictures are 1, 2, ... (TextureId)
+  io.FontDefault = fonts_->Nearest(16, false);
+  ImGui::SetCurrentContext(previous ? previous : context_);
+}
+
+Gui::~Gui() {
+  ImGuiContext* previous = ImGui::GetCurrentContext();
+  ImGui::DestroyContext(context_);
+  if (previous != context_) ImGui::SetCurrentContext(previous);
+}
+
+void Gui::MakeCurrent() const { ImGui::SetCurrentContext(context_); }
+
+void Gui::BeginPass(Vec2 screenSize, const GuiPointer& pointer, float dt) {
+  assert(!inPass_ && "BeginPass while a pass is open");
+  if (inPass_) EndPass();
+  MakeCurrent();
+  screenSize_ = screenSize;
+  matrix_ = {1, 1, 1};
+  color_ = backgroundColor_ = contentColor_ = kWhite;
+  skin_ = DefaultSkin();
+  groups_.clear();
+  layout_.BeginPass();
+  items_.clear();
+  textures_.clear();
+  textureIndex_.clear();
+  idUses_.clear();
+  fieldIds_.clear();
+  fieldActiveThisPass_ = false;
+
+  const GuiPassInput input = input_.Next(pointer, fieldActive_);
+  focusField_ = input.wantsTextField && !focusTarget_.empty();
+  FeedInput(input, dt);
+  ImGui::NewFrame();
+  OpenPassWindow();
+  inPass_ = true;
+}
+
+void Gui::FeedInput(const GuiPassInput& input, float dt) {
+  ImGuiIO& io = ImGui::GetIO();
+  io.DisplaySize = ImVec2(std::max(screenSize_.x, 1.0f), std::max(screenSize_.y, 1.0f));
+  io.DeltaTime = dt > 0 ? dt : 1.0f / 60.0f;
+  io.MousePos = ImVec2(input.mousePosition.x, input.mousePosition.y);
+  io.MouseDown[0] = input.mouseDown;
+  for (int key = 0; key < kGuiKeyCount; ++key) io.KeysDown[key] = false;
+  if (input.keyDown) io.KeysDown[static_cast<int>(*input.keyDown)] = true;
+  if (!input.characters.empty()) io.AddInputCharactersUTF8(input.characters.c_str());
+}
+
+void Gui::OpenPassWindow() {
+  // One invisible full-screen window holds every item; it never moves, scrolls or comes to the
+  // front, so a developer overlay's windows stay above it.
+  constexpr ImGuiWindowFlags kFlags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
+                                      ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
+                                      ImGuiWindowFlags_NoBringToFrontOnFocus |
+                                      ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoScrollWithMouse;
+  const ImGuiIO& io = ImGui::GetIO();
+  ImGui::SetNextWindowPos(ImVec2(0, 0));
+  ImGui::SetNextWindowSize(io.DisplaySize);
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0f);
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowMinSize, ImVec2(1, 1));
+  ImGui::Begin("##StarvaultGui", nullptr, kFlags);
+  ImGui::PopStyleVar(4);
+}
+
+void Gui::EndPass() {
+  assert(inPass_ && "EndPass without BeginPass");
+  if (!inPass_) return;
+  MakeCurrent();
+  assert(groups_.empty() && "BeginGroup without EndGroup");
+  assert(!layout_.Active() && "BeginArea/BeginHorizontal/BeginVertical without End");
+  while (!groups_.empty()) EndGroup();
+  while (layout_.Active()) layout_.End();
+  ImGui::End();
+  if (overlay_) overlay_();
+  ImGui::Render();
+
+  lastItems_.swap(items_);
+  lastFieldIds_.swap(fieldIds_);
+  fieldActive_ = fieldActiveThisPass_;
+  inPass_ = false;
+  hadPass_ = true;
+}
+
+// [SECTION] Keyboard and injected input ---------------------------------------------------------
+
+void Gui::AddInputCharacters(const std::string& utf8) { input_.QueueText(utf8, false); }
+
+void Gui::PressKey(GuiKey key) { input_.QueueKey(key); }
+
+bool Gui::TypeText(const std::string& utf8) {
+  if (lastFieldIds_.empty()) return false;
+  const bool lastActiveShown =
+      std::find(lastFieldIds_.begin(), lastFieldIds_.end(), lastActiveField_) != lastFieldIds_.end();
+  focusTarget_ = lastActiveShown ? lastActiveField_ : lastFieldIds_.front();
+  input_.QueueText(utf8, true);
+  return true;
+}
+
+bool Gui::WantsTextInput() const {
+  // ImGui's own flag lags a pass behind; the context knows whether a field was active in this one.
+  return fieldActive_ || context_->WantTextInputNextFrame > 0;
+}
+
+bool Gui::PressButton(const std::string& text) {
+  auto isButton = [&](const GuiItem& item, bool byTexture) {
+    return item.kind == "button" && (byTexture ? !text.empty() && item.texture == text : item.text == text);
+  };
+  for (bool byTexture : {false, true}) {
+    for (const GuiItem& item : lastItems_) {
+      if (!isButton(item, byTexture)) continue;
+      input_.QueueClick(item.rect.Center());
+      return true;
+    }
+  }
+  return false;
+}
+
+// [SECTION] Items --------------------------------------------------------------------------------
+
+void Gui::Box(Rect rect, const std::string& text, const GuiStyle* style) {
+  DrawBoxItem(rect, text, nullptr, StyleOr(style, "box"));
+}
+
+void Gui::Box(Rect rect, const GuiTexture& texture, const GuiStyle* style) {
+  DrawBoxItem(rect, {}, &texture, StyleOr(style, "box"));
+}
+
+bool Gui::Button(Rect rect, const std::string& text, const GuiStyle* style) {
+  return ButtonItem(rect, text, nullptr, StyleOr(style, "button"));
+}
+
+bool Gui::Button(Rect rect, const GuiTexture& texture, const GuiStyle* style) {
+  return ButtonItem(rect, {}, &texture, StyleOr(style, "button"));
+}
+
+void Gui::Label(Rect rect, const std::string& text, const GuiStyle* style) {
+  assert(inPass_ && "GUI item outside a pass");
+  const GuiStyle& s = StyleOr(style, "label");
+  const Rect screen = ToScreen(ApplyFixedSize(rect, s));
+  Record("label", text, screen);
+  DrawBackground(screen, s, Look::Normal);
+  DrawContentText(screen, s, text);
+}
+
+std::string Gui::TextField(Rect rect, const std::string& text, int maxLength, const GuiStyle* style) {
+  assert(inPass_ && "GUI item outside a pass");
+  const GuiStyle& s = StyleOr(style, "textfield");
+  return TextFieldItem(ToScreen(ApplyFixedSize(rect, s)), text, maxLength, s);
+}
+
+void Gui::DrawTexture(Rect rect, const GuiTexture& texture, GuiScaleMode mode, float alpha) {
+  assert(inPass_ && "GUI item outside a pass");
+  const Rect screen = ToScreen(rect);
+  Record("texture", {}, screen, texture.name);
+  Color tint = Multiply(color_, contentColor_);
+  tint.a *= alpha;
+  DrawPicture(screen, texture, tint, mode);
+}
+
+void Gui::BeginGroup(Rect rect, const GuiStyle* background) {
+  assert(inPass_ && "GUI item outside a pass");
+  if (background) DrawBoxItem(rect, {}, nullptr, *background);
+  const Rect screen = ToScreen(rect);
+  const Vec2 parent = groups_.empty() ? Vec2{} : groups_.back().origin;
+  ImGui::PushClipRect(Min(screen), Max(screen), true);
+  groups_.push_back({{parent.x + rect.x, parent.y + rect.y}});
+}
+
+void Gui::EndGroup() {
+  assert(!groups_.empty() && "EndGroup without BeginGroup");
+  if (groups_.empty()) return;
+  ImGui::PopClipRect();
+  groups_.pop_back();
+}
+
+void Gui::DrawBoxItem(Rect rect, const std::string& text, const GuiTexture* texture, const GuiStyle& style) {
+  assert(inPass_ && "GUI item outside a pass");
+  const Rect screen = ToScreen(ApplyFixedSize(rect, style));
+  Record("box", text, screen, texture ? texture->name : std::string());
+  DrawBackground(screen, style, Look::Normal);
+  if (texture) {
+    DrawPicture(Inset(screen, style.padding, matrix_), *texture, Tint(color_, contentColor_),
+                GuiScaleMode::ScaleToFit);
+  } else {
+    DrawContentText(screen, style, text);
+  }
+}
+
+bool Gui::ButtonItem(Rect rect, const std::string& text, const GuiTexture* texture, const GuiStyle& style) {
+  assert(inPass_ && "GUI item outside a pass");
+  const Rect screen = ToScreen(ApplyFixedSize(rect, style));
+  const std::string pictureName = texture ? texture->name : std::string();
+  Record("button", text, screen, pictureName);
+  const std::string id = NextId("button", texture ? "picture:" + pictureName : text);
+  bool pressed = false, hovered = false, held = false;
+  if (screen.w > 0 && screen.h > 0) {  // ImGui refuses empty buttons
+    ImGui::SetCursorScreenPos(Min(screen));
+    pressed = ImGui::InvisibleButton(id.c_str(), ImVec2(screen.w, screen.h));
+    hovered = ImGui::IsItemHovered();
+    held = ImGui::IsItemActive();
+  }
+  DrawBackground(screen, style, held && hovered ? Look::Held : (hovered ? Look::Hovered : Look::Normal));
+  if (texture) {
+    Color tint = Tint(color_, contentColor_);
+    if (held && hovered) tint = Multiply(tint, {kHeldDarkening, kHeldDarkening, kHeldDarkening, 1});
+    DrawPicture(Inset(screen, style.padding, matrix_), *texture, tint, GuiScaleMode::ScaleToFit);
+  } else {
+    DrawContentText(screen, style, text);
+  }
+  return pressed;
+}
+
+std::string Gui::TextFieldItem(Rect screen, const std::string& text, int maxLength, const GuiStyle& style) {
+  const std::string id = NextId("textfield", {});
+  fieldIds_.push_back(id);
+  const bool editing = ImGui::GetActiveID() == ImGui::GetID(id.c_str());
+  DrawBackground(screen, style, editing ? Look::Held : Look::Normal);
+  std::string result = text;
+  if (screen.w > 0 && screen.h > 0) result = EditText(screen, id, text, maxLength, style);
+  Record("textfield", result, screen);
+  return result;
+}
+
+std::string Gui::EditText(Rect screen, const std::string& id, const std::string& text, int maxLength,
+                          const GuiStyle& style) {
+  // ImGui draws the text and caret and does the editing; the frame is our own background, so the
+  // field's frame is transparent and its padding centres one line vertically.
+  const float pixelSize = style.fontSize * FontScale();
+  ImFont& font = FontFor(pixelSize, style.bold);
+  ImGui::PushFont(&font);
+  ImGui::SetWindowFontScale(pixelSize / font.FontSize);
+  const float padX = style.padding.left * matrix_.x;
+  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(padX, std::max(0.0f, (screen.h - pixelSize) * 0.5f)));
+  ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 0.0f);
+  for (ImGuiCol frame : {ImGuiCol_FrameBg, ImGuiCol_FrameBgHovered, ImGuiCol_FrameBgActive}) {
+    ImGui::PushStyleColor(frame, IM_COL32(0, 0, 0, 0));
+  }
+  ImGui::PushStyleColor(ImGuiCol_Text, ToImColor(Multiply(style.textColor, Tint(color_, contentColor_))));
+
+  const size_t limit = maxLength > 0 ? static_cast<size_t>(maxLength) : 1024;
+  std::vector<char> buffer(limit + 1, '\0');
+  std::copy_n(text.begin(), std::min(text.size(), limit), buffer.begin());
+  ImGui::SetCursorScreenPos(Min(screen));
+  ImGui::SetNextItemWidth(screen.w);
+  const bool focusing = focusField_ && id == focusTarget_;
+  if (focusing) ImGui::SetKeyboardFocusHere();
+  ImGui::InputText(id.c_str(), buffer.data(), buffer.size());
+  if (ImGui::IsItemActive()) {
+    fieldActiveThisPass_ = true;
+    lastActiveField_ = id;
+    // Focusing from code selects the whole text; typed text is to be appended instead.
+    if (focusing) {
+      if (ImGuiInputTextState* state = ImGui::GetInputTextState(ImGui::GetItemID())) state->ClearSelection();
+    }
+  }
+
+  ImGui::PopStyleColor(4);
+  ImGui::PopStyleVar(2);
+  ImGui::SetWindowFontScale(1);
+  ImGui::PopFont();
+  return std::string(buffer.data());
+}
+
+// [SECTION] Layout rows --------------------------------------------------------------------------
+
+void Gui::BeginArea(Rect rect, float spacing) { layout_.BeginArea(rect, spacing); }
+void Gui::EndArea() { layout_.End(); }
+void Gui::BeginHorizontal(float spacing) { layout_.BeginGroup(true, spacing); }
+void Gui::EndHorizontal() { layout_.End(); }
+void Gui::BeginVertical(float spacing) { layout_.BeginGroup(false, spacing); }
+void Gui::EndVertical() { layout_.End(); }
+
+bool Gui::LayoutButton(const std::string& text, float width, float height, const GuiStyle* style) {
+  const GuiStyle& s = StyleOr(style, "button");
+  return Button(layout_.Next(TextSize(text, s), width, height), text, &s);
+}
+
+void Gui::LayoutLabel(const std::string& text, float width, float height, const GuiStyle* style) {
+  const GuiStyle& s = StyleOr(style, "label");
+  Label(layout_.Next(TextSize(text, s), width, height), text, &s);
+}
+
+std::string Gui::LayoutTextField(const std::string& text, int maxLength, float width, float height,
+                                 const GuiStyle* style) {
+  const GuiStyle& s = StyleOr(style, "textfield");
+  return TextField(layout_.Next(TextSize(text, s), width, height), text, maxLength, &s);
+}
+
+Vec2 Gui::TextSize(const std::string& text, const GuiStyle& style) const {
+  // Measured at the font the text will be drawn with; an empty text is one line high.
+  const float scale = FontScale() > 0 ? FontScale() : 1.0f;
+  const ImFont& font = FontFor(style.fontSize * scale, style.bold);
+  const ImVec2 size = MeasureGuiText(font, style.fontSize * scale, text, 0);
+  Vec2 natural{size.x / scale, std::max(size.y / scale, style.fontSize)};
+  natural.x += style.padding.left + style.padding.right;
+  natural.y += style.padding.top + style.padding.bottom;
+  if (style.fixedWidth > 0) natural.x = style.fixedWidth;
+  if (style.fixedHeight > 0) natural.y = style.fixedHeight;
+  return natural;
+}
+
+// [SECTION] Drawing helpers ----------------------------------------------------------------------
+
+Rect Gui::ToScreen(Rect rect) const {
+  const Vec2 origin = groups_.empty() ? Vec2{} : groups_.back().origin;
+  return {(origin.x + rect.x) * matrix_.x, (origin.y + rect.y) * matrix_.y, rect.w * matrix_.x,
+          rect.h * matrix_.y};
+}
+
+Rect Gui::ApplyFixedSize(Rect rect, const GuiStyle& style) const {
+  if (style.fixedWidth > 0) rect.w = style.fixedWidth;
+  if (style.fixedHeight > 0) rect.h = style.fixedHeight;
+  return rect;
+}
+
+float Gui::FontScale() const { return std::min(std::fabs(matrix_.x), std::fabs(matrix_.y)); }
+
+const GuiStyle& Gui::StyleOr(const GuiStyle* style, const char* name) const {
+  return style ? *style : skin_.Get(name);
+}
+
+std::string Gui::NextId(const char* kind, const std::string& key) {
+  // The same item keeps its id from pass to pass while items before it come and go.
+  const std::string base = std::string(kind) + ":" + key;
+  const int use = idUses_[base]++;
+  return "##" + base + "#" + std::to_string(use);
+}
+
+void Gui::Record(const char* kind, const std::string& text, Rect screen, const std::string& texture) {
+  items_.push_back({kind, text, screen, texture});
+}
+
+Color Gui::Tint(Color base, Color layer) const { return Multiply(base, layer); }
+
+ImDrawList& Gui::DrawList() const { return *ImGui::GetWindowDrawList(); }
+
+ImFont& Gui::FontFor(float pixelSize, bool bold) const { return *fonts_->Nearest(pixelSize, bold); }
+
+void Gui::DrawBackground(Rect screen, const GuiStyle& style, Look look) {
+  const Color tint = Tint(color_, backgroundColor_);
+  const float rounding = style.cornerRadius * FontScale();
+  if (!style.backgroundTexture.Empty()) {
+    const float shade = look == Look::Held ? kHeldDarkening : 1.0f;
+    DrawPicture(screen, style.backgroundTexture, Multiply(tint, {shade, shade, shade, 1}),
+                GuiScaleMode::StretchToFill);
+  } else {
+    Color fill = style.background;
+    if (look == Look::Hovered && style.hoverBackground.a > 0) fill = style.hoverBackground;
+    if (look == Look::Held && style.activeBackground.a > 0) fill = style.activeBackground;
+    if (fill.a > 0) DrawList().AddRectFilled(Min(screen), Max(screen), ToImColor(Multiply(fill, tint)), rounding);
+  }
+  if (style.borderWidth > 0 && style.borderColor.a > 0) {
+    DrawList().AddRect(Min(screen), Max(screen), ToImColor(Multiply(style.borderColor, tint)), rounding, 0,
+                       style.borderWidth * FontScale());
+  }
+}
+
+void Gui::DrawContentText(Rect screen, const GuiStyle& style, const std::string& text) {
+  if (text.empty()) return;
+  const float pixelSize = style.fontSize * FontScale();
+  const Rect inner = Inset(screen, style.padding, matrix_);
+  const Color color = Multiply(style.textColor, Tint(color_, contentColor_));
+  DrawGuiText(DrawList(), FontFor(pixelSize, style.bold), pixelSize, Min(inner), Max(inner), style.alignment,
+              style.wordWrap, ToImColor(color), text);
+}
+
+void Gui::DrawPicture(Rect screen, const GuiTexture& texture, Color tint, GuiScaleMode mode) {
+  if (texture.Empty() || tint.a <= 0 || screen.w <= 0 || screen.h <= 0) return;
+  ImVec2 uv0(0, 0), uv1(1, 1);
+  Rect target = screen;
+  const Vec2 px = texture.pixelSize;
+  if (mode != GuiScaleMode::StretchToFill && px.x > 0 && px.y > 0) {
+    const float pictureAspect = px.x / px.y;
+    const float boxAspect = screen.w / screen.h;
+    if (mode == GuiScaleMode::ScaleToFit) {
+      const float w = pictureAspect > boxAspect ? screen.w : screen.h * pictureAspect;
+      const float h = pictureAspect > boxAspect ? screen.w / pictureAspect : screen.h;
+      target = {screen.x + (screen.w - w) * 0.5f, screen.y + (screen.h - h) * 0.5f, w, h};
+    } else if (pictureAspect > boxAspect) {  // crop the sides
+      const float keep = boxAspect / pictureAspect;
+      uv0.x = (1 - keep) * 0.5f;
+      uv1.x = 1 - uv0.x;
+    } else {  // crop top and bottom
+      const float keep = pictureAspect / boxAspect;
+      uv0.y = (1 - keep) * 0.5f;
+      uv1.y = 1 - uv0.y;
+    }
+  }
+  DrawList().AddImage(TextureId(texture), Min(target), Max(target), uv0, uv1, ToImColor(tint));
+}
+
+// [SECTION] Rendering access ---------------------------------------------------------------------
+
+ImDrawData* Gui::DrawData() const {
+  if (!hadPass_ || inPass_) return nullptr;
+  MakeCurrent();
+  return ImGui::GetDrawData();
+}
+
+const GuiTexture* Gui::TextureFor(GuiTextureId id) const {
+  const intptr_t index = reinterpret_cast<intptr_t>(id) - 1;
+  if (index < 0 || static_cast<size_t>(index) >= textures_.size()) return nullptr;
+  return &textures_[static_cast<size_t>(index)];
+}
+
+GuiTextureId Gui::TextureId(const GuiTexture& texture) {
+  auto [it, added] = textureIndex_.try_emplace(texture.name, textures_.size());
+  if (added) textures_.push_back(texture);
+  return reinterpret_cast<GuiTextureId>(static_cast<intptr_t>(it->second + 1));
+}
+
+ImFontAtlas& Gui::Fonts() const {
+  MakeCurrent();
+  return *ImGui::GetIO().Fonts;
+}
+
+void Gui::WithContext(const std::function<void()>& fn) const {
+  ImGuiContext* previous = ImGui::GetCurrentContext();
+  MakeCurrent();
+  fn();
+  ImGui::SetCurrentContext(previous);
+}
+
+}  // namespace sv

@@ -1,0 +1,66 @@
+#include "platform/gui_fonts.h"
+
+#include <imgui.h>
+
+#include <cmath>
+#include <filesystem>
+
+namespace sv {
+namespace {
+
+constexpr const char* kRegularPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kBoldPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+// Sizes cover design text (13..24 px) at the design size and at twice or three times it.
+const std::vector<float> kRegularSizes = {13, 18, 26, 38, 56};
+const std::vector<float> kBoldSizes = {18, 26, 38, 56};
+
+// How far a loaded size is from the wanted one; scaling up looks worse than down.
+float Distance(float loaded, float wanted) {
+  const float ratio = std::log(loaded / wanted);
+  return ratio >= 0 ? ratio : -ratio * 1.5f;
+}
+
+}  // namespace
+
+GuiFonts::GuiFonts(ImFontAtlas& atlas) {
+  Load(atlas, kRegularPath, false, kRegularSizes);
+  Load(atlas, kBoldPath, true, kBoldSizes);
+  if (fonts_.empty()) {
+    ImFont* fallback = atlas.AddFontDefault();
+    fonts_.push_back({fallback->FontSize, false, fallback});
+  }
+  atlas.Build();
+}
+
+void GuiFonts::Load(ImFontAtlas& atlas, const char* path, bool bold, const std::vector<float>& sizes) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return;
+  for (float size : sizes) {
+    ImFontConfig config;
+    config.OversampleH = 2;  // sub-pixel placement for scaled text, at half the cost of 3
+    config.OversampleV = 1;
+    if (ImFont* font = atlas.AddFontFromFileTTF(path, size, &config)) {
+      fonts_.push_back({size, bold, font});
+      hasDejaVu_ = true;
+    }
+  }
+}
+
+ImFont* GuiFonts::Nearest(float pixelSize, bool bold) const {
+  const float wanted = pixelSize > 1 ? pixelSize : 1;
+  const Entry* best = nullptr;
+  float bestDistance = 0;
+  for (const Entry& entry : fonts_) {
+    // A bold request falls back to the regular face only when no bold face was loaded.
+    const bool faceMatches = entry.bold == bold;
+    const float d = Distance(entry.size, wanted) + (faceMatches ? 0.0f : 100.0f);
+    if (!best || d < bestDistance) {
+      best = &entry;
+      bestDistance = d;
+    }
+  }
+  return best->font;
+}
+
+}  // namespace sv

@@ -1,0 +1,66 @@
+#pragma once
+// How GUI items look: a style per kind of item (font size, alignment, colours, background picture,
+// border, padding) and a skin of named styles. Games copy a style from the skin and change it.
+#include <map>
+#include <string>
+
+#include "platform/geometry.h"
+
+namespace sv {
+
+// A picture referenced by its art name; pixelSize is its natural size in pixels, used by the
+// scale modes that keep the aspect ratio.
+struct GuiTexture {
+  std::string name;
+  Vec2 pixelSize;
+  bool Empty() const { return name.empty(); }
+};
+
+// Where text sits inside its rectangle.
+enum class GuiAlign {
+  UpperLeft, UpperCenter, UpperRight,
+  MiddleLeft, MiddleCenter, MiddleRight,
+  LowerLeft, LowerCenter, LowerRight,
+};
+
+// Space between a rectangle's edges and its text, in GUI units.
+struct GuiInsets {
+  float left = 0, right = 0, top = 0, bottom = 0;
+};
+
+struct GuiStyle {
+  float fontSize = 16;                    // GUI units; the matrix scales it
+  bool bold = false;                      // DejaVu Sans Bold instead of Book
+  GuiAlign alignment = GuiAlign::UpperLeft;
+  bool wordWrap = false;                  // break lines at the rectangle's inner width
+  Color textColor{1, 1, 1, 1};
+  Color background{0, 0, 0, 0};           // fill; alpha 0 fills nothing
+  Color hoverBackground{0, 0, 0, 0};      // buttons under the pointer; alpha 0 keeps `background`
+  Color activeBackground{0, 0, 0, 0};     // buttons held down; alpha 0 keeps `background`
+  GuiTexture backgroundTexture;           // stretched over the rectangle instead of the fill
+  Color borderColor{0, 0, 0, 0};
+  float borderWidth = 0;                  // GUI units; 0 draws no border
+  float cornerRadius = 0;                 // GUI units
+  GuiInsets padding;
+  float fixedWidth = 0;                   // > 0 replaces the width of every rectangle drawn with it
+  float fixedHeight = 0;                  // > 0 replaces the height of every rectangle drawn with it
+};
+
+// Named styles. The default skin has "box", "button", "label" and "textfield".
+class GuiSkin {
+ public:
+  static GuiSkin Default();
+
+  void Set(const std::string& name, GuiStyle style) { styles_[name] = std::move(style); }
+  // The named style, or nullptr when the skin has none of that name.
+  const GuiStyle* Find(const std::string& name) const;
+  // The named style; a style of default values when the skin has none of that name.
+  const GuiStyle& Get(const std::string& name) const;
+  // The named style for editing, created with default values when missing.
+  GuiStyle& Edit(const std::string& name) { return styles_[name]; }
+
+ private:
+  std::map<std::string, GuiStyle> styles_;
+};
+
+}  // namespace sv
