@@ -1,0 +1,396 @@
+#!/usr/bin/env python3
+"""Writes the main slot scene "Reelhaven" to data/scenes/reelhaven.json.
+
+Usage: python3 scripts/make_reelhaven_scene.py [OUTPUT_FILE]
+
+Standard library only; the output is deterministic. The layout follows the 480 x 800 portrait
+screen seen by the slot camera (11 x 17.6 world units centred on (1.35, -2.85)): the top band
+with the profile's coin, level and experience displays (0-120 px), the reel window (140-520 px),
+the four numeric displays (540-600 px) and the buttons (620-780 px). The pick bonus's chest
+screen stands off to the right at x = 41.35 and is seen through its own camera.
+
+Index
+  [SECTION] Layout and helpers
+  [SECTION] Reels, frame and effects
+  [SECTION] Paylines
+  [SECTION] Displays and buttons
+  [SECTION] Panels and bonus screen
+  [SECTION] Profile template
+  [SECTION] The slot machine and main
+"""
+
+import json
+import os
+import sys
+
+# [SECTION] Layout and helpers ----------------------------------------------------------------
+
+CAMERA = (1.35, -2.85, -10)
+PX_PER_UNIT = 800 / 17.6
+TOP_Y = CAMERA[1] + 8.8  # world y of the screen's top edge
+
+REEL_CENTRE = (1.35, -1.3)       # middle row of the three reels
+REEL_WINDOW = (9.56, 8.56)       # reel_window / reel_overlay size
+ROWS = {"Top": 1.7, "Middle": -1.3, "Bottom": -4.3}
+REEL_CENTRES_X = [-2.05, 1.35, 4.75]
+
+GOLD = "#f5c542"
+IVORY = "#fff8e7"
+SECONDARY = "#c9c3e6"
+LIME = "#7cff6b"
+COIN_GOLD = "#ffd54a"
+
+# Sorting orders, back to front.
+ORDER = {
+    "background": -100, "window": -10, "symbols": 0, "glow": 3, "overlay": 5, "frame": 6,
+    "band": 1, "panel": 2, "button": 3, "line": 10, "box": 11, "text": 20, "scatter": 30,
+    "coins": 35, "bonusword": 45, "bigwin": 40, "popup": 50,
+}
+
+
+def y_of_px(px):
+    """World y of a design-space pixel row."""
+    return round(TOP_Y - px / PX_PER_UNIT, 3)
+
+
+def obj(name, position=None, components=None, children=None, **extra):
+    o = {"name": name}
+    if position is not None:
+        o["position"] = [round(v, 3) for v in position]
+    o.update(extra)
+    if components:
+        o["components"] = components
+    if children:
+        o["children"] = children
+    return o
+
+
+def sprite(name, order, **extra):
+    c = {"type": "SpriteRenderer", "sprite": name, "sortingOrder": ORDER[order] if isinstance(order, str) else order}
+    c.update(extra)
+    return c
+
+
+def text(value, size, colour="#ffffff", order="text", **extra):
+    c = {"type": "TextMesh", "text": value, "characterSize": size, "color": colour, "sortingOrder": ORDER[order]}
+    c.update(extra)
+    return c
+
+
+def box_collider(w, h):
+    return {"type": "BoxCollider", "size": [round(w, 3), round(h, 3), 1]}
+
+
+def local(world, parent):
+    """Position relative to an unrotated, unscaled parent at `parent`."""
+    return tuple(w - p for w, p in zip(world, parent))
+
+
+# [SECTION] Reels, frame and effects ------------------------------------------------------------
+
+def reel_pieces():
+    cx, cy = REEL_CENTRE
+    return [
+        obj("Background", (CAMERA[0], CAMERA[1], 10), [sprite("background", "background")]),
+        obj("ReelWindow", (cx, cy, 5), [sprite("reel_window", "window")]),
+        obj("ReelOverlay", (cx, cy, -1), [sprite("reel_overlay", "overlay")]),
+        obj("ReelFrame", (cx, cy, -1), [sprite("reel_frame", "frame")]),
+        obj("ReelLight", (cx, cy + 4.2, -2),
+            [{"type": "Light", "lightType": "Point", "color": "#ffe9a8", "intensity": 0.55, "range": 7.5}]),
+        obj("ReelLightLow", (cx, cy - 4.0, -2),
+            [{"type": "Light", "lightType": "Point", "color": "#b68cff", "intensity": 0.25, "range": 5}]),
+        obj("AnticipationGlow", (REEL_CENTRES_X[2], cy, -1.5),
+            [sprite("anticipation_glow", "glow"),
+             {"type": "Animation", "clips": [{"name": "Pulse", "length": 0.6, "loop": True, "keys": [
+                 {"time": 0, "alpha": 0.65}, {"time": 0.3, "alpha": 1}, {"time": 0.6, "alpha": 0.65}]}]}],
+            active=False),
+        obj("BigWin", (cx, cy, -3), [sprite("big_win", "bigwin")], active=False),
+        obj("CoinShower", (cx, TOP_Y + 0.6, -3),
+            [{"type": "ParticleEmitter", "emitting": False, "rate": 45, "lifetime": 2.6, "sprite": "coin",
+              "areaSize": [10.5, 0, 0], "velocityMin": [-1.2, -5, 0], "velocityMax": [1.2, -2, 0],
+              "gravity": [0, -7, 0], "sizeMin": 0.7, "sizeMax": 1.1, "sortingOrder": ORDER["coins"]}]),
+        obj("ScatterBadge", (cx, 3.2, -2), [sprite("scatter_badge", "scatter")],
+            [obj("ScatterCount", (2.2, 0, 0), [text("0", 0.7, COIN_GOLD, "text")])],
+            active=False, scale=[0.7, 0.7, 1]),
+        obj("BonusWord", (cx, cy, -3),
+            [sprite("bonus_word", "bonusword", color=[1, 1, 1, 0]),
+             {"type": "Animation", "clips": [{"name": "ShowBonusWord", "length": 3.0, "keys": [
+                 {"time": 0, "scale": [0.2, 0.2, 1], "alpha": 0},
+                 {"time": 0.5, "scale": [1.15, 1.15, 1], "alpha": 1},
+                 {"time": 0.8, "scale": [1, 1, 1], "alpha": 1},
+                 {"time": 2.4, "scale": [1.05, 1.05, 1], "alpha": 1},
+                 {"time": 3.0, "scale": [1.4, 1.4, 1], "alpha": 0}]}]}]),
+        obj("SpecialAudio", (cx, cy, 0), [{"type": "AudioSource", "volume": 0.9}]),
+        obj("BonusSymbolAudio", (cx, cy, 0), [{"type": "AudioSource", "clip": "bonus_land", "volume": 0.9}]),
+    ]
+
+
+# [SECTION] Paylines ------------------------------------------------------------------------
+
+def load_lines():
+    here = os.path.dirname(os.path.abspath(__file__))
+    with open(os.path.join(here, "..", "data", "machines", "reelhaven.json")) as f:
+        return json.load(f)["linesInfo"]["lineInfo"]
+
+
+def payline(index, line):
+    box = line["lineBoxPosition"]
+    rows = line["LineNumbers"]
+    right = box[0] > 0
+    segments = [obj("Segment %d" % i, None, [{"type": "LineRenderer", "sortingOrder": ORDER["line"]}]) for i in range(3)]
+    own = {"type": "LineRenderer", "sortingOrder": ORDER["line"]}
+    if right:
+        # The reversed drawing keeps its own end point from here: the box to the last reel's cell.
+        own["positions"] = [[box[0] - 0.5, box[1], -0.5], [REEL_CENTRES_X[2], ROWS[rows["thirdReel"]], -0.5]]
+    return obj("Payline%d" % index, None, [own], segments)
+
+
+def line_box(index, line):
+    box = line["lineBoxPosition"]
+    x = box[0] + (0.12 if box[0] < 0 else -0.12)  # a little inside the view's edge
+    colour = line["thisColor"]
+    return obj("LineBox%d" % index, (x, box[1], -1.2),
+               [sprite("line_box", "box", color=colour)],
+               [obj("LineBoxNumber%d" % index, (0, 0, -0.1), [text(str(index), 0.75, "#ffffff", "text")])],
+               scale=[0.45, 0.45, 1])
+
+
+def paylines():
+    lines = load_lines()
+    out = [payline(i + 1, line) for i, line in enumerate(lines)]
+    out += [line_box(i + 1, line) for i, line in enumerate(lines)]
+    return out
+
+
+# [SECTION] Displays and buttons ------------------------------------------------------------
+
+DISPLAYS = [("LineCount", "LINES"), ("BetAmount", "BET"), ("TotalBet", "TOTAL BET"), ("TotalWin", "WIN")]
+
+
+def displays():
+    y = y_of_px(570)
+    out = []
+    for i, (name, caption) in enumerate(DISPLAYS):
+        x = -2.718 + i * 2.714
+        out.append(obj(name + "Panel", (x, y, 0), [sprite("display_panel", "panel")],
+                       [obj(name + "Caption", (0, 0.38, -0.1), [text(caption, 0.3, SECONDARY, "text")])]))
+        out.append(obj(name, (x, y - 0.17, -0.1), [text("", 0.6, COIN_GOLD if name == "TotalWin" else "#ffffff")]))
+    return out
+
+
+# name, function type, picture stem, world position, scale, has a lit picture
+BUTTONS = [
+    ("Spin", "Spin", "btn_spin", (1.35, -9.45), 1.0),
+    ("DecreaseLines", "DecreaseLines", "btn_lines_minus", (-3.25, -8.45), 0.85),
+    ("IncreaseLines", "IncreaseLines", "btn_lines_plus", (-1.7, -8.45), 0.85),
+    ("DecreaseBet", "DecreaseBet", "btn_bet_minus", (4.4, -8.45), 0.85),
+    ("IncreaseBet", "IncreaseBet", "btn_bet_plus", (5.95, -8.45), 0.85),
+    ("PayTable", "PayTable", "btn_win", (5.55, -10.35), 0.85),
+    ("MaxBet", "MaxBet", "btn_maxbet", (-2.85, -10.35), 0.85),
+    ("Boost", "Boost", "btn_boost", (-0.95, -10.35), 0.75),
+    ("CollectBonus", "CollectBonus", "btn_collect", (3.65, -10.35), 0.75),
+    ("Settings", "Settings", "btn_settings", (6.05, 4.63), 0.7),
+    ("Lobby", "Lobby", "btn_lobby", (-3.55, 4.63), 0.7),
+]
+
+BUTTON_SIZES = {
+    "btn_spin": (3.652, 3.696), "btn_lines_minus": (1.76, 1.804), "btn_lines_plus": (1.76, 1.804),
+    "btn_bet_minus": (1.76, 1.804), "btn_bet_plus": (1.76, 1.804), "btn_win": (2.772, 1.628),
+    "btn_maxbet": (2.992, 1.628), "btn_boost": (1.76, 1.804), "btn_collect": (1.76, 1.804),
+    "btn_settings": (1.584, 1.628), "btn_lobby": (1.584, 1.628),
+}
+
+
+def buttons():
+    out = []
+    for name, _, stem, (x, y), scale in BUTTONS:
+        w, h = BUTTON_SIZES[stem]
+        extra = {"scale": [scale, scale, 1]}
+        if name == "CollectBonus":
+            extra["active"] = False  # shown while the free bonus is ready
+        out.append(obj(name, (x, y, 0), [sprite(stem + "_up", "button"), box_collider(w, h)], **extra))
+    return out
+
+
+def button_info():
+    return [{"sprite": name, "buttonDown": stem + "_down", "functionType": kind} for name, kind, stem, _, _ in BUTTONS]
+
+
+# [SECTION] Panels and bonus screen ---------------------------------------------------------
+
+PANELS = [
+    ("BonusSpinPanel", "panel_bonus_spin", "A BONUS GAME AWAITS"),
+    ("QuitPanel", "panel_quit", "LEAVE REELHAVEN?"),
+    ("NoInternetPanel", "panel_no_internet", "NO CONNECTION"),
+    ("RateUsPanel", "panel_rate_us", "ENJOYING REELHAVEN?"),
+]
+
+
+def panels():
+    cx, cy = REEL_CENTRE
+    return [obj(name, (cx, cy, -4), [sprite(picture, "popup")],
+                [obj(name + "Caption", (0, 0.9, -0.1), [text(caption, 0.5, IVORY, "text", sortingOrder=55)])],
+                active=False)
+            for name, picture, caption in PANELS]
+
+
+BONUS_CENTRE = (41.35, -2.85)
+
+
+def bonus_screen(chest_count):
+    bx, by = BONUS_CENTRE
+    objects = [
+        obj("BonusCamera", (bx, by, -10),
+            [{"type": "Camera", "orthographicSize": 8.8, "aspect": 0.625, "depth": -1, "background": "#2a0d45"},
+             {"type": "AudioSource", "volume": 0.9}]),
+        obj("BonusBackground", (bx, by, 10),
+            [sprite("bonus_background", "background"),
+             {"type": "AudioSource", "clip": "bonus_music", "loop": True, "volume": 0},
+             {"type": "Animation", "clips": [
+                 {"name": "BonusStart", "length": 1.0, "keys": [{"time": 0, "alpha": 0}, {"time": 1.0, "alpha": 1}]},
+                 {"name": "BonusEnd", "length": 0.3, "keys": [{"time": 0, "alpha": 1}, {"time": 0.3, "alpha": 0.4}]}]}]),
+        obj("BonusInfo", (bx, by + 7.0, -1), [],
+            [obj("BonusTitle", (0, 0, 0), [text("PICK A CHEST", 0.9, GOLD)]),
+             obj("PicksLeft", (0, -1.1, 0), [text("3", 0.8, "#ffffff")])],
+            active=False),
+    ]
+    for i in range(chest_count):
+        row, col = divmod(i, 3)
+        x = bx + (col - 1) * 3.3
+        y = by + 3.0 - row * 3.4
+        objects.append(obj("Chest%d" % (i + 1), (x, y, 0),
+                           [sprite("chest_closed", "button", enabled=False),
+                            {"type": "BoxCollider", "size": [3.2, 3.2, 1], "enabled": False},
+                            {"type": "BonusObjectValue"}],
+                           tag="Item", scale=[0.85, 0.85, 1]))
+    return objects
+
+
+# [SECTION] Profile template ----------------------------------------------------------------
+
+def profile_template():
+    root = CAMERA  # the profile is made at the slot machine's position
+
+    def at(x, y, z=0):
+        return local((x, y, z), root)
+
+    band_y = y_of_px(60)
+    coin_y, exp_y = band_y + 0.45, band_y - 0.67
+    bar_width = 4.84 * 0.82
+    bar_left = 0.7 - bar_width / 2
+    coin_info = obj("CoinInfo", at(0.7, coin_y), [], [
+        obj("CoinPill", (0, 0, 0), [sprite("coin_pill", "panel")], scale=[0.9, 0.9, 1]),
+        obj("CoinIcon", (-1.8, 0, -0.1), [sprite("coin_icon", "button")], scale=[0.75, 0.75, 1]),
+        obj("CoinText", (0.25, 0, -0.2), [text("0", 0.6, COIN_GOLD)]),
+    ])
+    level_info = obj("LevelInfo", at(-2.25, band_y), [], [
+        obj("LevelBadge", (0, 0, 0), [sprite("level_badge", "panel")], scale=[0.75, 0.75, 1]),
+        obj("LevelText", (0, -0.05, -0.1), [text("1", 0.6, "#ffffff")]),
+    ])
+    exp_info = obj("ExpInfo", at(0.7, exp_y), [], [
+        obj("ExpBarBack", (0, 0, 0), [sprite("exp_bar_back", "panel")], scale=[0.82, 0.82, 1]),
+        # The profile scales the bar's x by progress x 148.5; this holder maps 148.5 to the full width.
+        obj("ExpBarScale", (bar_left - 0.7, 0, -0.05), [], [
+            obj("ExpBar", (0, 0, 0), [sprite("exp_bar_fill", "button")]),
+        ], scale=[round(0.82 / 148.5, 7), 0.82, 1]),
+        obj("ExpText", (0, 0, -0.2), [text("0 / 1000", 0.32, "#ffffff")]),
+    ])
+    return obj("UserData", None, [
+        {"type": "UserData", "coinText": "CoinText", "levelText": "LevelText", "expText": "ExpText",
+         "expBar": "ExpBar", "audioInfo": [
+             {"clipName": "count-up loop", "audioVolume": 0.5, "audioClip": "coin_loop"},
+             {"clipName": "count-up end", "audioVolume": 0.8, "audioClip": "coin_end"}]},
+        {"type": "AudioSource", "volume": 0.5},
+    ], [coin_info, level_info, exp_info], tag="Player", persistent=True)
+
+
+# [SECTION] The slot machine and main ---------------------------------------------------------
+
+def top_band():
+    band_y = y_of_px(60)
+    return [
+        obj("TopBand", (1.35, band_y, 1), [sprite("top_band", "band")]),
+        obj("DoubleWinIndicator", (3.65, band_y + 0.42, 0), [sprite("double_win_indicator", "panel")],
+            active=False, scale=[0.65, 0.65, 1]),
+        obj("BoostTimer", (4.15, band_y - 0.66, 0),
+            [sprite("boost_timer_badge", "panel"), text("02:00", 0.7, "#ffffff")],
+            active=False, scale=[0.6, 0.6, 1]),
+    ]
+
+
+def sounds():
+    return [
+        {"clipName": "spin start", "audioVolume": 0.7, "audioClip": "spin_start_1"},
+        {"clipName": "reel stop", "audioVolume": 0.8, "audioClip": "reel_stop"},
+        {"clipName": "free spins", "audioVolume": 0.9, "audioClip": "free_spins_award"},
+        {"clipName": "bonus announcement", "audioVolume": 0.9, "audioClip": "bonus_announce"},
+        {"clipName": "bonus second", "audioVolume": 0.9, "audioClip": "bonus_second"},
+        {"clipName": "bonus music", "audioVolume": 0.6, "audioClip": "bonus_music"},
+        {"clipName": "chest open", "audioVolume": 0.9, "audioClip": "chest_open"},
+        {"clipName": "bonus end", "audioVolume": 0.9, "audioClip": "bonus_end"},
+    ]
+
+
+def slot_machine(chest_count):
+    cx, cy = REEL_CENTRE
+    return obj("SlotCamera", CAMERA, [
+        {"type": "Camera", "orthographicSize": 8.8, "aspect": 0.625, "background": "#0b0f2e"},
+        {"type": "ClipArea", "center": [cx - CAMERA[0], cy - CAMERA[1]], "size": list(REEL_WINDOW)},
+        {"type": "AudioSource", "volume": 0.7},
+        {"type": "RidodEzora", "machine": "reelhaven", "profileTemplate": "UserData",
+         "coinShower": "CoinShower", "specialAudio": "SpecialAudio", "bonusSymbolAudio": "BonusSymbolAudio",
+         "BonusSpinPanel": "BonusSpinPanel", "QuitPanel": "QuitPanel", "NoInternetPanel": "NoInternetPanel",
+         "RateUsPanel": "RateUsPanel", "scatterObject": "ScatterBadge", "scatterCountObject": "ScatterCount",
+         "doubleWinIdicator": "DoubleWinIndicator", "bigWin": "BigWin", "bonusTimerObject": "BoostTimer",
+         "animacijaBonusSpin": "AnticipationGlow",
+         "doubleWinImage": "popup_double_win", "boostImage": "popup_boost", "outOfMoneyImage": "popup_out_of_money",
+         "winBetButtonUpLight": "btn_win_lit", "winBetButtonUp": "btn_win_up", "winBetButtonDown": "btn_win_down",
+         "collectBonusButtonUpLight": "btn_collect_lit", "openChest": "chest_open",
+         "spinsAudio": ["spin_start_1", "spin_start_2", "spin_start_3"],
+         "audioInfo": sounds(),
+         "buttonInfo": button_info(),
+         "displayInfo": [{"textObject": name, "functionType": name} for name, _ in DISPLAYS],
+         "bonusInfo": {
+             "bonusText": "BonusWord", "bonusBackground": "BonusBackground", "bonusInfoParent": "BonusInfo",
+             "bonusAmountText": "PicksLeft", "bonusCamera": "BonusCamera",
+             "bonusItemInfo": [{"object": "Chest%d" % (i + 1)} for i in range(chest_count)],
+             "fadeObjects": ["ReelWindow", "ReelOverlay", "ReelFrame"]}},
+    ], tag="MainCamera")
+
+
+def scene():
+    here = os.path.dirname(os.path.abspath(__file__))
+    with open(os.path.join(here, "..", "data", "machines", "reelhaven.json")) as f:
+        chest_count = len(json.load(f)["bonus"]["winningAmounts"])
+    objects = [slot_machine(chest_count)]
+    objects += reel_pieces() + top_band() + paylines() + displays() + buttons() + panels()
+    objects += bonus_screen(chest_count)
+    return {"objects": objects, "templates": {"UserData": profile_template()}}
+
+
+def write(data, path):
+    # One object per line keeps diffs readable.
+    lines = ['{', '  "objects": [']
+    objs = data["objects"]
+    for i, o in enumerate(objs):
+        lines.append("    " + json.dumps(o) + ("," if i + 1 < len(objs) else ""))
+    lines.append("  ],")
+    lines.append('  "templates": {')
+    names = list(data["templates"])
+    for i, name in enumerate(names):
+        lines.append("    " + json.dumps(name) + ": " + json.dumps(data["templates"][name]) +
+                     ("," if i + 1 < len(names) else ""))
+    lines.append("  }")
+    lines.append("}")
+    with open(path, "w") as f:
+        f.write("\n".join(lines) + "\n")
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    path = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "data", "scenes", "reelhaven.json")
+    write(scene(), path)
+
+
+if __name__ == "__main__":
+    main()

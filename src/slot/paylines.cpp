@@ -1,0 +1,111 @@
+// The paylines as the spin cycle uses them: the face cell anchors taken from the resting reels,
+// each line's cells, its drawing through the cell centres, and the blink of the winning lines
+// (with the coin shower) after a big win.
+#include "slot/ridod_ezora.h"
+
+namespace sv {
+
+namespace {
+constexpr float kBlinkPeriod = 1;
+constexpr float kBlinkVisible = 0.75f;
+
+LineRenderer* DrawingOf(GameObject* object) { return object ? object->GetComponent<LineRenderer>() : nullptr; }
+
+void SetPolyline(LineRenderer& line, Vec3 from, Vec3 to, float width) {
+  line.startWidth = width;
+  line.endWidth = width;
+  line.SetPosition(0, from);
+  line.SetPosition(1, to);
+}
+}  // namespace
+
+std::array<int32_t, 3> RidodEzora::LineCells(const LineInfo& line) const {
+  if (line.lineNumbers.size() >= 3) return {line.lineNumbers[0], line.lineNumbers[1], line.lineNumbers[2]};
+  return {static_cast<int32_t>(line.LineNumbers.firstReel), static_cast<int32_t>(line.LineNumbers.secondReel) + 3,
+          static_cast<int32_t>(line.LineNumbers.thirdReel) + 6};
+}
+
+void RidodEzora::GenerateLineInfo() {
+  linePositions.resize(15);
+  for (int32_t r = 0; r < 3 && r < static_cast<int32_t>(reelInfo.size()); ++r) {
+    const auto& strip = reelInfo[r].slotOrder;
+    const int32_t n = static_cast<int32_t>(strip.size());
+    for (int32_t k = 0; k < 3 && n - 1 - k >= 0; ++k) {
+      const SlotInfo& slot = strip[n - 1 - k];
+      if (!slot.sprite) continue;
+      linePositions[3 * r + k] = slot.sprite->position() + Vec3{0.5f * slot.size.x, 0, -0.5f};
+    }
+  }
+  for (int32_t i = 0; i < lineTotal(); ++i) {
+    LineInfo& line = linesInfo.lineInfo[i];
+    if (!line.lineParent) continue;
+    line.lineParent->SetActive(false);
+    if (LineRenderer* drawing = DrawingOf(line.lineParent.get())) drawing->material->color = line.thisColor;
+    line.lineNumbers = {static_cast<int32_t>(line.LineNumbers.firstReel),
+                        static_cast<int32_t>(line.LineNumbers.secondReel) + 3,
+                        static_cast<int32_t>(line.LineNumbers.thirdReel) + 6};
+    if (line.lineBoxPosition.x > 0) ReverseLineVisuals(i);
+    else LineVisuals(i);
+  }
+}
+
+void RidodEzora::LineVisuals(int32_t ID) {
+  if (ID < 0 || ID >= lineTotal()) return;
+  const LineInfo& line = linesInfo.lineInfo[ID];
+  LineRenderer* own = DrawingOf(line.lineParent.get());
+  if (!own) return;
+  const auto cells = LineCells(line);
+  const float width = linesInfo.lineWidth;
+  SetPolyline(*own, line.lineBoxPosition + Vec3{0.5f, 0, -0.5f}, linePositions[cells[0]], width);
+  LineRenderer* previous = own;
+  const auto& children = line.lineParent->children();
+  for (int32_t i = 0; i < 3 && i < static_cast<int32_t>(children.size()); ++i) {
+    LineRenderer* segment = DrawingOf(children[i]);
+    if (!segment) continue;
+    segment->material = previous->material;
+    const Vec3 to = i < 2 ? linePositions[cells[i + 1]] : linePositions[cells[2]] + Vec3{5, 0, 0};
+    SetPolyline(*segment, linePositions[cells[i]], to, width);
+    previous = segment;
+  }
+}
+
+void RidodEzora::ReverseLineVisuals(int32_t ID) {
+  if (ID < 0 || ID >= lineTotal()) return;
+  const LineInfo& line = linesInfo.lineInfo[ID];
+  LineRenderer* own = DrawingOf(line.lineParent.get());
+  if (!own) return;
+  const auto cells = LineCells(line);
+  const float width = linesInfo.lineWidth;
+  // The line's own segment keeps its configured end point.
+  own->startWidth = width;
+  own->endWidth = width;
+  own->SetPosition(0, line.lineBoxPosition - Vec3{0.5f, 0, 0.5f});
+  LineRenderer* previous = own;
+  const auto& children = line.lineParent->children();
+  for (int32_t c = 2; c >= 0; --c) {
+    if (c >= static_cast<int32_t>(children.size())) continue;
+    LineRenderer* segment = DrawingOf(children[c]);
+    if (!segment) continue;
+    segment->material = previous->material;
+    const Vec3 to = c > 0 ? linePositions[cells[c - 1]] : linePositions[cells[0]] - Vec3{3, 0, 0};
+    SetPolyline(*segment, linePositions[cells[c]], to, width);
+    previous = segment;
+  }
+}
+
+void RidodEzora::BlinkWinningLines() {
+  if (UserData* user = profile(); user && coinShower) {
+    const bool counting = user->fluxCoins != user->coins;
+    if (counting && !coinShower->emitting) coinShower->emitting = true;
+    if (!counting && coinShower->emitting) coinShower->emitting = false;
+  }
+  effectsTimer += engine().deltaTime();
+  for (LineInfo& line : linesInfo.lineInfo) {
+    if (!line.winner) continue;
+    if (effectsTimer < kBlinkVisible) SetShown(line.lineParent, true);
+    if (effectsTimer > kBlinkVisible) SetShown(line.lineParent, false);
+  }
+  if (effectsTimer >= kBlinkPeriod) effectsTimer = 0;
+}
+
+}  // namespace sv

@@ -1,0 +1,262 @@
+#pragma once
+// RidodEzora: the main three-reel slot machine on the object "SlotCamera". At every spin it
+// rebuilds each reel strip at random, evaluates the three top positions of every strip (the face
+// that shows when the reels rest) against the active paylines, lets the reels fall, overshoot and
+// spring back left to right, and pays the win when the last reel stops.
+//
+// Its public fields are the scene's configuration and the machine's state; its operations are
+// virtual so that the features around the reels (paylines, bets, bonus games, popups) build on
+// them. Hooks that those features fill are marked "filled by".
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/engine.h"
+#include "platform/rendering.h"
+#include "profile/audio_info.h"
+#include "profile/user_data.h"
+#include "slot/forced_face.h"
+#include "slot/payout.h"
+#include "slot/slot_records.h"
+
+namespace sv {
+
+class Paytable;
+
+class RidodEzora : public Component {
+  SV_COMPONENT(RidodEzora)
+ public:
+  // --- Scene configuration --------------------------------------------------------------------
+  ObjectTemplate profileTemplate;   // the persistent profile, made when none exists
+  Ref<ParticleEmitter> coinShower;
+  Ref<AudioSource> specialAudio;    // bonus and free-spin sounds
+  Ref<GameObject> BonusSpinPanel;
+  Ref<GameObject> QuitPanel;
+  Ref<AudioSource> bonusSymbolAudio;
+  Ref<GameObject> scatterObject;
+  Ref<TextMesh> scatterCountObject;
+  PayoutOrder payoutOrder = PayoutOrder::fromLeft;
+  int32_t iconsPerReel = 0;
+  int32_t iconsPerReelDifference = 0;
+  float iconSize = 0;
+  int32_t reboundAmount = 0;
+  int32_t reboundSpeed = 0;
+  int32_t maxBet = 0;
+  std::vector<IconInfo> iconInfo;
+  std::vector<AudioInfo> audioInfo;  // 0 spin start, 1 reel stop, 2 free spins, 3..7 bonus
+  LinesInfo linesInfo;
+  std::vector<ButtonInfo> buttonInfo;  // 5: the win button, 8: the collect-bonus button
+  std::vector<DisplayInfo> displayInfo;
+  BonusInfo bonusInfo;
+  Texture doubleWinImage, boostImage, outOfMoneyImage;
+  Ref<GameObject> doubleWinIdicator;
+  Sprite winBetButtonUpLight, winBetButtonUp, winBetButtonDown;
+  Sprite collectBonusButtonUpLight;
+  std::vector<AudioClip> spinsAudio;  // the spin-sound rotation
+  Sprite openChest;
+  Ref<GameObject> bigWin;
+  Ref<GameObject> bonusTimerObject;
+  Ref<GameObject> animacijaBonusSpin;  // anticipation effect over the last reel
+  Ref<GameObject> NoInternetPanel;
+  Ref<GameObject> RateUsPanel;
+
+  // --- Fixed at creation ----------------------------------------------------------------------
+  int32_t numOfReels = 3;
+  float reelOffsetY = -1.3f;
+  float reelOffset = 0.55f;
+  float reelSpace = 0.4f;
+  float blankOffset = 1.5f;
+  std::vector<float> betAmounts{1, 2, 3};
+  float native_width = 480;
+  float native_height = 800;
+  std::vector<Vec3> linePositions = std::vector<Vec3>(15);  // face cell anchors
+  std::vector<float> blankReel = std::vector<float>(3);     // 0 or 0.5 per reel
+  bool winBetButtonLight = true;
+  bool collectBonusButtonLight = true;
+  bool iconsSet = false;
+
+  // --- Run-time state -------------------------------------------------------------------------
+  std::vector<ReelInfo> reelInfo;
+  int32_t tempBonusState = 0;  // 3: this spin triggers a bonus game
+  int32_t tempScatter = 0;     // free spins awaiting award at the next last stop
+  bool spinning = false;
+  Ref<UserData> userData;
+  Ref<GameObject> lines;       // container of generated line templates
+  bool displayWinningEffects = false;
+  bool generatingLine = false;
+  int32_t prevIconCount = 0;
+  float bonusWinnings = 0;
+  int32_t lineCount = 0;
+  std::vector<int32_t> prevFaceIcons;
+  std::vector<int32_t> faceIcons;
+  float curSpinSpeed = 0;
+  float scatterTimer = 0;
+  float effectsTimer = 0;
+  float totalPayout = 0;
+  float fadeValue = 1;
+  int32_t picks = 0;
+  bool touching = false;
+  bool mouseButtonDown = false;
+  bool doubleWin = false;
+  bool isBoost = false;
+  bool isOutOfMoney = false;
+  bool longSpin = false;
+  bool slowSpeed = false;
+  Sprite tempButtonUp, tempButtonDown, closedChest;
+  int32_t spinsAudioCounter = 0;
+  int32_t tempBonusCounter = 0;
+  int32_t bonusIconID = 0;
+  Ref<GameObject> slotCamera;
+  Ref<Paytable> paytable;
+
+  // --- Engine hooks ---------------------------------------------------------------------------
+  Task OnFirstActivation() override;
+  void OnCreate() override;
+  void OnPointerRelease() override;
+  void OnPointerPress() override;
+  void OnFrame() override;
+  void OnPause(bool paused) override;
+  void Inspect(FieldVisitor& v) override;
+
+  // --- Spin cycle -----------------------------------------------------------------------------
+  // Hides the anticipation effect after one second.
+  virtual Task HideAnimacijaBonusSpin();
+  // Plays the win animation of strip position `s` of reel `r` once, if it is marked.
+  virtual Task CheckForAnimatedIcons(int32_t r, int32_t s);
+  // A spin costing `Deduction` coins (0 for a free spin).
+  virtual Task Spin(float Deduction);
+  // Called when reel `key` reaches its overshoot point; the last reel ends the spin.
+  virtual void StopReel(int32_t key);
+
+  // --- Reel strips ----------------------------------------------------------------------------
+  virtual void GenerateNewReels();
+  virtual void StorePreviousFaceIcons();
+  virtual void RemovePreviousReels();
+  virtual void UpdateAmountOfReels();
+  virtual void UpdateIconsPerReel();
+  virtual void PopulateFaceIcons();
+  virtual void RepositionReel(int32_t ID, float yPos);
+
+  // --- Payout ---------------------------------------------------------------------------------
+  virtual void CalculatePayout();
+  // Counts over payline `a` (0-based); symbol arguments are ID + 1.
+  virtual int32_t numOfSymbols(int32_t a, int32_t symbol);
+  virtual int32_t strictNumOfSymbols(int32_t a, int32_t symbol);
+  virtual int32_t checkLongSpin(int32_t a, int32_t symbol);
+  virtual int32_t anyBar(int32_t a);
+  virtual int32_t any7(int32_t a);
+  virtual int32_t anyBlank(int32_t a, int32_t bonSymb);
+
+  // --- Free spins -----------------------------------------------------------------------------
+  virtual void EngageScatters();
+
+  // --- Buttons, displays and paylines (the parts the spin cycle uses) -------------------------
+  virtual void UpdateText();
+  virtual void UpdateLineCount(TextMesh& text);
+  virtual void UpdateBetAmount(TextMesh& text);
+  virtual void UpdateTotalWin(TextMesh& text);
+  virtual void UpdateTotalBet(TextMesh& text);
+  // The bet per line.
+  virtual float GetTotalBet();
+  virtual void DarkenButtons();
+  virtual void LightenButtons();
+  virtual void ButtonsUp();
+  virtual void Click(Vec3 position);
+  virtual void ClickBonus(Vec3 position);
+  virtual void MaxBet();
+  virtual Task BlinkWinBet();
+  virtual void setDefaultButtonLeaderBoard();
+  virtual void GenerateLineInfo();
+  virtual void LineVisuals(int32_t ID);
+  virtual void ReverseLineVisuals(int32_t ID);
+  virtual Task ShowBigWin();
+  virtual void SetBonusFrequency();
+
+  // --- Bonus games and popups: filled by the features that own them ---------------------------
+  // Filled by the bonus rotation: advances it and starts the next bonus game.
+  virtual void CallBonus() {}
+  // Filled by the free bonus: blinks the collect-bonus button while the bonus is ready.
+  virtual Task ShowCollectBonus() { return {}; }
+  // Filled by the advertising feature: shows an interstitial advertisement.
+  virtual void InterstitialAds() {}
+
+  // --- Profile --------------------------------------------------------------------------------
+  // Adds coins through the profile (counting up when `increment`) and to the total-win display.
+  virtual void AddCoins(float amount, bool increment);
+  virtual void AddExperience(float amount);
+
+ protected:
+  // Hooks of the frame step and start-up that later features fill.
+  // Filled by the external bonus games: handles a return from a mini-game at creation.
+  virtual void HandleExternalBonusReturn() {}
+  // Filled by the external bonus games: collects a returning game's winnings (may wait).
+  virtual Task CollectReturningWinnings() { return {}; }
+  // Filled by the paytable feature: stores the Paytable component of "SlotCamera".
+  virtual void FindPaytable() {}
+  // Filled by the paytable feature: rescales the shown pays to the current bet.
+  virtual void SetPaytableScore() {}
+  // Filled by the payline feature: makes one line template (the set-up aid).
+  virtual void GenerateNewLine() {}
+  // Filled by the pick bonus: fades the bonus pictures and the bonus music.
+  virtual void FadeBonusPictures() {}
+  // Filled by the display feature: back key, double-payout indicator, more-bonus countdown.
+  virtual void UpdatePanelsAndTimers() {}
+  // Buttons whose operation belongs to a later feature do nothing here but show their picture.
+  virtual void DispatchButton(ButtonInfo::FunctionType type);
+
+  // --- Helpers --------------------------------------------------------------------------------
+  UserData* profile() const { return userData.get(); }
+  int32_t betIndex() const;
+  float betPerLine() const;
+  int32_t lineTotal() const { return static_cast<int32_t>(linesInfo.lineInfo.size()); }
+  int32_t activeLines() const;
+  int32_t stripLength(int32_t reel) const { return iconsPerReel + reel * iconsPerReelDifference; }
+  // The face cells a payline crosses (its rows when the cells were never computed).
+  std::array<int32_t, 3> LineCells(const LineInfo& line) const;
+  // Cell values x_r of payline `a`: the face ID plus the reel's blank stop.
+  void LineCellValues(int32_t a, float cells[3]) const;
+  // Plays `info` once on `source` at the sound's own volume.
+  static void PlayOnce(AudioSource& source, const AudioInfo& info);
+  static void ShowSprite(GameObject* object, const Sprite& sprite);
+  static void SetShown(const Ref<GameObject>& object, bool shown);
+
+ private:
+  // Start-up steps.
+  void SetFixedValues();
+  void MakeProfileIfMissing();
+  void StoreButtonPictures();
+  void StoreProfileDisplays();
+  void FindBonusSymbol();
+  // Strip building.
+  float DrawBlank(int32_t reel);
+  void BuildStrip(int32_t reel, std::span<const int> frequencies);
+  int32_t StripSymbol(int32_t reel, int32_t position, int32_t drawn) const;
+  // Spin steps.
+  void PlaySpinSound();
+  void StartReels();
+  // Frame steps.
+  void PointerInput();
+  void PressAt(Vec2 position);
+  void MoveReels();
+  void BlinkWinningLines();
+  void FreeSpinStep();
+  void SpringBack();
+  // Spin-end steps.
+  void PlayLandingSounds(int32_t key);
+  float CollectLineResults();
+  void MarkWinningCells(const LineInfo& line);
+  void AwardFreeSpins();
+  void StartWinButtonBlink();
+  void StartWinAnimations();
+
+  std::optional<ForcedFace> forcedFace_;  // taken by the spin for its rebuild
+  std::vector<int> frequencies_;          // scratch: symbol frequencies for the draw
+  std::vector<std::array<int32_t, 3>> lineCells_;  // scratch: the evaluation's payline cells
+  FaceResult faceResult_;
+};
+
+}  // namespace sv
