@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "ads/ads.h"
 #include "platform/pref_store.h"
 #include "profile/pref_keys.h"
@@ -216,6 +220,32 @@ TEST(UserDataTest, AStoreWithUnreadableValuesStartsWithDefaultsAndSaysWhatItFoun
   // The balance is written again at its next change.
   profile.AddCoins(10, false, 0);
   EXPECT_EQ(device.memory.raw()[kCoins], Value{510.0f});
+}
+
+TEST(UserDataTest, ADatabaseThatCannotBeReadIsKeptAsideAndTheGameStartsAfresh) {
+  TempFolder folder;
+  const auto file = folder.path() / "prefs.db";
+  std::ofstream(file, std::ios::binary) << std::string(4096, 'x');
+  Log storeLog;
+  storeLog.SetEcho(false);
+  auto store = OpenSqlitePrefStore(file, &storeLog);
+  Device device;
+  device.store = store.get();
+  ProfileWorld world(device);
+  UserData& profile = world.MakeProfile();
+  EXPECT_EQ(profile.coins, 500);
+  EXPECT_EQ(world.coinText(), "500");
+  profile.AddCoins(25, false, 0);
+  EXPECT_EQ(store->GetFloat(kCoins, 0), 525);
+  std::vector<std::string> aside;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+    if (entry.path().filename().string().starts_with("prefs.db.damaged-")) aside.push_back(entry.path().string());
+  ASSERT_EQ(aside.size(), 1u);
+  std::ifstream kept(aside[0], std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), std::string(4096, 'x'));
+  const auto lines = storeLog.TakeRecent();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(lines.front().find("damaged"), std::string::npos) << lines.front();
 }
 
 }  // namespace
