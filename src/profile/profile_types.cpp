@@ -87,4 +87,3 @@ void RegisterProfileComponents(ComponentTypes& types) {
 }
 
 }  // namespace sv
-
