@@ -1,0 +1,51 @@
+#pragma once
+// Draws one frame of an engine's scene onto an SDL renderer whose current target (or viewport)
+// is the engine's screen size in pixels. Each enabled camera of an active object draws in
+// increasing depth: it clears its viewport with its background when asked to, then draws what it
+// sees of the active objects' enabled rendering components, by sorting order and far to near.
+#include <SDL.h>
+
+#include <cstddef>
+
+#include "app/art_cache.h"
+#include "app/draw_list.h"
+#include "app/text_cache.h"
+
+namespace sv {
+
+class Engine;
+class Camera;
+class Log;
+
+// What the last frame drew.
+struct RenderStats {
+  size_t cameras = 0;
+  size_t items = 0;   // draw items submitted (all cameras)
+  size_t culled = 0;  // drawables left out because their camera could not see them
+};
+
+class SceneRenderer {
+ public:
+  SceneRenderer(SDL_Renderer* renderer, ArtSource art, Log* log = nullptr);
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  void Render(Engine& engine);
+  const RenderStats& stats() const { return stats_; }
+  ArtCache& art() { return art_; }
+  TextCache& text() { return text_; }
+
+ private:
+  void RenderCamera(Engine& engine, const Camera& camera);
+  void Gather(Engine& engine, struct DrawContext& context);
+
+  SDL_Renderer* renderer_;
+  ArtCache art_;
+  TextCache text_;
+  SDL_Texture* glow_ = nullptr;
+  DrawList list_;
+  RenderStats stats_;
+};
+
+}  // namespace sv

@@ -1,0 +1,89 @@
+#include "app/art_cache.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "offscreen_support.h"
+#include "platform/log.h"
+
+namespace sv {
+namespace {
+
+TEST(ArtScaleStepTest, RoundsUpInQuarterDoublings) {
+  struct Case {
+    float scale;
+    int step;
+  };
+  const std::vector<Case> cases = {{1, 0}, {1.1f, 1}, {1.18f, 1}, {1.19f, 2}, {2, 4}, {0.5f, -4}, {0.6f, -2}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(ScaleStep(c.scale), c.step) << c.scale;
+    EXPECT_GE(StepScale(ScaleStep(c.scale)), c.scale * 0.999f) << c.scale;
+  }
+}
+
+class ArtCacheTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::StartOffscreenSdl();
+    folder_.Write("wide.svg", testing::SolidSvg("#00ff00", 100, 50));
+    folder_.Write("renamed_file.svg", testing::SolidSvg("#0000ff", 40, 40));
+    folder_.Write("broken.svg", "<svg this is not a picture");
+    log_.SetEcho(false);
+  }
+  testing::TempFolder folder_;
+  testing::SoftwareTarget target_{64, 64};
+  Log log_;
+};
+
+TEST_F(ArtCacheTest, RasterisesAtTheShownSizeAndReusesNearbySizes) {
+  ArtCache cache(target_.renderer(), {folder_.path(), {}}, &log_);
+  EXPECT_EQ(cache.NaturalSize("wide"), (Vec2{100, 50}));
+  const ArtTexture natural = cache.Get("wide", 100, 50);
+  ASSERT_NE(natural.texture, nullptr);
+  EXPECT_FALSE(natural.placeholder);
+  EXPECT_EQ(natural.width, 100);
+  EXPECT_EQ(natural.height, 50);
+  EXPECT_EQ(cache.Get("wide", 90, 45).texture, natural.texture) << "a slightly smaller size reuses it";
+  const ArtTexture bigger = cache.Get("wide", 105, 10);
+  EXPECT_NE(bigger.texture, natural.texture) << "a larger size gets the next step";
+  EXPECT_GE(bigger.width, 105);
+  EXPECT_NEAR(bigger.height, bigger.width / 2, 1) << "the aspect ratio is kept";
+  EXPECT_EQ(cache.Get("wide", 104, 52).texture, bigger.texture);
+  EXPECT_EQ(cache.TextureCount(), 2u);
+  EXPECT_LE(cache.Get("wide", 1e6f, 1e6f).width, ArtCache::kMaxSide);
+}
+
+TEST_F(ArtCacheTest, UsesTheRegistryFileAndFallsBackToTheName) {
+  ArtCache cache(target_.renderer(), {folder_.path(), {{"blue", "renamed_file.svg"}}}, &log_);
+  EXPECT_FALSE(cache.Get("blue", 40, 40).placeholder);
+  EXPECT_FALSE(cache.Get("wide", 40, 40).placeholder);
+}
+
+TEST_F(ArtCacheTest, MissingOrBrokenArtIsAPlaceholderLoggedOnce) {
+  ArtCache cache(target_.renderer(), {folder_.path(), {}}, &log_);
+  for (const char* name : {"absent", "broken"}) {
+    for (int i = 0; i < 3; ++i) {
+      const ArtTexture t = cache.Get(name, 50, 50);
+      EXPECT_TRUE(t.placeholder) << name;
+      EXPECT_NE(t.texture, nullptr) << name;
+    }
+    EXPECT_EQ(cache.NaturalSize(name), (Vec2{})) << name;
+  }
+  EXPECT_EQ(log_.TakeRecent().size(), 2u) << "one line per missing picture";
+  EXPECT_EQ(cache.TextureCount(), 0u);
+}
+
+TEST_F(ArtCacheTest, ReleasesTexturesUnusedForAWhile) {
+  ArtCache cache(target_.renderer(), {folder_.path(), {}}, &log_);
+  cache.Get("wide", 100, 50);
+  cache.Get("wide", 400, 200);
+  for (int frame = 0; frame <= ArtCache::kUnusedFramesKept; ++frame) {
+    cache.Get("wide", 100, 50);
+    cache.EndFrame();
+  }
+  EXPECT_EQ(cache.TextureCount(), 1u) << "only the size still in use is kept";
+}
+
+}  // namespace
+}  // namespace sv

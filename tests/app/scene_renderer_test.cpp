@@ -1,0 +1,257 @@
+#include "app/scene_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "offscreen_support.h"
+#include "platform/engine.h"
+#include "platform/rendering.h"
+
+namespace sv {
+namespace {
+
+using testing::Near;
+using testing::Rgb;
+
+// 480 x 800 pixels showing world x -3..3, y -5..5: 80 pixels per unit, world (0, 0) at (240, 400).
+constexpr int kWidth = 480, kHeight = 800;
+constexpr Color kBackground{0.1f, 0.2f, 0.3f, 1};
+const Rgb kBackgroundRgb{26, 51, 77};
+
+class SceneRendererTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::StartOffscreenSdl();
+    art_.Write("red.svg", testing::SolidSvg("#ff0000"));
+    art_.Write("white.svg", testing::SolidSvg("#ffffff"));
+    art_.Write("yellow.svg", testing::SolidSvg("#ffff00"));
+    art_.Write("split.svg", testing::SplitSvg("#ff0000", "#0000ff"));
+    engine_ = std::make_unique<Engine>(EngineConfig{}, EngineServices{});
+    engine_->log().SetEcho(false);
+    camera_ = &AddCamera("Main Camera", kBackground);
+  }
+
+  Camera& AddCamera(const std::string& name, Color background, float depth = 0) {
+    GameObject& o = engine_->CreateObject(name);
+    o.SetPosition({0, 0, -10});
+    Camera& camera = o.AddComponent<Camera>();
+    camera.orthographicSize = 5;
+    camera.aspect = 0.6f;
+    camera.background = background;
+    camera.depth = depth;
+    return camera;
+  }
+
+  SpriteRenderer& AddSprite(const std::string& art, Vec3 at, Vec2 size = {2, 2}, int order = 0) {
+    GameObject& o = engine_->CreateObject("sprite " + art);
+    o.SetPosition(at);
+    auto& r = o.AddComponent<SpriteRenderer>();
+    r.sprite = Sprite{art, size, {0.5f, 0.5f}, {64, 64}};
+    r.sortingOrder = order;
+    return r;
+  }
+
+  Rgb Render() {
+    renderer_ = std::make_unique<SceneRenderer>(target_.renderer(), ArtSource{art_.path(), {}}, &engine_->log());
+    renderer_->Render(*engine_);
+    return target_.At(0, 0);
+  }
+  Rgb At(int x, int y) const { return target_.At(x, y); }
+
+  testing::TempFolder art_;
+  testing::SoftwareTarget target_{kWidth, kHeight};
+  std::unique_ptr<Engine> engine_;
+  Camera* camera_ = nullptr;
+  std::unique_ptr<SceneRenderer> renderer_;
+};
+
+TEST_F(SceneRendererTest, SpriteLineAndTextLandWhereTheCameraProjectsThem) {
+  AddSprite("red", {0, 2, 0});
+  GameObject& line = engine_->CreateObject("line");
+  auto& l = line.AddComponent<LineRenderer>();
+  l.positions = {{-2, -2, 0}, {2, -2, 0}};
+  l.startWidth = l.endWidth = 0.25f;
+  l.material->color = {0, 1, 0, 1};
+  GameObject& label = engine_->CreateObject("label");
+  label.SetPosition({0, -4, 0});
+  auto& text = label.AddComponent<TextMesh>();
+  text.text = "888";
+  text.characterSize = 0.8f;
+  text.color = {1, 1, 1, 1};
+
+  EXPECT_EQ(Render(), kBackgroundRgb) << "background in the corner";
+  EXPECT_EQ(At(240, 240), (Rgb{255, 0, 0})) << "sprite centre";
+  EXPECT_EQ(At(170, 170), (Rgb{255, 0, 0})) << "inside the sprite's corner";
+  EXPECT_EQ(At(150, 240), kBackgroundRgb) << "left of the sprite";
+  EXPECT_EQ(At(240, 560), (Rgb{0, 255, 0})) << "line centre";
+  EXPECT_EQ(At(100, 557), (Rgb{0, 255, 0})) << "line near its start, inside its width";
+  EXPECT_EQ(At(240, 620), kBackgroundRgb) << "well below the line and its glow";
+  EXPECT_NE(At(240, 572), kBackgroundRgb) << "the glow just outside the line";
+
+  int bright = 0, dark = 0;
+  for (int y = 690; y < 750; ++y)
+    for (int x = 160; x < 320; ++x) {
+      const Rgb c = At(x, y);
+      bright += c.r > 240 && c.g > 240 && c.b > 240;
+      dark += c.r < kBackgroundRgb.r && c.b < kBackgroundRgb.b;
+    }
+  EXPECT_GT(bright, 300) << "white glyphs around the text's anchor";
+  EXPECT_GT(dark, 50) << "a dark outline around the glyphs";
+  EXPECT_EQ(At(60, 720), kBackgroundRgb) << "nothing far left of the centred text";
+}
+
+struct OverlapCase {
+  const char* name;
+  int firstOrder;
+  float firstZ;
+  int secondOrder;
+  float secondZ;
+  Rgb expected;  // first is red, second yellow
+};
+
+TEST_F(SceneRendererTest, OverlapsFollowSortingOrderThenDepth) {
+  const std::vector<OverlapCase> cases = {
+      {"higher order on top though created first", 5, 0, 1, 0, {255, 0, 0}},
+      {"same order: nearer on top", 0, -1, 0, 1, {255, 0, 0}},
+      {"same order: farther below even if created later", 0, 1, 0, -1, {255, 255, 0}},
+      {"same order and depth: created later on top", 0, 0, 0, 0, {255, 255, 0}},
+  };
+  for (const OverlapCase& c : cases) {
+    SetUp();
+    AddSprite("red", {0, 0, c.firstZ}, {2, 2}, c.firstOrder);
+    AddSprite("yellow", {0.5f, 0, c.secondZ}, {2, 2}, c.secondOrder);
+    Render();
+    EXPECT_EQ(At(260, 400), c.expected) << c.name;
+  }
+}
+
+struct TintCase {
+  const char* name;
+  const char* art;
+  Color color, material;
+  bool flipX;
+  int x;  // sampled column at the sprite's middle row
+  Rgb expected;
+};
+
+TEST_F(SceneRendererTest, SpriteTintAndFlip) {
+  const std::vector<TintCase> cases = {
+      {"plain", "white", {1, 1, 1, 1}, {1, 1, 1, 1}, false, 240, {255, 255, 255}},
+      {"colour times material colour", "white", {1, 0.5f, 1, 1}, {0, 1, 1, 1}, false, 240, {0, 128, 255}},
+      {"half transparent over the background", "white", {1, 1, 1, 0.5f}, {1, 1, 1, 1}, false, 240, {141, 153, 166}},
+      {"left half as drawn", "split", {1, 1, 1, 1}, {1, 1, 1, 1}, false, 200, {255, 0, 0}},
+      {"flipped: left half from the right", "split", {1, 1, 1, 1}, {1, 1, 1, 1}, true, 200, {0, 0, 255}},
+  };
+  for (const TintCase& c : cases) {
+    SetUp();
+    auto& sprite = AddSprite(c.art, {0, 0, 0});
+    sprite.color = c.color;
+    sprite.material->color = c.material;
+    sprite.flipX = c.flipX;
+    Render();
+    EXPECT_TRUE(Near(At(c.x, 400), c.expected)) << c.name << ": " << At(c.x, 400);
+  }
+}
+
+TEST_F(SceneRendererTest, PivotScaleAndRotationPlaceTheQuad) {
+  auto& sprite = AddSprite("red", {0, 0, 0}, {1, 1});
+  sprite.sprite.pivot = {0, 0};  // lower-left corner at the object's position
+  sprite.gameObject().transform.localScale = {2, 1, 1};
+  Render();
+  EXPECT_EQ(At(300, 360), (Rgb{255, 0, 0})) << "right of and above the position";
+  EXPECT_EQ(At(200, 360), kBackgroundRgb) << "left of the pivot";
+  EXPECT_EQ(At(300, 420), kBackgroundRgb) << "below the pivot";
+  EXPECT_EQ(At(395, 360), (Rgb{255, 0, 0})) << "stretched to two units wide";
+
+  SetUp();
+  auto& turned = AddSprite("red", {0, 0, 0}, {4, 0.5f});
+  turned.gameObject().SetRotation(Quat::Euler(0, 0, 90));
+  Render();
+  EXPECT_EQ(At(240, 250), (Rgb{255, 0, 0})) << "a wide bar turned upright";
+  EXPECT_EQ(At(340, 400), kBackgroundRgb) << "no longer wide";
+}
+
+TEST_F(SceneRendererTest, OnlyVisibleEnabledActiveDrawablesAreDrawn) {
+  AddSprite("red", {0, 0, 0});
+  AddSprite("red", {20, 0, 0});                         // off to the side
+  AddSprite("red", {0, 0, -20});                        // behind the camera
+  AddSprite("yellow", {0, 3, 0}).enabled = false;       // disabled component
+  AddSprite("yellow", {0, -3, 0}).gameObject().SetActive(false);
+  Render();
+  EXPECT_EQ(renderer_->stats().items, 1u);
+  EXPECT_EQ(renderer_->stats().culled, 2u);
+  EXPECT_EQ(At(240, 160), kBackgroundRgb) << "disabled sprite";
+  EXPECT_EQ(At(240, 640), kBackgroundRgb) << "inactive object";
+}
+
+TEST_F(SceneRendererTest, MissingArtIsAMagentaBoxLoggedOnce) {
+  AddSprite("nowhere", {0, 0, 0});
+  AddSprite("nowhere", {0, 3, 0});
+  Render();
+  EXPECT_EQ(At(240, 400), (Rgb{255, 0, 255}));
+  int lines = 0;
+  for (const std::string& line : engine_->log().History()) lines += line.find("nowhere") != std::string::npos;
+  EXPECT_EQ(lines, 1);
+}
+
+TEST_F(SceneRendererTest, CamerasDrawInDepthOrderIntoTheirViewports) {
+  Camera& left = AddCamera("Left", {0, 0, 1, 1}, 1);
+  left.viewport = {0, 0, 0.5f, 1};
+  AddSprite("red", {0, 0, 0}, {0.5f, 0.5f});
+  Render();
+  EXPECT_EQ(At(60, 100), (Rgb{0, 0, 255})) << "the later camera cleared the left half";
+  EXPECT_EQ(At(400, 100), kBackgroundRgb) << "the right half keeps the first camera's background";
+  EXPECT_EQ(At(120, 400), (Rgb{255, 0, 0})) << "the left camera shows the sprite at its own centre";
+  EXPECT_EQ(renderer_->stats().cameras, 2u);
+
+  SetUp();
+  camera_->enabled = false;
+  Render();
+  EXPECT_EQ(renderer_->stats().cameras, 0u);
+}
+
+TEST_F(SceneRendererTest, MeshTrianglesDrawFarFirstWithVertexAndMaterialColours) {
+  auto mesh = std::make_shared<Mesh>();
+  // Two overlapping squares in one sub-mesh each: the near one (z -1) is listed first.
+  mesh->vertices = {{-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1},
+                    {-0.5f, -0.5f, 1}, {1.5f, -0.5f, 1}, {1.5f, 1.5f, 1}, {-0.5f, 1.5f, 1}};
+  mesh->colors = {{1, 0, 0, 1}, {1, 0, 0, 1}, {1, 0, 0, 1}, {1, 0, 0, 1},
+                  {1, 1, 1, 1}, {1, 1, 1, 1}, {1, 1, 1, 1}, {1, 1, 1, 1}};
+  mesh->subMeshes = {{0, 1, 2, 0, 2, 3}, {4, 5, 6, 4, 6, 7}};
+  GameObject& o = engine_->CreateObject("mesh");
+  auto& r = o.AddComponent<MeshRenderer>();
+  r.mesh = mesh;
+  r.materials = {MakeMaterial({1, 1, 1, 1}), MakeMaterial({0, 1, 0, 1})};
+  Render();
+  EXPECT_EQ(At(260, 380), (Rgb{255, 0, 0})) << "the near square covers the overlap";
+  EXPECT_EQ(At(340, 300), (Rgb{0, 255, 0})) << "the far square, tinted by its material";
+}
+
+TEST_F(SceneRendererTest, LightsAddAGlowAndParticlesDrawAsSprites) {
+  GameObject& lamp = engine_->CreateObject("lamp");
+  lamp.SetPosition({-1.5f, 3, 0});
+  auto& light = lamp.AddComponent<Light>();
+  light.color = {1, 0.8f, 0.2f, 1};
+  light.range = 1;
+  GameObject& fountain = engine_->CreateObject("fountain");
+  fountain.SetPosition({1, -2, 0});
+  auto& emitter = fountain.AddComponent<ParticleEmitter>();
+  emitter.sprite = Sprite{"yellow", {1, 1}, {0.5f, 0.5f}, {64, 64}};
+  emitter.emitting = true;
+  emitter.areaSize = {};
+  emitter.velocityMin = emitter.velocityMax = {};
+  emitter.gravity = {};
+  for (int i = 0; i < 30; ++i) engine_->Step();
+  Render();
+  const Rgb glow = At(120, 160);
+  EXPECT_GT(glow.r, kBackgroundRgb.r + 60) << glow;
+  EXPECT_GT(glow.g, kBackgroundRgb.g + 40) << glow;
+  EXPECT_EQ(At(120, 260), kBackgroundRgb) << "outside the light's range";
+  EXPECT_EQ(At(320, 560), (Rgb{255, 255, 0})) << "particles at the emitter";
+}
+
+}  // namespace
+}  // namespace sv
