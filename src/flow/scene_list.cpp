@@ -1,6 +1,7 @@
 #include "flow/scene_list.h"
 
 #include "flow/engine_check.h"
+#include "profile/profile_types.h"
 
 namespace sv {
 
@@ -21,6 +22,7 @@ SceneEntry DataScene(const std::string& name, const std::string& file, const Com
 void RegisterGameComponents(ComponentTypes& types) {
   RegisterPlatformComponents(types);
   RegisterEngineCheckComponents(types);
+  RegisterProfileComponents(types);
 }
 
 void RegisterGameScenes(SceneRegistry& scenes, const ComponentTypes& types) {
