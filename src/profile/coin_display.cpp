@@ -7,7 +7,6 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "profile/coin_format.h"
-#include "profile/pref_keys.h"
 #include "profile/user_data.h"
 
 namespace sv {
@@ -36,8 +35,7 @@ int32_t GrownSpeed(int32_t speed, float growth) {
 
 void UserData::AddCoins(float amount, bool increment, int32_t speed) {
   coins += amount;
-  engine().prefs().SetFloat(kCoins, coins);
-  engine().log().Info("Coins saved " + FormatPrefFloat(coins));
+  SaveCoins(coins);
   incrementMuliplier = speed * 10;
   fluxInc = amount / 500 + 4;
   if (amount >= 0 && !increment) {

@@ -117,6 +117,8 @@ class UserData : public Component {
   void ReadProgress();
   // First-run values and typed reads (user_prefs.cpp).
   void WriteFirstRunValues();
+  // Writes the balance to the store and logs it once the write has returned.
+  void SaveCoins(float value);
   int32_t ReadInt(const char* key, int32_t fallback) const;
   float ReadFloat(const char* key, float fallback) const;
   // The balance display and its sounds (coin_display.cpp).

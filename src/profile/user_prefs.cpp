@@ -9,7 +9,7 @@ namespace sv {
 
 void UserData::WriteFirstRunValues() {
   PrefStore& prefs = engine().prefs();
-  prefs.SetFloat(kCoins, kFirstRunCoins);
+  SaveCoins(kFirstRunCoins);
   prefs.SetInt(kLevel, kFirstRunLevel);
   prefs.SetFloat(kExperience, kFirstRunExperience);
   prefs.SetFloat(kLastLevelExperience, kFirstRunLastLevelExperience);
@@ -18,6 +18,11 @@ void UserData::WriteFirstRunValues() {
   prefs.SetInt(kRateUsCounter, kFirstRunRateUsCounter);
   prefs.SetInt(kBonusGame, kFirstRunBonusGame);
   prefs.SetInt(kInterstitialCounter, kFirstRunInterstitialCounter);
+}
+
+void UserData::SaveCoins(float value) {
+  engine().prefs().SetFloat(kCoins, value);
+  engine().log().Info("Coins saved " + FormatPrefFloat(value));
 }
 
 int32_t UserData::ReadInt(const char* key, int32_t fallback) const {
@@ -30,7 +35,7 @@ float UserData::ReadFloat(const char* key, float fallback) const {
 
 void UserData::SavePrefs() {
   PrefStore& prefs = engine().prefs();
-  prefs.SetFloat(kCoins, coins);
+  SaveCoins(coins);
   prefs.SetFloat(kCurrentBet, currentBet);
   prefs.SetInt(kBonusGame, bonusGame);
   prefs.SetInt(kInterstitialCounter, interstitialCounter);

@@ -114,12 +114,13 @@ TEST(CoinDisplayTest, EveryBalanceWriteIsInTheStoreWhenAddCoinsReturns) {
   Device device;
   ProfileWorld world(device);
   UserData& profile = world.MakeProfile();
+  EXPECT_EQ(world.LinesStartingWith("Coins saved "), std::vector<std::string>{"Coins saved 500"}) << "first run";
   const float amounts[] = {-30, 12.5f, 0, 1e6f, -999999};
   for (float amount : amounts) {
     profile.AddCoins(amount, true, 2);
     EXPECT_EQ(device.memory.GetFloat(kCoins), profile.coins) << amount;
   }
-  EXPECT_EQ(world.LinesStartingWith("Coins saved ").size(), std::size(amounts));
+  EXPECT_EQ(world.LinesStartingWith("Coins saved ").size(), 1 + std::size(amounts));
 }
 
 }  // namespace
