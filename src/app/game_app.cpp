@@ -8,7 +8,6 @@
 #include "platform/curl_web_client.h"
 #include "platform/reachability.h"
 #include "platform/scripted_web_client.h"
-#include "platform/sprite_catalog_loader.h"
 
 namespace sv {
 
@@ -92,7 +91,7 @@ GameApp::~GameApp() {
 
 void GameApp::LoadCatalogues() {
   DataErrors& errors = EngineDataErrors(*engine_);
-  LoadSpriteCatalog((options_.dataDir / "art" / "sprites.json").string(), engine_->sprites(), &errors);
+  spriteFiles_ = LoadSpriteCatalog((options_.dataDir / "art" / "sprites.json").string(), engine_->sprites(), &errors);
   const auto recipes = LoadSoundRecipes((options_.dataDir / "sounds.json").string(), &errors);
   for (const auto& [name, recipe] : recipes) {
     engine_->sounds().Add(name, recipe.value("duration", 0.0f));

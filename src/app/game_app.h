@@ -15,6 +15,7 @@
 #include "platform/rendering.h"
 #include "platform/scene_builder.h"
 #include "platform/scene_registry.h"
+#include "platform/sprite_catalog_loader.h"
 
 namespace sv {
 
@@ -54,6 +55,8 @@ class GameApp {
   const ComponentTypes& types() const { return types_; }
   const SceneRegistry& scenes() const { return scenes_; }
   const SoundBank& sounds() const { return sounds_; }
+  // Each sprite's SVG file (relative to data/art/), for the renderers.
+  const SpriteFiles& spriteFiles() const { return spriteFiles_; }
   uint64_t seed() const { return seed_; }
   // Headless only (nullptr in the window).
   ManualClock* manualClock() { return manualClock_; }
@@ -82,6 +85,7 @@ class GameApp {
   ComponentTypes types_;
   SceneRegistry scenes_;
   SoundBank sounds_;
+  SpriteFiles spriteFiles_;
   std::unique_ptr<Engine> engine_;
   ManualClock* manualClock_ = nullptr;
   ScriptedWebClient* scriptedWeb_ = nullptr;

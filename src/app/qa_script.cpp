@@ -4,11 +4,13 @@
 #include <sstream>
 
 #include "app/game_app.h"
+#include "app/screenshot.h"
 #include "platform/collider3d.h"
 #include "platform/inspect.h"
 #include "platform/rendering.h"
 #include "platform/scripted_web_client.h"
 #include "profile/bonus_holders.h"
+#include "slot/forced_face.h"
 
 namespace sv {
 
@@ -177,14 +179,45 @@ std::string QaRunner::Execute(const QaCommand& c) {
   if (v == "print") return Print(c.rest);
   if (v == "shot") {
     if (c.rest.empty()) return "shot needs a file name";
-    return "screenshots are not available in this build";
+    const ArtSource art{app_.options().dataDir / "art", app_.spriteFiles()};
+    if (!SaveScreenshot(engine, &app_.gui(), art, c.rest, &engine.log())) return "could not write " + c.rest;
+    return "";
   }
   return "unknown command " + v;
 }
 
-std::string QaRunner::ForceFace(const std::string&) {
-  // The machines that support forced faces plug in here.
-  return "not available in this scene";
+std::string QaRunner::ForceFace(const std::string& rest) {
+  Engine& engine = app_.engine();
+  bool slotHere = false;
+  for (GameObject* o : engine.Objects()) slotHere |= o->GetComponentByType("RidodEzora") != nullptr;
+  if (!slotHere) return "not available in this scene";
+  auto [cellsText, blankPart] = SplitFirst(rest);
+  ForcedFace face;
+  std::istringstream cells(cellsText);
+  std::string item;
+  size_t count = 0;
+  while (std::getline(cells, item, ',')) {
+    double id = 0;
+    if (count >= 9 || !ParseNumber(item, id) || id < 0 || id != std::floor(id)) return "force-face needs nine symbol IDs a,...,i";
+    face.cells[count++] = static_cast<int32_t>(id);
+  }
+  if (count != 9) return "force-face needs nine symbol IDs a,...,i";
+  if (!blankPart.empty()) {
+    auto [word, values] = SplitFirst(blankPart);
+    std::istringstream blanks(values);
+    size_t reels = 0;
+    while (word == "blank" && std::getline(blanks, item, ',')) {
+      double b = 0;
+      if (reels >= 3 || !ParseNumber(item, b)) return "blank needs x,y,z";
+      // 1 (or 0.5) marks a blank-stopped reel.
+      face.blanks[reels++] = b != 0 ? 0.5f : 0.0f;
+    }
+    if (word != "blank" || reels != 3) return "expected blank x,y,z after the face";
+    face.hasBlanks = true;
+  }
+  face.pending = true;
+  engine.process().Get<ForcedFace>() = face;
+  return "";
 }
 
 std::string QaRunner::PressObject(const std::string& name) {

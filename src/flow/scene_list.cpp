@@ -2,6 +2,7 @@
 
 #include "flow/engine_check.h"
 #include "profile/profile_types.h"
+#include "slot/slot_types.h"
 
 namespace sv {
 
@@ -23,12 +24,14 @@ void RegisterGameComponents(ComponentTypes& types) {
   RegisterPlatformComponents(types);
   RegisterEngineCheckComponents(types);
   RegisterProfileComponents(types);
+  RegisterSlotComponents(types);
 }
 
 void RegisterGameScenes(SceneRegistry& scenes, const ComponentTypes& types) {
   scenes.Add(DataScene("EngineCheck", "engine_check.json", types));
+  scenes.Add(DataScene("Reelhaven", "reelhaven.json", types));
 }
 
-const char* FirstScene() { return "EngineCheck"; }
+const char* FirstScene() { return "Reelhaven"; }
 
 }  // namespace sv
