@@ -8,7 +8,11 @@
 // kinematic bodies are copied back to their objects (x, y and the rotation about z; z is kept),
 // then begin/end contacts reach every enabled component of both colliders' objects: the trigger
 // hooks when either collider is a trigger, the collision hooks otherwise. Only pairs with a
-// dynamic body touch; kinematic and static bodies never meet each other.
+// dynamic body touch; kinematic and static bodies never meet each other. Hooks may destroy
+// objects; a contact is not reported to or about an object that has been destroyed (so the
+// partner of a destroyed object hears no end), while hiding an object ends its contacts normally.
+// Contact.normal pushes the receiver away from the other object; relativeVelocity is the
+// receiver's velocity minus the other's at the contact point; triggers report no normal.
 //
 // Units: world units, seconds, degrees (angles and angular speeds, counter-clockwise).
 #include <memory>

@@ -8,8 +8,11 @@
 // Each step: kinematic bodies and objects the game moved are copied in, the world advances one
 // fixed step, dynamic bodies are copied back to their objects (position and full rotation), then
 // begin/end contacts reach every enabled component of both objects: the trigger hooks when either
-// collider is a trigger (it senses and never pushes), the collision hooks otherwise. A body is
-// made on the first step its object is active and removed while it is hidden or destroyed.
+// collider is a trigger (it senses and never pushes), the collision hooks otherwise, with the
+// same rules as in 2D (physics2d.h): nothing is reported to or about a destroyed object, the
+// normal pushes the receiver away, relativeVelocity is the approach (velocities at the start of
+// the step). A body is made on the first step its object is active and removed while it is
+// hidden or destroyed.
 //
 // Units: world units, seconds, radians per second for angular speeds.
 #include <memory>

@@ -143,6 +143,29 @@ TEST(Physics3DTest, GravityChangeWakesASleepingDie) {
   EXPECT_GT(die.position().y, 3);
 }
 
+TEST(Physics3DTest, FastSpinIsSlowedToMaxAngularSpeed) {
+  struct Case {
+    float maxAngularSpeed;
+    Vec3 angularImpulse;
+    float spin;  // |angular velocity| after a step, gravity off
+  };
+  // A unit box of mass 1 has an inertia of 1/6 about each axis: an impulse of 1 gives 6 rad/s.
+  const Case cases[] = {{7, {0, 0.5f, 0}, 3}, {7, {0, 100, 0}, 7}, {50, {100, 0, 0}, 50}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.maxAngularSpeed);
+    Engine e({}, {});
+    GameObject& box = e.CreateObject("Box");
+    box.AddComponent<BoxCollider>();
+    auto& rb = box.AddComponent<Rigidbody3D>();
+    rb.useGravity = false;
+    rb.angularDrag = 0;
+    rb.maxAngularSpeed = c.maxAngularSpeed;
+    rb.AddAngularImpulse(c.angularImpulse);
+    e.Step();
+    EXPECT_NEAR(Length(rb.angularVelocity()), c.spin, 1e-3f);
+  }
+}
+
 TEST(Physics3DTest, LandingAndPassingThroughATriggerReachBothObjects) {
   Engine e({}, {});
   auto& tableLog = MakeTable(e).AddComponent<ContactRecorder>();
