@@ -10,8 +10,8 @@
 #include "platform/game_object.h"
 
 // [SECTION] Helpers: units, poses, shapes in a body's frame
-// [SECTION] Contact collector
-// [SECTION] The world: records, structure sync, step, copy-back
+// [SECTION] Records and the contact collector
+// [SECTION] The world: structure sync, step, copy-back
 // [SECTION] PhysicsWorld2D
 // [SECTION] Components
 
@@ -163,7 +163,7 @@ void WakeTouching(b2Body& body, const b2Fixture* only = nullptr) {
 
 }  // namespace
 
-// --- [SECTION] Contact collector ------------------------------------------------------------------
+// --- [SECTION] Records and the contact collector ------------------------------------------------
 
 namespace {
 
@@ -196,6 +196,10 @@ struct BodyRecord {
   Pose2D objectPose;  // the object's pose at the last sync
   Pose2D bodyPose;    // the body's pose at the last sync
 };
+
+BodyRecord* BodyRecordOf(b2Body* body) {
+  return body ? reinterpret_cast<BodyRecord*>(body->GetUserData().pointer) : nullptr;
+}
 
 FixtureRecord& RecordOf(b2Fixture& f) {
   return *reinterpret_cast<FixtureRecord*>(f.GetUserData().pointer);
@@ -276,9 +280,6 @@ struct World2DImpl {
   void RestoreMoveVelocities(BodyRecord& r);
 };
 
-static BodyRecord* BodyRecordOf(b2Body* body) {
-  return body ? reinterpret_cast<BodyRecord*>(body->GetUserData().pointer) : nullptr;
-}
 
 void World2DImpl::Step(float dt) {
   SyncRigidBodies();
