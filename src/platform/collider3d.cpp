@@ -25,10 +25,11 @@ std::optional<float> BoxCollider::Intersect(const Ray& ray, Vec3* normal) const 
     const float f = Dot(axes[i], ray.direction);
     if (std::fabs(f) > 1e-7f) {
       float t1 = (e + half[i]) / f, t2 = (e - half[i]) / f;
-      float sign = -1;
+      // Entering through the +axis face unless the ray runs along +axis.
+      float sign = 1;
       if (t1 > t2) {
         std::swap(t1, t2);
-        sign = 1;
+        sign = -1;
       }
       if (t1 > tMin) {
         tMin = t1;

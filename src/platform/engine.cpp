@@ -352,7 +352,13 @@ void Engine::Step() {
   time_ += config_.step;
   input_.BeginFrame();
   services_.web->Poll();
-  for (auto& s : subsystems_) s->PhysicsStep(config_.step);
+  if (!subsystemsSorted_) {
+    std::stable_sort(subsystems_.begin(), subsystems_.end(),
+                     [](const auto& a, const auto& b) { return a->order() < b->order(); });
+    subsystemsSorted_ = true;
+  }
+  // By index: a contact hook may make the first use of another subsystem.
+  for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->PhysicsStep(config_.step);
   DeliverPointerHooks();
   RunFirstActivations();
   RunFrameHooks();

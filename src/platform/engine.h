@@ -162,10 +162,11 @@ class Engine {
   T& Subsystem() {
     for (auto& s : subsystems_)
       if (auto* t = dynamic_cast<T*>(s.get())) return *t;
-    subsystems_.push_back(std::make_unique<T>(*this));
-    std::stable_sort(subsystems_.begin(), subsystems_.end(),
-                     [](const auto& a, const auto& b) { return a->order() < b->order(); });
-    return Subsystem<T>();
+    auto made = std::make_unique<T>(*this);
+    T& ref = *made;
+    subsystems_.push_back(std::move(made));
+    subsystemsSorted_ = false;  // sorted at the next step, never while stepping
+    return ref;
   }
 
   // --- Queries -------------------------------------------------------------------------------
@@ -228,6 +229,7 @@ class Engine {
   AudioCatalog sounds_;
   GameObject* pointerDownObject_ = nullptr;
   std::vector<std::unique_ptr<EngineSubsystem>> subsystems_;
+  bool subsystemsSorted_ = true;
 };
 
 }  // namespace sv

@@ -64,6 +64,15 @@ TEST_F(RayFixture, RaysHitTheNearestColliderWithinTheDistance) {
   }
 }
 
+TEST_F(RayFixture, HitNormalsPointBackAtTheRay) {
+  Box("Front", {0, 0, 0});
+  const Vec3 s = camera->WorldToScreenPoint({0, 0, 0});
+  const auto hit = engine.Raycast(camera->ScreenPointToRay({s.x, s.y}), 100);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->normal, (Vec3{0, 0, -1})) << "the face towards the camera";
+  EXPECT_NEAR(hit->point.z, -0.5f, 1e-5f);
+}
+
 TEST_F(RayFixture, DisabledCollidersAndScaledOrRotatedBoxes) {
   GameObject& wide = Box("Wide", {0, 0, 0}, {1, 1, 1});
   wide.transform.localScale = {4, 1, 1};
