@@ -57,9 +57,14 @@ class SlotWorld {
       engine_->sounds().Add(name, recipe.value("duration", 0.0f));
   }
 
+  // Loads the scene (creation runs); the first frame has not run yet.
+  RidodEzora& Load() {
+    engine_->LoadSceneNow("Reelhaven");
+    return slot();
+  }
   // Loads the scene and runs its first frame (first activations).
   RidodEzora& Start() {
-    engine_->LoadSceneNow("Reelhaven");
+    Load();
     engine_->Step();
     return slot();
   }
@@ -103,6 +108,39 @@ class SlotWorld {
     engine_->input().QueuePointerDown({screen.x, screen.y});
     engine_->input().QueuePointerUp({screen.x, screen.y});
     Frames(2);
+  }
+
+  // Starts a spin the way the buttons and free spins do.
+  void StartSpin(float price) { slot().StartSequence(slot().Spin(price)); }
+  // Runs frames until the spin under way has ended.
+  int FinishSpin() {
+    return FramesUntil([this] { return !slot().spinning; });
+  }
+  // Forces `cells` (and `blanks`), spins at `price` and runs until the last reel has stopped.
+  void SpinFace(std::array<int32_t, 9> cells, std::array<float, 3> blanks = {0, 0, 0}, float price = 0) {
+    ForceFace(cells, blanks);
+    StartSpin(price);
+    FinishSpin();
+  }
+  // The sprite shown by the object named `name`.
+  std::string SpriteOf(const std::string& name) {
+    GameObject* object = engine_->FindIncludingHidden(name);
+    return object && object->GetComponent<SpriteRenderer>() ? object->GetComponent<SpriteRenderer>()->sprite.name : "";
+  }
+  std::string TextOf(const std::string& name) {
+    GameObject* object = engine_->FindIncludingHidden(name);
+    return object && object->GetComponent<TextMesh>() ? object->GetComponent<TextMesh>()->text : "<none>";
+  }
+  bool Shown(const std::string& name) {
+    GameObject* object = engine_->FindIncludingHidden(name);
+    return object && object->ActiveInHierarchy();
+  }
+  // Play events of `clip`.
+  int PlayCount(const std::string& clip) const {
+    int count = 0;
+    for (const auto& e : audio_.events)
+      if ((e.kind == "play" || e.kind == "oneshot") && e.clip == clip) ++count;
+    return count;
   }
 
   bool Logged(const std::string& line) const {
