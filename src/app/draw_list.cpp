@@ -29,6 +29,7 @@ DrawItem& DrawList::Add(int sortingOrder, float depth, SDL_Texture* texture, SDL
   item.sequence = items_.size();
   item.texture = texture;
   item.blend = blend;
+  item.clip = clip_;
   return item;
 }
 
@@ -37,12 +38,15 @@ void DrawList::AddVertex(DrawItem& item, Vec2 position, Vec2 uv, SDL_Color color
 }
 
 void DrawList::AddQuad(DrawItem& item, const Vec2 corners[4], const Vec2 uv[4], SDL_Color color) {
+  // Upper left, upper right, lower right, lower left, split along that diagonal: the software
+  // renderer recognises an upright quad in this form and copies it as a rectangle, several times
+  // faster than drawing two triangles.
   const int base = static_cast<int>(item.vertices.size());
-  for (int i = 0; i < 4; ++i) AddVertex(item, corners[i], uv[i], color);
+  for (int i = 3; i >= 0; --i) AddVertex(item, corners[i], uv[i], color);
   for (int offset : {0, 1, 2, 0, 2, 3}) item.indices.push_back(base + offset);
 }
 
-void DrawList::Submit(SDL_Renderer* renderer) {
+void DrawList::Submit(SDL_Renderer* renderer, const SDL_Rect& bounds) {
   std::vector<size_t> order(items_.size());
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(),
@@ -50,12 +54,16 @@ void DrawList::Submit(SDL_Renderer* renderer) {
   for (size_t i : order) {
     const DrawItem& item = items_[i];
     if (item.vertices.empty()) continue;
+    SDL_Rect clip = bounds;
+    if (item.clip && !SDL_IntersectRect(&bounds, &*item.clip, &clip)) continue;
+    SDL_RenderSetClipRect(renderer, &clip);
     if (item.texture) SDL_SetTextureBlendMode(item.texture, item.blend);
     else SDL_SetRenderDrawBlendMode(renderer, item.blend);
     SDL_RenderGeometry(renderer, item.texture, item.vertices.data(), static_cast<int>(item.vertices.size()),
                        item.indices.empty() ? nullptr : item.indices.data(), static_cast<int>(item.indices.size()));
   }
   items_.clear();
+  clip_.reset();
 }
 
 }  // namespace sv

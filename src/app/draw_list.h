@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "platform/geometry.h"
@@ -17,6 +18,7 @@ struct DrawItem {
   size_t sequence = 0;
   SDL_Texture* texture = nullptr;  // null draws flat colour
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  std::optional<SDL_Rect> clip;  // render-target pixels; none: the camera's rectangle
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
 };
@@ -28,17 +30,20 @@ Color Multiply(Color a, Color b);
 class DrawList {
  public:
   DrawItem& Add(int sortingOrder, float depth, SDL_Texture* texture, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
+  // Items added from now on are clipped to `clip` (within the camera's rectangle).
+  void SetClip(std::optional<SDL_Rect> clip) { clip_ = clip; }
   // A textured quad: corners in screen pixels and texture coordinates, counter-clockwise from the
   // lower left. Texture coordinates are clamped to [0, 1] (the renderer rejects others).
   static void AddQuad(DrawItem& item, const Vec2 corners[4], const Vec2 uv[4], SDL_Color color);
   static void AddVertex(DrawItem& item, Vec2 position, Vec2 uv, SDL_Color color);
-  // Draws every item in order and empties the list.
-  void Submit(SDL_Renderer* renderer);
+  // Draws every item in order, inside `bounds` (the camera's rectangle), and empties the list.
+  void Submit(SDL_Renderer* renderer, const SDL_Rect& bounds);
   size_t size() const { return items_.size(); }
   const std::vector<DrawItem>& items() const { return items_; }
 
  private:
   std::vector<DrawItem> items_;
+  std::optional<SDL_Rect> clip_;
 };
 
 }  // namespace sv

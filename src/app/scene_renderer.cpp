@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "app/scene_drawables.h"
@@ -36,6 +37,33 @@ int GlowOrder(const GameObject& o) {
   if (const auto* m = o.GetComponent<MeshRenderer>()) return m->sortingOrder;
   if (const auto* t = o.GetComponent<TextMesh>()) return t->sortingOrder;
   return 0;
+}
+
+// The screen rectangle of a clip area as `view` shows it.
+SDL_Rect ClipRect(const ClipArea& area, const ViewProjection& view) {
+  const Vec3 centre = area.gameObject().position() + Vec3{area.center.x, area.center.y, 0};
+  const float hw = area.size.x / 2, hh = area.size.y / 2;
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  for (const Vec3 corner : {Vec3{-hw, -hh, 0}, Vec3{hw, -hh, 0}, Vec3{hw, hh, 0}, Vec3{-hw, hh, 0}}) {
+    const Vec2 s = view.WorldToScreen(centre + corner);
+    x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
+  }
+  return ToPixels({x0, y0, x1 - x0, y1 - y0});
+}
+
+// What the enabled clip areas above `o` leave visible; none when nothing clips it.
+std::optional<SDL_Rect> ClipFor(const GameObject& o, const ViewProjection& view) {
+  std::optional<SDL_Rect> clip;
+  for (const GameObject* up = o.parent(); up; up = up->parent()) {
+    for (const ClipArea* area : up->GetComponents<ClipArea>()) {
+      if (!area->enabled) continue;
+      const SDL_Rect r = ClipRect(*area, view);
+      SDL_Rect both{};
+      if (!clip) clip = r;
+      else clip = SDL_IntersectRect(&*clip, &r, &both) ? both : SDL_Rect{0, 0, 0, 0};
+    }
+  }
+  return clip;
 }
 
 void AddComponent(const Component& component, const GameObject& o, DrawContext& c) {
@@ -82,12 +110,13 @@ void SceneRenderer::RenderCamera(Engine& engine, const Camera& camera) {
   Gather(engine, context);
   stats_.items += list_.size();
   stats_.culled += context.culled;
-  list_.Submit(renderer_);
+  list_.Submit(renderer_, rect);
 }
 
 void SceneRenderer::Gather(Engine& engine, DrawContext& context) {
   for (GameObject* o : engine.Objects()) {
     if (o->destroyed() || !o->ActiveInHierarchy()) continue;
+    context.list.SetClip(ClipFor(*o, context.view));
     for (const auto& component : o->components())
       if (component->enabled) AddComponent(*component, *o, context);
   }

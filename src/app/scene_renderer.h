@@ -2,7 +2,8 @@
 // Draws one frame of an engine's scene onto an SDL renderer whose current target (or viewport)
 // is the engine's screen size in pixels. Each enabled camera of an active object draws in
 // increasing depth: it clears its viewport with its background when asked to, then draws what it
-// sees of the active objects' enabled rendering components, by sorting order and far to near.
+// sees of the active objects' enabled rendering components, by sorting order and far to near,
+// each kept inside the clip areas of its ancestors.
 #include <SDL.h>
 
 #include <cstddef>

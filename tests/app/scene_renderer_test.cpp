@@ -213,6 +213,26 @@ TEST_F(SceneRendererTest, CamerasDrawInDepthOrderIntoTheirViewports) {
   EXPECT_EQ(renderer_->stats().cameras, 0u);
 }
 
+TEST_F(SceneRendererTest, ClipAreasHideWhatTheirDescendantsDrawOutsideThem) {
+  GameObject& window = engine_->CreateObject("reels");
+  window.SetPosition({1, 0, 0});
+  auto& area = window.AddComponent<ClipArea>();
+  area.center = {-1, 0};  // the area is centred on the world origin
+  area.size = {2, 2};
+  SpriteRenderer& strip = AddSprite("red", {0, 0, 0}, {1, 6});
+  strip.gameObject().SetParent(&window);
+  AddSprite("yellow", {0, -3.5f, 0}, {1, 1});  // not below the clip area: drawn whole
+  Render();
+  EXPECT_EQ(At(240, 400), (Rgb{255, 0, 0})) << "inside the area";
+  EXPECT_EQ(At(240, 330), (Rgb{255, 0, 0})) << "near the area's top edge";
+  EXPECT_EQ(At(240, 300), kBackgroundRgb) << "the strip above the area is hidden";
+  EXPECT_EQ(At(240, 680), (Rgb{255, 255, 0})) << "other objects are not clipped";
+
+  area.enabled = false;
+  Render();
+  EXPECT_EQ(At(240, 300), (Rgb{255, 0, 0})) << "a disabled area clips nothing";
+}
+
 TEST_F(SceneRendererTest, MeshTrianglesDrawFarFirstWithVertexAndMaterialColours) {
   auto mesh = std::make_shared<Mesh>();
   // Two overlapping squares in one sub-mesh each: the near one (z -1) is listed first.

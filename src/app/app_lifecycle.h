@@ -1,0 +1,22 @@
+#pragma once
+// Whether the game should be paused, from the window's state: minimised or without the focus
+// pauses it, restored with the focus resumes it. Each change is reported once.
+#include <optional>
+
+namespace sv {
+
+class AppLifecycle {
+ public:
+  // Each returns the new paused state when it changed, nullopt when it did not.
+  std::optional<bool> SetMinimised(bool minimised);
+  std::optional<bool> SetFocused(bool focused);
+  bool paused() const { return paused_; }
+  bool minimised() const { return minimised_; }
+
+ private:
+  std::optional<bool> Update();
+
+  bool minimised_ = false, focused_ = true, paused_ = false;
+};
+
+}  // namespace sv
