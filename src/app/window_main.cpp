@@ -1,16 +1,39 @@
 #include "app/window_main.h"
 
-#include <iostream>
+#include "app/audio_output.h"
+#include "app/window_app.h"
 
 namespace sv {
 
+namespace {
+
+// The window's view of a running GameApp.
+class GameWindowHost final : public WindowHost {
+ public:
+  explicit GameWindowHost(GameApp& app) : app_(app) {}
+  Engine& engine() override { return app_.engine(); }
+  Gui* gui() override { return &app_.gui(); }
+  void Step() override { app_.Step(); }
+  ArtSource art() const override { return {app_.options().dataDir / "art", app_.spriteFiles()}; }
+  bool WantsQuit() const override { return app_.engine().quitRequested(); }
+
+ private:
+  GameApp& app_;
+};
+
+}  // namespace
+
 int RunWindowGame(AppOptions options) {
-  // The window front end plugs in here; until then the game runs its start scene headless.
+  // The sound output outlives the engine: components stop their voices when destroyed.
+  SdlAudioSink audio;
   options.headless = false;
+  options.audio = &audio;
   GameApp app(options);
+  audio.SetLog(&app.log());
+  audio.LoadSounds(app.sounds());
   app.Start();
-  std::cerr << "The window front end is not built yet; use --headless --script FILE.\n";
-  return 1;
+  GameWindowHost host(app);
+  return RunWindow(host);
 }
 
 }  // namespace sv
