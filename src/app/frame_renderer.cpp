@@ -24,7 +24,7 @@ void FrameRenderer::RenderGui(const Gui& gui, Vec2 screenSize) {
     guiFor_ = &gui;
     gui_->SetTextureResolver([this](const GuiTexture& picture) -> SDL_Texture* {
       // Pictures are laid out on the design screen and scaled with it.
-      const Vec2 natural = picture.pixelSize.x > 0 ? picture.pixelSize : scene_.art().NaturalSize(picture.name);
+      const Vec2 natural = picture.pixels.x > 0 ? picture.pixels : scene_.art().NaturalSize(picture.name);
       return scene_.art().Get(picture.name, natural.x * guiScale_, natural.y * guiScale_).texture;
     });
   }

@@ -409,7 +409,7 @@ ImFont& Gui::FontFor(float pixelSize, bool bold) const { return *fonts_->Nearest
 void Gui::DrawBackground(Rect screen, const GuiStyle& style, Look look) {
   const Color tint = Tint(color_, backgroundColor_);
   const float rounding = style.cornerRadius * FontScale();
-  if (!style.backgroundTexture.Empty()) {
+  if (style.backgroundTexture.valid()) {
     const float shade = look == Look::Held ? kHeldDarkening : 1.0f;
     DrawPicture(screen, style.backgroundTexture, Multiply(tint, {shade, shade, shade, 1}),
                 GuiScaleMode::StretchToFill);
@@ -435,10 +435,10 @@ void Gui::DrawContentText(Rect screen, const GuiStyle& style, const std::string&
 }
 
 void Gui::DrawPicture(Rect screen, const GuiTexture& texture, Color tint, GuiScaleMode mode) {
-  if (texture.Empty() || tint.a <= 0 || screen.w <= 0 || screen.h <= 0) return;
+  if (!texture.valid() || tint.a <= 0 || screen.w <= 0 || screen.h <= 0) return;
   ImVec2 uv0(0, 0), uv1(1, 1);
   Rect target = screen;
-  const Vec2 px = texture.pixelSize;
+  const Vec2 px = texture.pixels;
   if (mode != GuiScaleMode::StretchToFill && px.x > 0 && px.y > 0) {
     const float pictureAspect = px.x / px.y;
     const float boxAspect = screen.w / screen.h;

@@ -4,17 +4,14 @@
 #include <map>
 #include <string>
 
+#include "platform/assets.h"
 #include "platform/geometry.h"
 
 namespace sv {
 
-// A picture referenced by its art name; pixelSize is its natural size in pixels, used by the
-// scale modes that keep the aspect ratio.
-struct GuiTexture {
-  std::string name;
-  Vec2 pixelSize;
-  bool Empty() const { return name.empty(); }
-};
+// A picture referenced by its art name; its natural pixel size is used by the scale modes that
+// keep the aspect ratio. The same record the scene data's textures are.
+using GuiTexture = Texture;
 
 // Where text sits inside its rectangle.
 enum class GuiAlign {
