@@ -301,15 +301,16 @@ void EvaluateFace(const FaceInput& input, FaceResult& result) {
     bonusState |= kTables.bonusState[eval.combination];
     longSpin |= c0 & c1 & kExactBonusFlag;
     const float value = kTables.unitPay[eval.rule * kCombinations + eval.combination] * betFactor;
-    const int32_t winnerMask = -static_cast<int32_t>(eval.rule != kRuleCount);
+    const bool winner = eval.rule != kRuleCount;
     line.rule = eval.rule;
-    line.winner = winnerMask != 0;
+    line.winner = winner;
     line.winningValue = value;  // 0 when b is 0
     total += value;
-    // The reel's own row when the line wins and the reel shows symbols, else kNoWinningRow.
-    line.winningIconIDs[0] = kNoWinningRow ^ ((cells[0] ^ kNoWinningRow) & winnerMask & shownMask[0]);
-    line.winningIconIDs[1] = kNoWinningRow ^ (((cells[1] - 3) ^ kNoWinningRow) & winnerMask & shownMask[1]);
-    line.winningIconIDs[2] = kNoWinningRow ^ (((cells[2] - 6) ^ kNoWinningRow) & winnerMask & shownMask[2]);
+    line.winningIconIDs = {kNoWinningRow, kNoWinningRow, kNoWinningRow};
+    // Winners are few (about one line in ten), so this branch is mostly predicted right.
+    if (winner)
+      for (int j = 0; j < 3; ++j)
+        if (shownMask[j]) line.winningIconIDs[j] = cells[j] - 3 * j;  // the reel's own row
   }
   result.lineTotal = lineTotal;
   result.tempBonusState = bonusState;

@@ -72,6 +72,8 @@ struct LineResult {
   float winningValue = 0;  // coins, 0 for none
   bool winner = false;
   int rule = 0;            // paytable rule 1..20; 0 for an inactive line
+  // Per reel, the row whose cell plays the win animation: the reel's own row on this line, or
+  // kNoWinningRow for a blank-stopped reel and for every reel of a line that does not win.
   std::array<int32_t, 3> winningIconIDs{kNoWinningRow, kNoWinningRow, kNoWinningRow};
 };
 
@@ -84,7 +86,8 @@ struct FaceResult {
 };
 
 // Evaluates a face against every payline. Fills `result` in place so that a caller that keeps
-// one result allocates nothing per spin. At most kMaxPaylines paylines are read.
+// one result allocates nothing per spin. At most kMaxPaylines paylines are read; cell r of a
+// payline must lie on reel r (3r .. 3r+2).
 void EvaluateFace(const FaceInput& input, FaceResult& result);
 FaceResult EvaluateFace(const FaceInput& input);
 

@@ -1,0 +1,100 @@
+#include "math/command_args.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace sv {
+namespace {
+
+const FlagSpec* FindSpec(std::span<const FlagSpec> specs, const std::string& name) {
+  for (const FlagSpec& s : specs)
+    if (name == s.name) return &s;
+  return nullptr;
+}
+
+// Digits, or digits followed by e and a power of ten ("5e6").
+std::optional<int64_t> ParseWhole(const std::string& text) {
+  const size_t e = text.find_first_of("eE");
+  int64_t mantissa = 0, exponent = 0;
+  const std::string head = text.substr(0, e);
+  const auto [p, ec] = std::from_chars(head.data(), head.data() + head.size(), mantissa);
+  if (ec != std::errc() || p != head.data() + head.size() || head.empty()) return std::nullopt;
+  if (e != std::string::npos) {
+    const std::string tail = text.substr(e + 1);
+    const auto [q, ec2] = std::from_chars(tail.data(), tail.data() + tail.size(), exponent);
+    if (ec2 != std::errc() || q != tail.data() + tail.size() || tail.empty() || exponent < 0 || exponent > 18)
+      return std::nullopt;
+  }
+  for (int64_t i = 0; i < exponent; ++i) {
+    if (mantissa > INT64_MAX / 10) return std::nullopt;
+    mantissa *= 10;
+  }
+  return mantissa;
+}
+
+}  // namespace
+
+std::optional<CommandArgs> CommandArgs::Parse(const std::vector<std::string>& args,
+                                              std::span<const FlagSpec> specs, std::string& error) {
+  CommandArgs parsed;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& word = args[i];
+    if (word.rfind("--", 0) != 0) {
+      error = "unexpected argument '" + word + "'";
+      return std::nullopt;
+    }
+    const size_t equals = word.find('=');
+    const std::string name = word.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
+    const FlagSpec* spec = FindSpec(specs, name);
+    if (!spec) {
+      error = "unknown option '--" + name + "'";
+      return std::nullopt;
+    }
+    std::string value;
+    if (spec->value == nullptr) {
+      if (equals != std::string::npos) {
+        error = "option '--" + name + "' takes no value";
+        return std::nullopt;
+      }
+    } else if (equals != std::string::npos) {
+      value = word.substr(equals + 1);
+    } else if (i + 1 < args.size()) {
+      value = args[++i];
+    } else {
+      error = "option '--" + name + "' needs a value (" + spec->value + ")";
+      return std::nullopt;
+    }
+    parsed.values_[name] = value;
+  }
+  return parsed;
+}
+
+std::string CommandArgs::Text(const std::string& name, const std::string& fallback) const {
+  const auto it = values_.find(name);
+  return it == values_.end() ? fallback : it->second;
+}
+
+std::optional<int64_t> CommandArgs::Integer(const std::string& name, int64_t fallback, int64_t min,
+                                            int64_t max, std::string& error) const {
+  const auto it = values_.find(name);
+  if (it == values_.end()) return fallback;
+  const std::optional<int64_t> v = ParseWhole(it->second);
+  if (!v || *v < min || *v > max) {
+    error = "--" + name + " must be a whole number from " + std::to_string(min) + " to " +
+            std::to_string(max) + ", not '" + it->second + "'";
+    return std::nullopt;
+  }
+  return v;
+}
+
+void PrintUsage(std::ostream& out, const std::string& usage, std::span<const FlagSpec> specs) {
+  out << "usage: " << usage << "\n\noptions:\n";
+  for (const FlagSpec& s : specs) {
+    std::string left = std::string("  --") + s.name + (s.value ? std::string(" ") + s.value : "");
+    if (left.size() < 24) left.resize(24, ' ');
+    else left += "  ";
+    out << left << s.help << "\n";
+  }
+}
+
+}  // namespace sv

@@ -1,0 +1,36 @@
+#include "math/machine_options.h"
+
+#include "math/machine_loader.h"
+
+namespace sv {
+
+std::vector<FlagSpec> WithMachineFlags(std::initializer_list<FlagSpec> own) {
+  std::vector<FlagSpec> flags = {
+      {"machine", "NAME", "machine to study (default reelhaven)"},
+      {"data", "DIR", "data folder holding machines/NAME.json (default: the built-in data)"},
+      {"lines", "N", "active lines (default: all)"},
+      {"bet", "I", "bet index: 0, 1, 2 for 1, 2, 3 coins per line (default 0)"},
+      {"double-payout", nullptr, "with the double-payout boost"},
+      {"more-bonus", nullptr, "with the more-bonus boost (bonus symbol MostCommon)"},
+  };
+  flags.insert(flags.end(), own.begin(), own.end());
+  return flags;
+}
+
+std::string ReadMachineOptions(const CommandArgs& args, MachineOptions& options) {
+  std::string error;
+  options.machine = args.Text("machine", "reelhaven");
+  if (options.machine.empty() || options.machine.find_first_of("/\\") != std::string::npos)
+    return "--machine must be a machine name, not '" + options.machine + "'";
+  options.dataDir = args.Text("data", DefaultDataDir().string());
+  const auto lines = args.Integer("lines", 0, 1, kMaxPaylines, error);
+  const auto bet = args.Integer("bet", 0, 0, 2, error);
+  if (!lines || !bet) return error;
+  options.settings.lines = static_cast<int>(*lines);
+  options.settings.betIndex = static_cast<int>(*bet);
+  options.settings.doublePayout = args.Has("double-payout");
+  options.settings.moreBonus = args.Has("more-bonus");
+  return "";
+}
+
+}  // namespace sv

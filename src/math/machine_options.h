@@ -1,0 +1,26 @@
+#pragma once
+// The options both math commands share: which machine, where its data lives, and how it is
+// played (lines, bet, boosts).
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "math/command_args.h"
+#include "math/three_reel_math.h"
+
+namespace sv {
+
+struct MachineOptions {
+  std::string machine = "reelhaven";
+  std::filesystem::path dataDir;  // the folder holding machines/<name>.json
+  PlaySettings settings;          // lines 0 means all
+};
+
+// The shared flags followed by a command's own.
+std::vector<FlagSpec> WithMachineFlags(std::initializer_list<FlagSpec> own);
+
+// Reads the shared flags; returns "" or an error text.
+std::string ReadMachineOptions(const CommandArgs& args, MachineOptions& options);
+
+}  // namespace sv

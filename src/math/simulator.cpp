@@ -1,0 +1,128 @@
+#include "math/simulator.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <thread>
+#include <vector>
+
+namespace sv {
+namespace {
+
+constexpr uint64_t kProgressBatch = 1 << 16;  // spins between two updates of the shared counter
+constexpr double kZ95 = 1.959963984540054;
+
+uint64_t SplitMix(uint64_t x) {
+  x += 0x9e3779b97f4a7c15ULL;
+  x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+  return x ^ (x >> 31);
+}
+
+void PlayShare(const SimMachine& machine, uint64_t seed, uint64_t spins, SimTally& tally,
+               std::atomic<uint64_t>& done) {
+  Random random(seed);
+  const std::unique_ptr<MachineSession> session = machine.NewSession();
+  SimTally local;  // kept on this thread's stack so the threads share no cache line
+  for (uint64_t start = 0; start < spins; start += kProgressBatch) {
+    const uint64_t end = std::min(spins, start + kProgressBatch);
+    for (uint64_t i = start; i < end; ++i) local.Add(session->Spin(random));
+    done.fetch_add(end - start, std::memory_order_relaxed);
+  }
+  tally = local;
+}
+
+// Mean and 95% interval of a per-spin amount, as fractions of the spin price.
+void Interval(double sum, double squares, uint64_t n, double price, double& mean, double& low,
+              double& high) {
+  if (n == 0 || price <= 0) return;
+  const double m = sum / static_cast<double>(n);
+  const double variance = n > 1 ? std::max(0.0, (squares - m * sum) / static_cast<double>(n - 1)) : 0;
+  const double half = kZ95 * std::sqrt(variance / static_cast<double>(n));
+  mean = m / price;
+  low = (m - half) / price;
+  high = (m + half) / price;
+}
+
+void Derive(SimReport& r) {
+  const SimTally& t = r.tally;
+  if (t.spins == 0) return;
+  const double n = static_cast<double>(t.spins);
+  Interval(t.win, t.winSquared, t.spins, r.spinPrice, r.rtp, r.ciLow, r.ciHigh);
+  Interval(t.total, t.totalSquared, t.spins, r.spinPrice, r.rtpWithBonus, r.ciWithBonusLow,
+           r.ciWithBonusHigh);
+  r.hitFrequency = static_cast<double>(t.hits) / n;
+  r.bonusFrequency = static_cast<double>(t.bonusTriggers) / n;
+  const double mean = t.win / n;
+  r.stdDev = t.spins > 1 ? std::sqrt(std::max(0.0, (t.winSquared - mean * t.win) / (n - 1))) : 0;
+  r.spinsPerSecond = r.seconds > 0 ? n / r.seconds : 0;
+}
+
+}  // namespace
+
+void SimTally::Add(const SpinOutcome& o) {
+  ++spins;
+  hits += o.hit ? 1 : 0;
+  bonusTriggers += o.bonusTriggered ? 1 : 0;
+  win += o.win;
+  winSquared += o.win * o.win;
+  const double spinTotal = o.win + o.bonusWin;
+  total += spinTotal;
+  totalSquared += spinTotal * spinTotal;
+  bonusWin += o.bonusWin;
+  maxWin = std::max(maxWin, o.win);
+  maxTotal = std::max(maxTotal, spinTotal);
+}
+
+void SimTally::Merge(const SimTally& o) {
+  spins += o.spins;
+  hits += o.hits;
+  bonusTriggers += o.bonusTriggers;
+  win += o.win;
+  winSquared += o.winSquared;
+  total += o.total;
+  totalSquared += o.totalSquared;
+  bonusWin += o.bonusWin;
+  maxWin = std::max(maxWin, o.maxWin);
+  maxTotal = std::max(maxTotal, o.maxTotal);
+}
+
+uint64_t ThreadSeed(uint64_t seed, int thread) {
+  return SplitMix(SplitMix(seed) ^ SplitMix(static_cast<uint64_t>(thread) + 0x51a7));
+}
+
+SimReport RunSimulation(const SimMachine& machine, const SimOptions& options) {
+  using Clock = std::chrono::steady_clock;
+  const int threads = std::max(1, options.threads);
+  const auto start = Clock::now();
+  std::vector<SimTally> tallies(static_cast<size_t>(threads));
+  std::atomic<uint64_t> done{0};
+  std::vector<std::thread> workers;
+  for (int t = 0; t < threads; ++t) {
+    const uint64_t share = options.spins / threads + (static_cast<uint64_t>(t) < options.spins % threads ? 1 : 0);
+    workers.emplace_back(PlayShare, std::cref(machine), ThreadSeed(options.seed, t), share,
+                         std::ref(tallies[static_cast<size_t>(t)]), std::ref(done));
+  }
+  const auto seconds = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
+  if (options.progress) {
+    double lastReport = 0;
+    while (done.load(std::memory_order_relaxed) < options.spins) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      if (seconds() - lastReport >= 1.0) {
+        lastReport = seconds();
+        options.progress(done.load(std::memory_order_relaxed), lastReport);
+      }
+    }
+  }
+  for (std::thread& w : workers) w.join();
+  if (options.progress) options.progress(options.spins, seconds());
+  SimReport report;
+  for (const SimTally& t : tallies) report.tally.Merge(t);
+  report.spinPrice = machine.SpinPrice();
+  report.seconds = seconds();
+  Derive(report);
+  return report;
+}
+
+}  // namespace sv

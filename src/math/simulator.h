@@ -1,0 +1,52 @@
+#pragma once
+// The Monte Carlo simulator: plays a machine's spins on several threads and sums up what they paid.
+// Thread t plays a fixed share of the spins with its own random source seeded from (seed, t), and
+// the threads' sums are merged in thread order, so a seed and a thread count give one result.
+#include <cstdint>
+#include <functional>
+
+#include "math/sim_machine.h"
+
+namespace sv {
+
+struct SimTally {
+  uint64_t spins = 0;
+  uint64_t hits = 0;
+  uint64_t bonusTriggers = 0;
+  double win = 0, winSquared = 0;              // line wins
+  double total = 0, totalSquared = 0;          // line wins plus bonus wins
+  double bonusWin = 0;
+  double maxWin = 0;                           // largest line win of one spin
+  double maxTotal = 0;                         // largest spin including its bonus
+
+  void Add(const SpinOutcome& o);
+  void Merge(const SimTally& other);
+};
+
+struct SimOptions {
+  uint64_t spins = 1'000'000;
+  int threads = 1;
+  uint64_t seed = 1;
+  // Called about once a second from the calling thread with the spins done so far, and once at
+  // the end with every spin; may be empty.
+  std::function<void(uint64_t done, double seconds)> progress;
+};
+
+struct SimReport {
+  SimTally tally;
+  double spinPrice = 0;
+  double seconds = 0;
+  // Derived figures. Returns are fractions of the stake.
+  double rtp = 0, ciLow = 0, ciHigh = 0;                        // line wins, 95% interval
+  double rtpWithBonus = 0, ciWithBonusLow = 0, ciWithBonusHigh = 0;
+  double hitFrequency = 0, bonusFrequency = 0;
+  double stdDev = 0;       // line wins per spin, coins
+  double spinsPerSecond = 0;
+};
+
+// The random seed of thread `thread` in a run seeded with `seed`.
+uint64_t ThreadSeed(uint64_t seed, int thread);
+
+SimReport RunSimulation(const SimMachine& machine, const SimOptions& options);
+
+}  // namespace sv

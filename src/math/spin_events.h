@@ -1,0 +1,15 @@
+#pragma once
+// Exact probabilities of events that involve all active lines of one spin at once: that some
+// line pays (the hit frequency) and that some line triggers the bonus game.
+#include "math/three_reel_math.h"
+
+namespace sv {
+
+struct SpinEvents {
+  double anyLinePays = 0;    // at least one active line pays
+  double anyLineBonus = 0;   // at least one active line holds three bonus symbols (wilds count)
+};
+
+SpinEvents ComputeSpinEvents(const ThreeReelMath& math, const PlaySettings& settings);
+
+}  // namespace sv

@@ -1,0 +1,39 @@
+#pragma once
+// The three-reel machine for the simulator. A spin draws only the nine visible cells and the three
+// blank stops: the game fills each strip position with an independent draw and shows the top three,
+// so the visible cells are independent draws of their reel's distribution. The draws use alias
+// samplers of that exact distribution; the face is evaluated by EvaluateFace, as in the game.
+#include <array>
+#include <vector>
+
+#include "math/bucket_sampler.h"
+#include "math/sim_machine.h"
+#include "math/three_reel_math.h"
+
+namespace sv {
+
+class ThreeReelSimMachine final : public SimMachine {
+ public:
+  // `settings` must be resolved (ResolveSettings).
+  ThreeReelSimMachine(ThreeReelMath math, const PlaySettings& settings);
+
+  std::string Name() const override { return math_.name; }
+  double SpinPrice() const override;
+  std::string Setting() const override;
+  std::unique_ptr<MachineSession> NewSession() const override;
+
+  // The visible cells and blank stops of one spin, as the game would show them.
+  void DrawFace(Random& random, std::array<int32_t, kFaceCellCount>& faceIcons,
+                std::array<float, kReelCount>& blankReel) const;
+
+  const ThreeReelMath& math() const { return math_; }
+  const PlaySettings& settings() const { return settings_; }
+
+ private:
+  ThreeReelMath math_;
+  PlaySettings settings_;
+  std::array<BucketSampler, kReelCount> reels_;
+  uint64_t blankThreshold_ = 0;  // a reel stops blank when 24 random bits reach this
+};
+
+}  // namespace sv

@@ -1,0 +1,104 @@
+#include "math/rtp_command.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "math/exact_report.h"
+#include "math/report_format.h"
+#include "tiny_machines.h"
+
+namespace sv {
+namespace {
+
+struct CommandRun {
+  int code;
+  std::string out, err;
+};
+
+CommandRun Rtp(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  const int code = RunRtpCommand(args, out, err);
+  return {code, out.str(), err.str()};
+}
+
+TEST(RtpCommandTest, TextReportsTheExactFigures) {
+  const CommandRun run = Rtp({});
+  ASSERT_EQ(run.code, 0) << run.err;
+  PlaySettings s;
+  const ThreeReelMath m = test::Reelhaven();
+  ResolveSettings(m, s);
+  const ExactReport r = ComputeExactReport(m, s);
+  EXPECT_NE(run.out.find("line RTP     " + Percent(r.rtp, 4)), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("hit          " + Percent(r.events.anyLinePays, 3)), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("9 of 9 lines"), std::string::npos) << run.out;
+}
+
+TEST(RtpCommandTest, JsonCarriesTheFiguresOfTheSetting) {
+  const CommandRun run = Rtp({"--json", "--lines", "1", "--bet", "2", "--double-payout"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  const nlohmann::json j = nlohmann::json::parse(run.out);
+  for (const char* key : {"machine", "lines", "rtp", "hitFrequency", "bonusProbability", "seconds",
+                          "pickBonus", "rtpWithPickBonus", "stdDev", "rules", "payDistribution", "symbols"})
+    EXPECT_TRUE(j.contains(key)) << key;
+  EXPECT_EQ(j["machine"], "reelhaven");
+  EXPECT_EQ(j["lines"], 1);
+  EXPECT_EQ(j["betPerLine"], 3);
+  EXPECT_EQ(j["rules"].size(), 20u);
+  PlaySettings s;
+  s.lines = 1;
+  s.betIndex = 2;
+  s.doublePayout = true;
+  const ExactReport r = ComputeExactReport(test::Reelhaven(), s);
+  EXPECT_DOUBLE_EQ(j["rtp"].get<double>(), r.rtp);
+  EXPECT_DOUBLE_EQ(j["hitFrequency"].get<double>(), r.events.anyLinePays);
+  EXPECT_DOUBLE_EQ(j["bonusProbability"].get<double>(), r.events.anyLineBonus);
+  EXPECT_DOUBLE_EQ(j["pickBonus"]["expected"].get<double>(), r.pick.expected);
+}
+
+TEST(RtpCommandTest, ReadsTheMachineFromAnotherDataFolder) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "starvault_rtp_command_test";
+  std::filesystem::create_directories(dir / "machines");
+  std::ifstream in(MachineFile(DefaultDataDir(), "reelhaven"));
+  nlohmann::json j = nlohmann::json::parse(in);
+  for (auto& icon : j["iconInfo"]) icon["frequency"] = "MostCommon";
+  std::ofstream(dir / "machines" / "allcommon.json") << j.dump();
+  const CommandRun run = Rtp({"--data", dir.string(), "--machine", "allcommon", "--json"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(nlohmann::json::parse(run.out)["machine"], "allcommon");
+  EXPECT_NE(nlohmann::json::parse(run.out)["rtp"], nlohmann::json::parse(Rtp({"--json"}).out)["rtp"]);
+  std::filesystem::remove_all(dir);
+}
+
+TEST(RtpCommandTest, UsageAndErrors) {
+  const CommandRun help = Rtp({"--help"});
+  EXPECT_EQ(help.code, 0);
+  EXPECT_EQ(help.out.rfind("usage: starvault rtp", 0), 0u);
+  EXPECT_NE(help.out.find("--markdown"), std::string::npos);
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{"--lines", "10"}, 2, "starvault rtp: lines must be 1 to 9, not 10\n"},
+      {{"--lines", "0"}, 2, "starvault rtp: --lines must be a whole number from 1 to 32, not '0' (see starvault rtp --help)\n"},
+      {{"--bet", "3"}, 2, "starvault rtp: --bet must be a whole number from 0 to 2, not '3' (see starvault rtp --help)\n"},
+      {{"--fast"}, 2, "starvault rtp: unknown option '--fast' (see starvault rtp --help)\n"},
+      {{"--json", "--markdown"}, 2, "starvault rtp: --json and --markdown exclude each other (see starvault rtp --help)\n"},
+      {{"--machine", "../x"}, 2, "starvault rtp: --machine must be a machine name, not '../x' (see starvault rtp --help)\n"},
+      {{"--data", "/nonexistent"}, 1, "starvault rtp: /nonexistent/machines/reelhaven.json: cannot be read\n"},
+  };
+  for (const Case& c : cases) {
+    const CommandRun run = Rtp(c.args);
+    EXPECT_EQ(run.code, c.code) << c.error;
+    EXPECT_EQ(run.err, c.error);
+    EXPECT_EQ(run.out, "");
+  }
+}
+
+}  // namespace
+}  // namespace sv
