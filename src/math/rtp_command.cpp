@@ -112,7 +112,7 @@ int RunRtpCommand(const std::vector<std::string>& args, std::ostream& out, std::
   error = ResolveSettings(*load.math, settings);
   if (!error.empty()) {
     err << "starvault rtp: " << error << "\n";
-    return 2;
+    return 1;
   }
   if (parsed->Has("markdown")) {
     WriteMathSheet(out, *load.math, settings);

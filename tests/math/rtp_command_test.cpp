@@ -84,7 +84,7 @@ TEST(RtpCommandTest, UsageAndErrors) {
     std::string error;
   };
   const Case cases[] = {
-      {{"--lines", "10"}, 2, "starvault rtp: lines must be 1 to 9, not 10\n"},
+      {{"--lines", "10"}, 1, "starvault rtp: lines must be 1 to 9, not 10\n"},
       {{"--lines", "0"}, 2, "starvault rtp: --lines must be a whole number from 1 to 32, not '0' (see starvault rtp --help)\n"},
       {{"--bet", "3"}, 2, "starvault rtp: --bet must be a whole number from 0 to 2, not '3' (see starvault rtp --help)\n"},
       {{"--fast"}, 2, "starvault rtp: unknown option '--fast' (see starvault rtp --help)\n"},
