@@ -100,10 +100,7 @@ def reel_pieces():
         obj("ReelLightLow", (cx, cy - 4.0, -2),
             [{"type": "Light", "lightType": "Point", "color": "#b68cff", "intensity": 0.25, "range": 5}]),
         obj("AnticipationGlow", (REEL_CENTRES_X[2], cy, -1.5),
-            [sprite("anticipation_glow", "glow"),
-             {"type": "Animation", "clips": [{"name": "Pulse", "length": 0.6, "loop": True, "keys": [
-                 {"time": 0, "alpha": 0.65}, {"time": 0.3, "alpha": 1}, {"time": 0.6, "alpha": 0.65}]}]}],
-            active=False),
+            [sprite("anticipation_glow", "glow")], active=False),
         obj("BigWin", (cx, cy, -3), [sprite("big_win", "bigwin")], active=False),
         obj("CoinShower", (cx, TOP_Y + 0.6, -3),
             [{"type": "ParticleEmitter", "emitting": False, "rate": 45, "lifetime": 2.6, "sprite": "coin",
