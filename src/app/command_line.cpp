@@ -8,6 +8,8 @@
 #include "app/game_app.h"
 #include "app/headless_runner.h"
 #include "app/window_main.h"
+#include "math/rtp_command.h"
+#include "math/sim_command.h"
 
 namespace sv {
 
@@ -16,6 +18,11 @@ constexpr const char* kVersion = "starvault 0.1.0";
 }  // namespace
 
 int RunCommandLine(const std::vector<std::string>& args) {
+  // The math tools take the words after their subcommand.
+  if (!args.empty() && (args[0] == "rtp" || args[0] == "sim")) {
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    return args[0] == "rtp" ? RunRtpCommand(rest, std::cout, std::cerr) : RunSimCommand(rest, std::cout, std::cerr);
+  }
   CLI::App cli{"Starvault: a night-sky casino slot game.", "starvault"};
   AppOptions options;
   bool headless = false, checkData = false, version = false;
