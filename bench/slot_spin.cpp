@@ -2,66 +2,45 @@
 // face evaluated on every payline) and one frame of the slot scene while the reels run.
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include <filesystem>
 
-#include "app/sound_synth.h"
-#include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/pref_store.h"
+#include "app/game_app.h"
 #include "platform/rendering.h"
-#include "platform/scene_builder.h"
-#include "platform/scene_registry.h"
-#include "platform/sprite_catalog_loader.h"
-#include "profile/profile_types.h"
 #include "profile/user_data.h"
 #include "slot/ridod_ezora.h"
-#include "slot/slot_types.h"
 
 namespace sv {
 namespace {
 
-// The scene "Reelhaven" on a bare engine with the game's catalogues.
+// The scene "Reelhaven" in a headless game with an in-memory store.
 class SlotScene {
  public:
-  SlotScene() {
-    log_.SetEcho(false);
-    RegisterPlatformComponents(types_);
-    RegisterProfileComponents(types_);
-    RegisterSlotComponents(types_);
-    scenes_.Add(SceneEntry{"Reelhaven", "reelhaven.json", [this](Engine& engine, const nlohmann::json& data) {
-                             DataReader scene(data, "data/scenes/reelhaven.json", "", &EngineDataErrors(engine));
-                             BuildSceneObjects(engine, scene, types_);
-                           }});
-    EngineServices services;
-    services.prefs = &prefs_;
-    services.audio = &audio_;
-    services.log = &log_;
-    services.scenes = &scenes_;
-    EngineConfig config;
-    config.dataDir = STARVAULT_DATA_DIR;
-    engine_ = std::make_unique<Engine>(config, services);
-    DataErrors& errors = EngineDataErrors(*engine_);
-    LoadSpriteCatalog(config.dataDir / "art" / "sprites.json", engine_->sprites(), &errors);
-    for (const auto& [name, recipe] : LoadSoundRecipes((config.dataDir / "sounds.json").string(), &errors))
-      engine_->sounds().Add(name, recipe.value("duration", 0.0f));
-    engine_->LoadSceneNow("Reelhaven");
-    engine_->Step();
+  SlotScene() : app_(Options()) {
+    app_.engine().LoadSceneNow("Reelhaven");
+    app_.Step();
   }
-  Engine& engine() { return *engine_; }
-  RidodEzora& slot() { return *engine_->Find("SlotCamera")->GetComponent<RidodEzora>(); }
+  Engine& engine() { return app_.engine(); }
+  void Step() { app_.Step(); }
+  RidodEzora& slot() { return *engine().Find("SlotCamera")->GetComponent<RidodEzora>(); }
   // Keeps the recording sink and the log from growing without bound.
   void Trim() {
     audio_.events.clear();
-    log_.TakeRecent();
+    app_.log().TakeRecent();
   }
 
  private:
-  Log log_;
-  MemoryPrefStore prefs_;
+  AppOptions Options() {
+    AppOptions options;
+    options.headless = true;
+    options.seed = 1;
+    options.userDir = std::filesystem::temp_directory_path() / "starvault-bench-slot";
+    options.memoryStore = true;
+    options.echoLog = false;
+    options.audio = &audio_;
+    return options;
+  }
   RecordingAudioSink audio_;
-  ComponentTypes types_;
-  SceneRegistry scenes_;
-  std::unique_ptr<Engine> engine_;
+  GameApp app_;
 };
 
 void BM_GameSpin(benchmark::State& state) {
@@ -88,13 +67,13 @@ void BM_SlotFrameWhileReelsRun(benchmark::State& state) {
   for (auto _ : state) {
     if (!anyReelRuns()) {
       state.PauseTiming();
-      while (slot.spinning) scene.engine().Step();
+      while (slot.spinning) scene.Step();
       scene.Trim();
       slot.StartSequence(slot.Spin(0));  // free, so the balance never runs out
-      while (!anyReelRuns()) scene.engine().Step();
+      while (!anyReelRuns()) scene.Step();
       state.ResumeTiming();
     }
-    scene.engine().Step();
+    scene.Step();
   }
 }
 BENCHMARK(BM_SlotFrameWhileReelsRun);

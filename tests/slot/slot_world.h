@@ -1,8 +1,9 @@
 #pragma once
-// The slot scene "Reelhaven" on a bare engine: the platform, profile and slot component types, the
-// art and sound catalogues, an in-memory store and a recording audio sink. Helpers run frames,
-// force faces, press buttons through the real pointer path and read the log.
+// The slot scene "Reelhaven" in a headless game (in-memory store, recording audio sink, the
+// player's folder in a temp folder). Helpers run frames, force faces, press buttons through the
+// real pointer path and read the log and the sounds.
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -11,16 +12,12 @@
 
 #include <gtest/gtest.h>
 
-#include "app/sound_synth.h"
+#include "app/game_app.h"
 #include "platform/data_reader.h"
 #include "platform/engine.h"
 #include "platform/log.h"
-#include "platform/pref_store.h"
 #include "platform/rendering.h"
 #include "platform/scene_builder.h"
-#include "platform/scene_registry.h"
-#include "platform/sprite_catalog_loader.h"
-#include "profile/profile_types.h"
 #include "profile/user_data.h"
 #include "slot/forced_face.h"
 #include "slot/ridod_ezora.h"
@@ -30,54 +27,48 @@ namespace sv::test {
 
 inline std::filesystem::path GameDataDir() { return STARVAULT_DATA_DIR; }
 
+// A fresh folder under the system temp folder for the player's data, removed at the end.
+class TempUserDir {
+ public:
+  TempUserDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "starvault-slot-XXXXXX").string();
+    if (mkdtemp(pattern.data())) path_ = pattern;
+  }
+  ~TempUserDir() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
 class SlotWorld {
  public:
-  explicit SlotWorld(uint64_t seed = 1) {
-    log_.SetEcho(false);
-    RegisterPlatformComponents(types_);
-    RegisterProfileComponents(types_);
-    RegisterSlotComponents(types_);
-    scenes_.Add(SceneEntry{"Reelhaven", "reelhaven.json", [this](Engine& engine, const nlohmann::json& data) {
-                             DataReader scene(data, "data/scenes/reelhaven.json", "", &EngineDataErrors(engine));
-                             BuildSceneObjects(engine, scene, types_);
-                             scene.ReportUnknownKeys();
-                           }});
-    EngineServices services;
-    services.prefs = &prefs_;
-    services.audio = &audio_;
-    services.log = &log_;
-    services.scenes = &scenes_;
-    EngineConfig config;
-    config.seed = seed;
-    config.dataDir = GameDataDir();
-    engine_ = std::make_unique<Engine>(config, services);
-    DataErrors& errors = EngineDataErrors(*engine_);
-    LoadSpriteCatalog(GameDataDir() / "art" / "sprites.json", engine_->sprites(), &errors);
-    for (const auto& [name, recipe] : LoadSoundRecipes((GameDataDir() / "sounds.json").string(), &errors))
-      engine_->sounds().Add(name, recipe.value("duration", 0.0f));
-  }
+  explicit SlotWorld(uint64_t seed = 1) : app_(Options(seed, userDir_.path(), &audio_)) {}
 
   // Loads the scene (creation runs); the first frame has not run yet.
   RidodEzora& Load() {
-    engine_->LoadSceneNow("Reelhaven");
+    engine().LoadSceneNow("Reelhaven");
     return slot();
   }
   // Loads the scene and runs its first frame (first activations).
   RidodEzora& Start() {
     Load();
-    engine_->Step();
+    app_.Step();
     return slot();
   }
 
-  RidodEzora& slot() { return *engine_->Find("SlotCamera")->GetComponent<RidodEzora>(); }
-  UserData& profile() { return *FindProfile(*engine_); }
-  Engine& engine() { return *engine_; }
+  RidodEzora& slot() { return *engine().Find("SlotCamera")->GetComponent<RidodEzora>(); }
+  UserData& profile() { return *FindProfile(engine()); }
+  Engine& engine() { return app_.engine(); }
   RecordingAudioSink& audio() { return audio_; }
-  Log& log() { return log_; }
-  const DataErrors& dataErrors() { return EngineDataErrors(*engine_); }
+  Log& log() { return app_.log(); }
+  const DataErrors& dataErrors() { return EngineDataErrors(engine()); }
 
   void Frames(int count) {
-    for (int i = 0; i < count; ++i) engine_->Step();
+    for (int i = 0; i < count; ++i) app_.Step();
   }
   void Seconds(double seconds) { Frames(static_cast<int>(std::lround(seconds * 60))); }
   // Runs frames until `done` holds (at most `limit` frames); returns the frames run.
@@ -85,14 +76,14 @@ class SlotWorld {
   int FramesUntil(Done done, int limit = 60 * 30) {
     int frames = 0;
     while (!done() && frames < limit) {
-      engine_->Step();
+      app_.Step();
       ++frames;
     }
     return frames;
   }
 
   void ForceFace(std::array<int32_t, 9> cells, std::array<float, 3> blanks = {0, 0, 0}) {
-    ForcedFace& face = engine_->process().Get<ForcedFace>();
+    ForcedFace& face = engine().process().Get<ForcedFace>();
     face.pending = true;
     face.cells = cells;
     face.hasBlanks = true;
@@ -101,12 +92,12 @@ class SlotWorld {
 
   // A pointer press over the named object through the slot camera, released a frame later.
   void Press(const std::string& name) {
-    GameObject* object = engine_->FindIncludingHidden(name);
+    GameObject* object = engine().FindIncludingHidden(name);
     ASSERT_NE(object, nullptr) << name;
-    Camera* camera = engine_->Find("SlotCamera")->GetComponent<Camera>();
+    Camera* camera = engine().Find("SlotCamera")->GetComponent<Camera>();
     const Vec3 screen = camera->WorldToScreenPoint(object->position());
-    engine_->input().QueuePointerDown({screen.x, screen.y});
-    engine_->input().QueuePointerUp({screen.x, screen.y});
+    engine().input().QueuePointerDown({screen.x, screen.y});
+    engine().input().QueuePointerUp({screen.x, screen.y});
     Frames(2);
   }
 
@@ -124,15 +115,15 @@ class SlotWorld {
   }
   // The sprite shown by the object named `name`.
   std::string SpriteOf(const std::string& name) {
-    GameObject* object = engine_->FindIncludingHidden(name);
+    GameObject* object = engine().FindIncludingHidden(name);
     return object && object->GetComponent<SpriteRenderer>() ? object->GetComponent<SpriteRenderer>()->sprite.name : "";
   }
   std::string TextOf(const std::string& name) {
-    GameObject* object = engine_->FindIncludingHidden(name);
+    GameObject* object = engine().FindIncludingHidden(name);
     return object && object->GetComponent<TextMesh>() ? object->GetComponent<TextMesh>()->text : "<none>";
   }
   bool Shown(const std::string& name) {
-    GameObject* object = engine_->FindIncludingHidden(name);
+    GameObject* object = engine().FindIncludingHidden(name);
     return object && object->ActiveInHierarchy();
   }
   // Play events of `clip`.
@@ -143,8 +134,8 @@ class SlotWorld {
     return count;
   }
 
-  bool Logged(const std::string& line) const {
-    const auto& lines = log_.History();
+  bool Logged(const std::string& line) {
+    const auto& lines = app_.log().History();
     return std::find(lines.begin(), lines.end(), line) != lines.end();
   }
   // The clips played or started on any voice, in order, of the given kinds.
@@ -156,12 +147,20 @@ class SlotWorld {
   }
 
  private:
-  Log log_;
-  MemoryPrefStore prefs_;
+  static AppOptions Options(uint64_t seed, const std::filesystem::path& userDir, AudioSink* audio) {
+    AppOptions options;
+    options.headless = true;
+    options.seed = seed;
+    options.userDir = userDir;
+    options.memoryStore = true;
+    options.echoLog = false;
+    options.audio = audio;
+    return options;
+  }
+
+  TempUserDir userDir_;
   RecordingAudioSink audio_;
-  ComponentTypes types_;
-  SceneRegistry scenes_;
-  std::unique_ptr<Engine> engine_;  // last: torn down before the services it uses
+  GameApp app_;  // last: torn down before the sink it plays into
 };
 
 }  // namespace sv::test
