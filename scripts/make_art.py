@@ -692,6 +692,48 @@ def emblem_starcoin(svg):
     coin(svg, 120, 118, 88)
 
 
+def crescent_points(cx, cy, r, cut_dx, cut_dy, cut_r, samples=72):
+    """Outline of a crescent: the disc (cx, cy, r) minus the disc offset by (cut_dx, cut_dy)."""
+    def inside_cut(x, y):
+        return (x - cx - cut_dx) ** 2 + (y - cy - cut_dy) ** 2 < cut_r ** 2
+
+    def inside_disc(x, y):
+        return (x - cx) ** 2 + (y - cy) ** 2 <= r ** 2
+
+    outer = [(cx + r * math.cos(2 * math.pi * i / samples), cy + r * math.sin(2 * math.pi * i / samples))
+             for i in range(samples)]
+    inner = [(cx + cut_dx + cut_r * math.cos(2 * math.pi * i / samples),
+              cy + cut_dy + cut_r * math.sin(2 * math.pi * i / samples)) for i in range(samples)]
+    # Walk the outer rim outside the cut, then back along the cut's rim inside the disc.
+    start = next(i for i in range(samples) if inside_cut(*outer[i]) and not inside_cut(*outer[(i + 1) % samples]))
+    rim = []
+    for k in range(1, samples + 1):
+        p = outer[(start + k) % samples]
+        if inside_cut(*p):
+            break
+        rim.append(p)
+    cut = [p for p in inner if inside_disc(*p)]
+    # Order the cut's arc to continue from the rim's last point.
+    cut.sort(key=lambda p: (p[0] - rim[-1][0]) ** 2 + (p[1] - rim[-1][1]) ** 2)
+    ordered = [cut.pop(0)]
+    while cut:
+        nxt = min(cut, key=lambda p: (p[0] - ordered[-1][0]) ** 2 + (p[1] - ordered[-1][1]) ** 2)
+        cut.remove(nxt)
+        ordered.append(nxt)
+    return rim + ordered
+
+
+def emblem_moon(svg):
+    soft_spot(svg, 112, 118, 104, "#c9c3e6", 0.45)
+    moon = crescent_points(112, 118, 74, 36, -22, 64)
+    svg.add(el("path", d=poly_d([(x + 3, y + 5) for x, y in moon]), fill="#000000", fill_opacity=0.3))
+    svg.add(el("path", d=poly_d(moon), fill=svg.linear([(0, "#fff6d8"), (0.55, "#f5c542"), (1, "#b8862b")],
+                                                          60, 50, 170, 190),
+               stroke="#5a3a0a", stroke_width=4))
+    for (x, y, size) in ((168, 70, 13), (186, 128, 8), (150, 168, 10), (62, 58, 7)):
+        twinkle(svg, x, y, size)
+
+
 WILD_GLOWS = {2: "#4fd8ff", 3: LIME, 4: "#ffa040", 5: "#ff5ad8"}
 
 SYMBOLS = {
@@ -703,6 +745,7 @@ SYMBOLS = {
     "sym_bonus": ("#17b3b0", "#063a44", emblem_bonus),
     "sym_bell": ("#f0509a", "#620a38", emblem_bell),
     "sym_starcoin": ("#2c9c74", "#08382a", emblem_starcoin),
+    "sym_moon": ("#5b4bd0", "#140d4a", emblem_moon),
 }
 for _m, _g in WILD_GLOWS.items():
     SYMBOLS["sym_wild%d" % _m] = (mix(_g, "#1a1c5a", 0.55), "#070926", emblem_wild(_m, _g))
@@ -727,7 +770,7 @@ def symbol_svg(name, frame):
 def build_symbols(out):
     for name in SYMBOLS:
         out.sprite(name, symbol_svg(name, 0), (3, 3), (0, 0.5))
-        if name == "sym_starcoin":
+        if name in ("sym_starcoin", "sym_moon"):  # never win, so never animate
             continue
         for frame in (1, 2, 3):
             out.sprite("%s_f%d" % (name, frame), symbol_svg(name, frame), (3, 3), (0, 0.5))

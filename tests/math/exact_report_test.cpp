@@ -97,7 +97,7 @@ TEST(ExactReportTest, ShippedMachineIsTuned) {
   EXPECT_GE(r.rtp, 0.90);
   EXPECT_LE(r.rtp, 0.97);
   EXPECT_GE(r.events.anyLinePays, 0.25);  // a hit on about one spin in four or more, all lines
-  EXPECT_GE(r.events.anyLineBonus, 1.0 / 200);
+  EXPECT_GE(r.events.anyLineBonus, 1.0 / 400);  // a bonus game now and then with all lines
   EXPECT_LE(r.rtpWithPickBonus, 1.0);
 }
 

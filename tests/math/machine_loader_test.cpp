@@ -18,9 +18,9 @@ TEST(MachineLoaderTest, ReadsTheShippedMachine) {
   ASSERT_TRUE(load.math) << load.error;
   const ThreeReelMath& m = *load.math;
   EXPECT_EQ(m.name, "reelhaven");
-  EXPECT_EQ(m.frequencies.size(), 12u);
+  EXPECT_EQ(m.frequencies.size(), 13u);
   EXPECT_EQ(m.symbolNames[10], "Bell");
-  EXPECT_EQ(m.bonusIconID, 9);
+  EXPECT_EQ(m.bonusIconID, 11);
   EXPECT_TRUE(m.hasBonusSymbol);
   ASSERT_EQ(m.lineNumbers.size(), 9u);
   EXPECT_EQ(m.lineNumbers[0], (std::array<int32_t, 3>{1, 4, 7}));  // middle row

@@ -79,7 +79,7 @@ TEST(FreeSpins, APendingBonusTakesPrecedenceOverTheAwardSound) {
   RidodEzora& slot = world.Start();
   slot.tempScatter = 1;
   // Three bonus symbols on the middle line trigger a bonus game.
-  world.SpinFace({1, 9, 2, 3, 9, 10, 10, 9, 1}, {0, 0, 0}, 9);
+  world.SpinFace({1, 11, 2, 3, 11, 10, 10, 11, 1}, {0, 0, 0}, 9);
   EXPECT_EQ(slot.tempBonusState, 3);
   EXPECT_EQ(world.profile().scattersLeft, 1);
   EXPECT_EQ(world.PlayCount("free_spins_award"), 0);

@@ -67,15 +67,15 @@ TEST_F(PayoutBinding, OnlyActiveLinesAreEvaluatedButEveryLineIsClearedAndHidden)
 
 TEST_F(PayoutBinding, BonusTriggerAndLongSpinTakeEveryActiveLineIntoAccount) {
   // Bonus symbols on the top line only; the last active line shows nothing.
-  Evaluate({9, 1, 2, 9, 3, 10, 9, 2, 1});
+  Evaluate({11, 1, 2, 11, 3, 10, 11, 2, 1});
   EXPECT_EQ(slot_->tempBonusState, 3);
   EXPECT_TRUE(slot_->longSpin);
   // Reels 0 and 1 only: the long spin without a trigger.
-  Evaluate({9, 1, 2, 9, 3, 10, 4, 2, 1});
+  Evaluate({11, 1, 2, 11, 3, 10, 4, 2, 1});
   EXPECT_EQ(slot_->tempBonusState, 0);
   EXPECT_TRUE(slot_->longSpin);
   // Wilds count towards the trigger but not towards the long spin.
-  Evaluate({5, 1, 2, 9, 3, 10, 9, 2, 1});
+  Evaluate({5, 1, 2, 11, 3, 10, 11, 2, 1});
   EXPECT_EQ(slot_->tempBonusState, 3);
   EXPECT_FALSE(slot_->longSpin);
 }

@@ -10,8 +10,8 @@
 namespace sv {
 namespace {
 
-constexpr int kBonus = 9;     // the shipped machine's bonus symbol
-constexpr int kNothing = 11;  // a symbol without a paytable role
+constexpr int kBonus = 11;   // the shipped machine's bonus symbol
+constexpr int kNothing = 9;  // a symbol without a paytable role
 constexpr float B = 0.5f;     // blank stop
 
 // One payline across the middle row; the rest of the face holds symbols without a role.

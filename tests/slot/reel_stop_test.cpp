@@ -20,15 +20,15 @@ TEST(ReelStop, TheBonusLandingSoundNeedsBonusSymbolsOnTheReelsBefore) {
   };
   const Case cases[] = {
       // Middle line only: reel 0, then reel 1 only after reel 0, reel 2 only after two.
-      {"first reel", {1, 9, 2, 3, 4, 10, 10, 4, 1}, 1, 1},
-      {"first two reels", {1, 9, 2, 3, 9, 10, 10, 4, 1}, 1, 2},
-      {"all three reels", {1, 9, 2, 3, 9, 10, 10, 9, 1}, 1, 3},
-      {"second reel alone", {1, 4, 2, 3, 9, 10, 10, 4, 1}, 1, 0},
-      {"first and last without the middle", {1, 9, 2, 3, 4, 10, 10, 9, 1}, 1, 1},
+      {"first reel", {1, 11, 2, 3, 4, 10, 10, 4, 1}, 1, 1},
+      {"first two reels", {1, 11, 2, 3, 11, 10, 10, 4, 1}, 1, 2},
+      {"all three reels", {1, 11, 2, 3, 11, 10, 10, 11, 1}, 1, 3},
+      {"second reel alone", {1, 4, 2, 3, 11, 10, 10, 4, 1}, 1, 0},
+      {"first and last without the middle", {1, 11, 2, 3, 4, 10, 10, 11, 1}, 1, 1},
       // Reel 0's middle cell lies on lines 1, 8 and 9: it counts once per line, which lets the
       // last reel's middle cell (also on lines 1, 8 and 9) sound without the middle reel.
-      {"shared cell on nine lines", {1, 9, 2, 3, 4, 10, 10, 9, 1}, 9, 6},
-      {"blank-stopped bonus", {1, 9, 2, 3, 4, 10, 10, 4, 1}, 1, 0},
+      {"shared cell on nine lines", {1, 11, 2, 3, 4, 10, 10, 11, 1}, 9, 6},
+      {"blank-stopped bonus", {1, 11, 2, 3, 4, 10, 10, 4, 1}, 1, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

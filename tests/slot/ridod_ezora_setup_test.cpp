@@ -86,11 +86,11 @@ TEST(RidodEzoraSetup, FirstActivationLogsFindsTheBonusSymbolAndSetsTheCamera) {
   for (const std::string& line : world.log().TakeRecent())
     if (line == "variable" || line == "start Rorir slot" || line.rfind("bonusIconID", 0) == 0) slotLines.push_back(line);
   std::vector<std::string> expected = {"variable", "start Rorir slot"};
-  for (int i = 0; i <= 9; ++i) expected.push_back("bonusIconID i " + std::to_string(i));
-  expected.push_back("bonusIconID i 9");
-  expected.push_back("bonusIconID 9");
+  for (int i = 0; i <= 11; ++i) expected.push_back("bonusIconID i " + std::to_string(i));
+  expected.push_back("bonusIconID i 11");
+  expected.push_back("bonusIconID 11");
   EXPECT_EQ(slotLines, expected);
-  EXPECT_EQ(slot.bonusIconID, 9);
+  EXPECT_EQ(slot.bonusIconID, 11);
   EXPECT_EQ(camera->aspect, 0.625f);
   EXPECT_EQ(slot.slotCamera.get(), &slot.gameObject());
   EXPECT_TRUE(world.engine().app().screenAwake());
@@ -116,12 +116,12 @@ TEST(RidodEzoraSetup, WithoutABonusSymbolTheBonusIDStaysZero) {
 TEST(RidodEzoraSetup, StartUpShowsTheRunningMoreBonusBoostAndTheRatingPrompt) {
   SlotWorld world;
   RidodEzora& slot = world.Load();
-  slot.iconInfo[9].frequency = IconInfo::Frequency::Rare;
+  slot.iconInfo[11].frequency = IconInfo::Frequency::Rare;
   world.profile().isMoreBonus = true;
   world.profile().review = true;
   world.Frames(1);
   EXPECT_TRUE(world.Shown("BoostTimer"));
-  EXPECT_EQ(slot.iconInfo[9].frequency, IconInfo::Frequency::MostCommon);
+  EXPECT_EQ(slot.iconInfo[11].frequency, IconInfo::Frequency::MostCommon);
   EXPECT_TRUE(world.Shown("RateUsPanel"));
 
   SlotWorld plain;
@@ -133,16 +133,18 @@ TEST(RidodEzoraSetup, StartUpShowsTheRunningMoreBonusBoostAndTheRatingPrompt) {
 TEST(RidodEzoraSetup, TheMachineFileGivesTheSymbolsInPaytableOrder) {
   SlotWorld world;
   RidodEzora& slot = world.Start();
-  ASSERT_EQ(slot.iconInfo.size(), 12u);
+  ASSERT_EQ(slot.iconInfo.size(), 13u);
   const char* pictures[] = {"sym_seven", "sym_bar1", "sym_bar2", "sym_bar3", "sym_topseven", "sym_wild2",
-                            "sym_wild3", "sym_wild4", "sym_wild5", "sym_bonus", "sym_bell", "sym_starcoin"};
+                            "sym_wild3", "sym_wild4", "sym_wild5", "sym_moon", "sym_bell", "sym_bonus",
+                            "sym_starcoin"};
   for (size_t i = 0; i < slot.iconInfo.size(); ++i) {
     EXPECT_EQ(slot.iconInfo[i].sprite.name, pictures[i]);
     EXPECT_EQ(slot.iconInfo[i].sprite.size, (Vec2{3, 3}));
-    EXPECT_EQ(slot.iconInfo[i].iconType == IconInfo::IconType::Bonus, i == 9) << i;
+    EXPECT_EQ(slot.iconInfo[i].iconType == IconInfo::IconType::Bonus, i == 11) << i;
   }
   EXPECT_EQ(slot.iconInfo[0].spriteAnimation.size(), 3u);
-  EXPECT_TRUE(slot.iconInfo[11].spriteAnimation.empty());
+  EXPECT_TRUE(slot.iconInfo[9].spriteAnimation.empty());
+  EXPECT_TRUE(slot.iconInfo[12].spriteAnimation.empty());
   EXPECT_EQ(slot.iconsPerReel, 20);
   EXPECT_EQ(slot.iconsPerReelDifference, 5);
   EXPECT_EQ(slot.reboundAmount, 1);
@@ -157,7 +159,7 @@ TEST(RidodEzoraSetup, EveryScalarFieldCanBePrintedAndSet) {
   SlotWorld world;
   RidodEzora& slot = world.Start();
   EXPECT_EQ(PrintField(slot, "lineCount"), "9");
-  EXPECT_EQ(PrintField(slot, "bonusIconID"), "9");
+  EXPECT_EQ(PrintField(slot, "bonusIconID"), "11");
   EXPECT_EQ(PrintField(slot, "spinning"), "false");
   EXPECT_EQ(SetField(slot, "tempScatter", "3"), "");
   EXPECT_EQ(slot.tempScatter, 3);

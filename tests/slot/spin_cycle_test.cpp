@@ -113,7 +113,7 @@ TEST(SpinCycle, BonusSymbolsOnTheFirstTwoReelsSlowTheLastReelAndShowTheAnticipat
   SlotWorld world;
   RidodEzora& slot = world.Start();
   // The bonus symbol (9) on the middle line of reels 0 and 1.
-  world.ForceFace({1, 9, 2, 3, 9, 10, 10, 4, 1});
+  world.ForceFace({1, 11, 2, 3, 11, 10, 10, 4, 1});
   world.StartSpin(9);
   world.Seconds(0.5);
   EXPECT_TRUE(slot.longSpin);
