@@ -35,6 +35,12 @@ bool DataReader::Has(const std::string& key) const {
   return node_->is_object() && node_->contains(key);
 }
 
+bool DataReader::Require(const std::string& key) const {
+  if (Has(key)) return true;
+  if (errors_) errors_->Add({file_, KeyPath(key), "", "missing key"});
+  return false;
+}
+
 void DataReader::Error(const std::string& key, const std::string& message) const {
   if (!errors_) return;
   std::string value;

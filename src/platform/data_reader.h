@@ -42,6 +42,8 @@ class DataReader {
   DataReader(const nlohmann::json& node, std::string file, std::string path, DataErrors* errors);
 
   bool Has(const std::string& key) const;
+  // Reports a missing key ("missing key") and returns false when `key` is absent.
+  bool Require(const std::string& key) const;
   int32_t Int(const std::string& key, int32_t fallback = 0) const;
   float Float(const std::string& key, float fallback = 0) const;
   bool Bool(const std::string& key, bool fallback = false) const;

@@ -39,6 +39,7 @@ DataErrors& EngineDataErrors(Engine& engine) {
 
 GameObject& BuildObject(Engine& engine, const DataReader& data, const ComponentTypes& types,
                         SceneLinks& links, GameObject* parent) {
+  data.Require("name");
   GameObject& object = engine.CreateObject(data.String("name", "GameObject"));
   links.Remember(object);
   if (data.Has("tag")) object.SetTag(data.String("tag"));
@@ -50,6 +51,7 @@ GameObject& BuildObject(Engine& engine, const DataReader& data, const ComponentT
   const bool active = data.Bool("active", true);
   if (data.Bool("persistent", false)) engine.MarkPersistent(object);
   for (const DataReader& c : data.Children("components")) {
+    if (!c.Require("type")) continue;
     const std::string type = c.String("type");
     const auto* configure = types.Get(type);
     if (!configure) {

@@ -1,0 +1,99 @@
+// The QA script: parsing, errors with their line numbers, and the commands' effects.
+#include "app/qa_script.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "app/game_app.h"
+
+namespace sv {
+namespace {
+
+struct QaFixture : ::testing::Test {
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("starvault-qa-" + std::to_string(::getpid()));
+  std::unique_ptr<GameApp> app;
+  void SetUp() override {
+    AppOptions options;
+    options.headless = true;
+    options.memoryStore = true;
+    options.echoLog = false;
+    options.seed = 1;
+    options.userDir = dir;
+    options.startScene = "EngineCheck";
+    app = std::make_unique<GameApp>(options);
+    app->Start();
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  std::pair<int, std::string> Run(const std::string& script) {
+    std::ostringstream out;
+    QaRunner runner(*app, out);
+    const int rc = runner.Run(ParseQaScript(script));
+    return {rc, out.str()};
+  }
+};
+
+TEST(QaParseTest, CommentsAndBlankLinesAreSkippedAndLinesKeepTheirNumbers) {
+  const auto commands = ParseQaScript("# a comment\n\nframes 3\n  print gui  \nweb-reply http://x/ 1|2\n");
+  ASSERT_EQ(commands.size(), 3u);
+  EXPECT_EQ(commands[0].line, 3);
+  EXPECT_EQ(commands[0].verb, "frames");
+  EXPECT_EQ(commands[0].rest, "3");
+  EXPECT_EQ(commands[1].verb, "print");
+  EXPECT_EQ(commands[1].rest, "gui");
+  EXPECT_EQ(commands[2].rest, "http://x/ 1|2");
+}
+
+TEST_F(QaFixture, ErrorsNameTheLineAndStopTheRun) {
+  struct Case {
+    const char* script;
+    const char* error;
+  };
+  const std::vector<Case> cases = {
+      {"frames 1\nbogus\nframes 1", "error: line 2: unknown command bogus\n"},
+      {"frames x", "error: line 1: frames needs a number, got 'x'\n"},
+      {"gui Nothing Like This", "error: line 1: no GUI button \"Nothing Like This\" is drawn\n"},
+      {"press Nowhere", "error: line 1: no active object Nowhere\n"},
+      {"print Nobody.field", "error: line 1: no active Nobody\n"},
+      {"print EngineCheckShowcase.nothing", "error: line 1: EngineCheckShowcase has no field nothing\n"},
+      {"set EngineCheckShowcase.blinks many", "error: line 1: not an integer: many\n"},
+      {"force-face 1,2,3,4,5,6,7,8,9", "error: line 1: not available in this scene\n"},
+      {"force-grid 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15", "error: line 1: not available in this scene\n"},
+      {"scene Atlantis", "error: line 1: unknown scene Atlantis\n"},
+      {"key home", "error: line 1: unknown key home\n"},
+  };
+  for (const Case& c : cases) {
+    const auto [rc, out] = Run(c.script);
+    EXPECT_EQ(rc, 2) << c.script;
+    EXPECT_EQ(out, c.error) << c.script;
+  }
+}
+
+TEST_F(QaFixture, PrintsAndSetsFieldsHoldersPrefsAndTheScene) {
+  const auto [rc, out] = Run(
+      "set WheelScore.coins 250\nprint WheelScore.coins\nset BetScore.isBetGame true\nprint BetScore.isBetGame\n"
+      "print scene\nprint pref Coins\nset EngineCheckShowcase.degreesPerSecond 2.5\n"
+      "print Showcase/EngineCheckShowcase.degreesPerSecond\nquit\nprint scene\n");
+  EXPECT_EQ(rc, 0);
+  EXPECT_EQ(out,
+            "WheelScore.coins=250\nBetScore.isBetGame=true\nscene=EngineCheck\npref Coins=<missing>\n"
+            "Showcase/EngineCheckShowcase.degreesPerSecond=2.5\n");
+}
+
+TEST_F(QaFixture, ScriptedWebAndClockAndFrames) {
+  const int64_t before = app->engine().frame();
+  const auto start = app->manualClock()->Now();
+  const auto [rc, out] = Run("frames 10\nseconds 0.5\nclock +3600\nweb-reply http://a/ hello\n");
+  EXPECT_EQ(rc, 0) << out;
+  EXPECT_EQ(app->engine().frame() - before, 40);
+  const double moved = std::chrono::duration<double>(app->manualClock()->Now() - start).count();
+  EXPECT_NEAR(moved, 3600 + 40.0 / 60, 1e-3) << "the clock follows game time and jumps";
+  auto request = app->engine().web().Get("http://a/settings");
+  app->Step();
+  EXPECT_TRUE(request->done());
+  EXPECT_EQ(request->result().text, "hello");
+}
+
+}  // namespace
+}  // namespace sv
