@@ -3,7 +3,10 @@
 // profile keep arrays of them whose positions have fixed roles.
 #include <string>
 
+#include <vector>
+
 #include "platform/assets.h"
+#include "platform/data_reader.h"
 
 namespace sv {
 
@@ -12,5 +15,10 @@ struct AudioInfo {
   float audioVolume = 0;    // 0..1
   AudioClip audioClip;
 };
+
+class Engine;
+
+// The list of sounds under `key` of scene data: [{"clipName", "audioVolume", "audioClip"}, ...].
+std::vector<AudioInfo> ReadAudioInfoList(const DataReader& data, const std::string& key, Engine& engine);
 
 }  // namespace sv

@@ -40,19 +40,6 @@ void LinkComponent(const DataReader& d, const std::string& key, SceneLinks& link
   });
 }
 
-std::vector<AudioInfo> ReadAudioInfo(const DataReader& d, Engine& engine) {
-  std::vector<AudioInfo> sounds;
-  for (const DataReader& entry : d.Children("audioInfo")) {
-    AudioInfo info;
-    info.clipName = entry.String("clipName");
-    info.audioVolume = entry.Float("audioVolume", 1);
-    info.audioClip = ReadClip(entry, "audioClip", engine);
-    entry.ReportUnknownKeys();
-    sounds.push_back(info);
-  }
-  return sounds;
-}
-
 // The text a JSON scalar gives to the field setter ("5", "2.5", "true", "text").
 std::string FieldText(const nlohmann::json& value) {
   if (value.is_string()) return value.get<std::string>();
@@ -81,7 +68,7 @@ void RegisterProfileComponents(ComponentTypes& types) {
     LinkComponent(d, "levelText", links, profile.levelText);
     LinkComponent(d, "expText", links, profile.expText);
     LinkComponent(d, "expBar", links, profile.expBar);
-    profile.audioInfo = ReadAudioInfo(d, o.engine());
+    profile.audioInfo = ReadAudioInfoList(d, "audioInfo", o.engine());
     ReadInitialValues(d, profile);
   });
 }

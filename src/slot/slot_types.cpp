@@ -33,19 +33,6 @@ DisplayInfo::FunctionType ReadDisplayType(const DataReader& d) {
                  {"TotalWin", T::TotalWin}});
 }
 
-std::vector<AudioInfo> ReadSounds(const DataReader& d, const std::string& key, Engine& engine) {
-  std::vector<AudioInfo> sounds;
-  for (const DataReader& s : d.Children(key)) {
-    AudioInfo info;
-    info.clipName = s.String("clipName");
-    info.audioVolume = s.Float("audioVolume", 1);
-    info.audioClip = ReadClip(s, "audioClip", engine);
-    s.ReportUnknownKeys();
-    sounds.push_back(info);
-  }
-  return sounds;
-}
-
 void ReadButtons(RidodEzora& slot, const DataReader& d, SceneLinks& links) {
   const auto buttons = d.Children("buttonInfo");
   slot.buttonInfo.assign(buttons.size(), ButtonInfo{});
@@ -145,7 +132,7 @@ void ConfigureSlot(GameObject& object, const DataReader& d, SceneLinks& links) {
   ReadSceneObjects(slot, d, links);
   ReadPictures(slot, d, engine);
   ReadSpinSounds(slot, d, engine);
-  slot.audioInfo = ReadSounds(d, "audioInfo", engine);
+  slot.audioInfo = ReadAudioInfoList(d, "audioInfo", engine);
   ReadButtons(slot, d, links);
   ReadDisplays(slot, d, links);
   if (d.Has("bonusInfo")) ReadBonus(slot, d.Child("bonusInfo"), links);
