@@ -6,8 +6,8 @@
 namespace sv {
 namespace {
 
-const FlagSpec* FindSpec(std::span<const FlagSpec> specs, const std::string& name) {
-  for (const FlagSpec& s : specs)
+const FlagInfo* FindFlag(std::span<const FlagInfo> known, const std::string& name) {
+  for (const FlagInfo& s : known)
     if (name == s.name) return &s;
   return nullptr;
 }
@@ -35,7 +35,7 @@ std::optional<int64_t> ParseWhole(const std::string& text) {
 }  // namespace
 
 std::optional<CommandArgs> CommandArgs::Parse(const std::vector<std::string>& args,
-                                              std::span<const FlagSpec> specs, std::string& error) {
+                                              std::span<const FlagInfo> known, std::string& error) {
   CommandArgs parsed;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& word = args[i];
@@ -45,13 +45,13 @@ std::optional<CommandArgs> CommandArgs::Parse(const std::vector<std::string>& ar
     }
     const size_t equals = word.find('=');
     const std::string name = word.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
-    const FlagSpec* spec = FindSpec(specs, name);
-    if (!spec) {
+    const FlagInfo* flag = FindFlag(known, name);
+    if (!flag) {
       error = "unknown option '--" + name + "'";
       return std::nullopt;
     }
     std::string value;
-    if (spec->value == nullptr) {
+    if (flag->value == nullptr) {
       if (equals != std::string::npos) {
         error = "option '--" + name + "' takes no value";
         return std::nullopt;
@@ -61,7 +61,7 @@ std::optional<CommandArgs> CommandArgs::Parse(const std::vector<std::string>& ar
     } else if (i + 1 < args.size()) {
       value = args[++i];
     } else {
-      error = "option '--" + name + "' needs a value (" + spec->value + ")";
+      error = "option '--" + name + "' needs a value (" + flag->value + ")";
       return std::nullopt;
     }
     parsed.values_[name] = value;
@@ -87,9 +87,9 @@ std::optional<int64_t> CommandArgs::Integer(const std::string& name, int64_t fal
   return v;
 }
 
-void PrintUsage(std::ostream& out, const std::string& usage, std::span<const FlagSpec> specs) {
+void PrintUsage(std::ostream& out, const std::string& usage, std::span<const FlagInfo> known) {
   out << "usage: " << usage << "\n\noptions:\n";
-  for (const FlagSpec& s : specs) {
+  for (const FlagInfo& s : known) {
     std::string left = std::string("  --") + s.name + (s.value ? std::string(" ") + s.value : "");
     if (left.size() < 24) left.resize(24, ' ');
     else left += "  ";

@@ -11,7 +11,7 @@
 
 namespace sv {
 
-struct FlagSpec {
+struct FlagInfo {
   const char* name;    // without the leading "--"
   const char* value;   // placeholder shown in the usage ("N", "DIR"), or nullptr for a switch
   const char* help;
@@ -21,7 +21,7 @@ class CommandArgs {
  public:
   // Returns nullopt and sets `error` on an unknown flag or a missing value.
   static std::optional<CommandArgs> Parse(const std::vector<std::string>& args,
-                                          std::span<const FlagSpec> specs, std::string& error);
+                                          std::span<const FlagInfo> known, std::string& error);
 
   bool Has(const std::string& name) const { return values_.count(name) != 0; }
   std::string Text(const std::string& name, const std::string& fallback) const;
@@ -35,6 +35,6 @@ class CommandArgs {
 };
 
 // "usage: <line>" followed by one line per flag.
-void PrintUsage(std::ostream& out, const std::string& usage, std::span<const FlagSpec> specs);
+void PrintUsage(std::ostream& out, const std::string& usage, std::span<const FlagInfo> known);
 
 }  // namespace sv

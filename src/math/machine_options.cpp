@@ -4,8 +4,8 @@
 
 namespace sv {
 
-std::vector<FlagSpec> WithMachineFlags(std::initializer_list<FlagSpec> own) {
-  std::vector<FlagSpec> flags = {
+std::vector<FlagInfo> WithMachineFlags(std::initializer_list<FlagInfo> own) {
+  std::vector<FlagInfo> flags = {
       {"machine", "NAME", "machine to study (default reelhaven)"},
       {"data", "DIR", "data folder holding machines/NAME.json (default: the built-in data)"},
       {"lines", "N", "active lines (default: all)"},

@@ -18,7 +18,7 @@ struct MachineOptions {
 };
 
 // The shared flags followed by a command's own.
-std::vector<FlagSpec> WithMachineFlags(std::initializer_list<FlagSpec> own);
+std::vector<FlagInfo> WithMachineFlags(std::initializer_list<FlagInfo> own);
 
 // Reads the shared flags; returns "" or an error text.
 std::string ReadMachineOptions(const CommandArgs& args, MachineOptions& options);

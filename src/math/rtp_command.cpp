@@ -13,8 +13,8 @@
 namespace sv {
 namespace {
 
-const std::vector<FlagSpec>& RtpFlags() {
-  static const std::vector<FlagSpec> flags = WithMachineFlags({
+const std::vector<FlagInfo>& RtpFlags() {
+  static const std::vector<FlagInfo> flags = WithMachineFlags({
       {"json", nullptr, "print the figures as JSON"},
       {"markdown", nullptr, "print the machine's math sheet (every line count)"},
       {"help", nullptr, "show this help"},
@@ -88,7 +88,7 @@ nlohmann::json ToJson(const ThreeReelMath& math, const ExactReport& r, double se
 }  // namespace
 
 int RunRtpCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const std::vector<FlagSpec>& flags = RtpFlags();
+  const std::vector<FlagInfo>& flags = RtpFlags();
   const std::string usage = "starvault rtp [--machine NAME] [--lines N] [--bet I] [--json | --markdown]";
   std::string error;
   const std::optional<CommandArgs> parsed = CommandArgs::Parse(args, flags, error);

@@ -19,8 +19,8 @@ constexpr uint64_t kDefaultSpins = 10'000'000;
 constexpr uint64_t kLongRun = 100'000'000;  // progress is shown from this many spins on
 constexpr int kMaxThreads = 256;
 
-const std::vector<FlagSpec>& SimFlags() {
-  static const std::vector<FlagSpec> flags = WithMachineFlags({
+const std::vector<FlagInfo>& SimFlags() {
+  static const std::vector<FlagInfo> flags = WithMachineFlags({
       {"spins", "N", "spins to simulate (default 10000000; 1e9 style allowed)"},
       {"threads", "T", "worker threads (default: all cores)"},
       {"seed", "S", "random seed (default: from the clock; printed)"},
@@ -89,7 +89,7 @@ nlohmann::json ToJson(const SimMachine& machine, const SimRun& run, const SimRep
 }  // namespace
 
 int RunSimCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const std::vector<FlagSpec>& flags = SimFlags();
+  const std::vector<FlagInfo>& flags = SimFlags();
   const std::string usage = "starvault sim [--machine NAME] [--spins N] [--threads T] [--seed S] [--json]";
   std::string error;
   const std::optional<CommandArgs> parsed = CommandArgs::Parse(args, flags, error);

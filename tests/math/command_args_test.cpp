@@ -7,7 +7,7 @@
 namespace sv {
 namespace {
 
-const FlagSpec kFlags[] = {
+const FlagInfo kFlags[] = {
     {"spins", "N", "spins to play"},
     {"json", nullptr, "print JSON"},
 };
