@@ -62,10 +62,12 @@ void EngineCheckShowcase::OnFrame() {
 void EngineCheckShowcase::OnGui(Gui& gui) {
   const Vec2 screen = gui.ScreenSize();
   gui.SetMatrix({screen.x / 480, screen.y / 800, 1});
-  gui.BeginGroup({90, 600, 300, 140});
-  gui.Box({0, 0, 300, 140}, "Engine check");
-  gui.Label({0, 34, 300, 30}, "Blinks: " + std::to_string(blinks));
-  if (gui.Button({75, 76, 150, 46}, "Play Sound")) {
+  gui.BeginGroup({90, 660, 300, 124});
+  gui.Box({0, 0, 300, 124}, "Engine check");
+  GuiStyle centred = gui.Skin().Get("label");
+  centred.alignment = GuiAlign::MiddleCenter;
+  gui.Label({0, 26, 300, 28}, "Blinks: " + std::to_string(blinks), &centred);
+  if (gui.Button({75, 62, 150, 46}, "Play Sound")) {
     ++soundPresses;
     if (auto* audio = gameObject().GetComponent<AudioSource>()) audio->Play();
     engine().log().Info("EngineCheck sound");
