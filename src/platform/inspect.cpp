@@ -41,8 +41,11 @@ bool ParseFloat(const std::string& text, float& out) {
 }
 
 bool ParseInt(const std::string& text, int32_t& out) {
-  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && ptr == text.data() + text.size();
+  int32_t value = 0;
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || ptr != text.data() + text.size()) return false;
+  out = value;  // only a whole parse changes the field
+  return true;
 }
 
 // Splits "[a,b,c]" or "a,b,c" into items.
