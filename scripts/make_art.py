@@ -1439,6 +1439,20 @@ def build_panels(out):
         out.sprite(name, svg, world(w, h), (0.5, 0.5), (w, h))
 
 
+PANEL_BUTTONS = [
+    ("btn_panel_gold", ButtonStyle(150, 46, "#ffd86a", "#b8741a")),
+    ("btn_panel_violet", ButtonStyle(150, 46, "#8a5ae8", "#2a0a6a")),
+]
+
+
+def build_panel_buttons(out):
+    """Blank pill buttons for the panels: the game writes the label over them."""
+    for name, style in PANEL_BUTTONS:
+        for state in ("up", "down"):
+            svg = button_svg(style, state, lambda svg, cx, cy: None)
+            out.sprite("%s_%s" % (name, state), svg, world(svg.w, svg.h), (0.5, 0.5))
+
+
 # [SECTION] Registry and main ----------------------------------------------------------------------
 
 class ArtWriter:
@@ -1470,7 +1484,7 @@ BUILDERS = [
     build_symbols, build_background, build_reel_frame, build_reel_window, build_reel_overlay, build_top_band,
     build_coin_pieces, build_level_badge, build_exp_bar, build_display_panel, build_line_box, build_anticipation_glow,
     build_big_win, build_bonus_word, build_badges, build_buttons, build_bonus_background, build_chests,
-    build_popup_double_win, build_popup_boost, build_popup_out_of_money, build_panels,
+    build_popup_double_win, build_popup_boost, build_popup_out_of_money, build_panels, build_panel_buttons,
 ]
 
 

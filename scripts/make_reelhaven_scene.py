@@ -215,20 +215,59 @@ def button_info():
 
 # [SECTION] Panels and bonus screen ---------------------------------------------------------
 
+# Panels are 400 x 320 px pictures (8.8 x 7.04 units) centred over the reels: a medallion on top,
+# the caption and a line of text in the body, and the buttons along the darker bottom strip. Each
+# button is a picture with a collider pressed by the pointer ray; it runs the slot operation it
+# is named after.
+PANEL_CAPTION_Y = 1.15
+PANEL_TEXT_Y = 0.05
+PANEL_BUTTON_Y = -2.24
+PANEL_BUTTON_SIZE = (3.3, 1.0)
+
+# name, picture, caption, text, buttons: (operation, label, colour)
 PANELS = [
-    ("BonusSpinPanel", "panel_bonus_spin", "A BONUS GAME AWAITS"),
-    ("QuitPanel", "panel_quit", "LEAVE REELHAVEN?"),
-    ("NoInternetPanel", "panel_no_internet", "NO CONNECTION"),
-    ("RateUsPanel", "panel_rate_us", "ENJOYING REELHAVEN?"),
+    ("BonusSpinPanel", "panel_bonus_spin", "A BONUS GAME AWAITS", "Thanks for spinning! A free bonus game is yours.",
+     [("BonusSpinWin", "PLAY BONUS", "gold")]),
+    ("QuitPanel", "panel_quit", "LEAVE REELHAVEN?", "Your coins stay safe until you come back.",
+     [("YesQuit", "QUIT", "violet"), ("NoQuit", "KEEP PLAYING", "gold")]),
+    ("NoInternetPanel", "panel_no_internet", "NO CONNECTION", "Connect to the internet to watch the video.",
+     [("CloseInternetPanel", "OK", "gold")]),
+    ("RateUsPanel", "panel_rate_us", "ENJOYING REELHAVEN?", "Give us five stars in the store!",
+     [("rateusoff", "LATER", "violet"), ("rateuson", "RATE NOW", "gold")]),
 ]
+
+
+def panel_button(operation, label, colour, x):
+    w, h = PANEL_BUTTON_SIZE
+    stem = "btn_panel_" + colour
+    label_colour = "#3a2404" if colour == "gold" else "#ffffff"
+    return obj(operation, (x, PANEL_BUTTON_Y, -0.2),
+               [sprite(stem + "_up", 56), box_collider(w, h),
+                {"type": "SlotPanelButton", "action": operation, "buttonDown": stem + "_down", "slot": "SlotCamera"}],
+               [obj(operation + "Label", (0, 0.03, -0.1), [text(label, 0.36, label_colour, "text", sortingOrder=57)])])
+
+
+def privacy_link():
+    # A text link under the quit panel's message.
+    return obj("PrivacyPolicy", (0, -0.85, -0.2),
+               [text("Privacy Policy", 0.28, GOLD, "text", sortingOrder=57), box_collider(2.6, 0.5),
+                {"type": "SlotPanelButton", "action": "PrivacyPolicy", "slot": "SlotCamera"}])
 
 
 def panels():
     cx, cy = REEL_CENTRE
-    return [obj(name, (cx, cy, -4), [sprite(picture, "popup")],
-                [obj(name + "Caption", (0, 0.9, -0.1), [text(caption, 0.5, IVORY, "text", sortingOrder=55)])],
-                active=False)
-            for name, picture, caption in PANELS]
+    out = []
+    for name, picture, caption, message, buttons in PANELS:
+        xs = [0.0] if len(buttons) == 1 else [-1.95, 1.95]
+        children = [
+            obj(name + "Caption", (0, PANEL_CAPTION_Y, -0.1), [text(caption, 0.5, GOLD, "text", sortingOrder=55)]),
+            obj(name + "Text", (0, PANEL_TEXT_Y, -0.1), [text(message, 0.3, IVORY, "text", sortingOrder=55)]),
+        ]
+        children += [panel_button(op, label, colour, x) for (op, label, colour), x in zip(buttons, xs)]
+        if name == "QuitPanel":
+            children.append(privacy_link())
+        out.append(obj(name, (cx, cy, -4), [sprite(picture, "popup")], children, active=False))
+    return out
 
 
 BONUS_CENTRE = (41.35, -2.85)
@@ -247,8 +286,9 @@ def bonus_screen(chest_count):
                  {"name": "BonusStart", "length": 1.0, "keys": [{"time": 0, "alpha": 0}, {"time": 1.0, "alpha": 1}]},
                  {"name": "BonusEnd", "length": 0.3, "keys": [{"time": 0, "alpha": 1}, {"time": 0.3, "alpha": 0.4}]}]}]),
         obj("BonusInfo", (bx, by + 7.0, -1), [],
-            [obj("BonusTitle", (0, 0, 0), [text("PICK A CHEST", 0.9, GOLD)]),
-             obj("PicksLeft", (0, -1.1, 0), [text("3", 0.8, "#ffffff")])],
+            # The backdrop's ribbon carries the title; the arch shows the picks left.
+            [obj("PicksCaption", (0, -0.95, 0), [text("PICKS LEFT", 0.42, SECONDARY)]),
+             obj("PicksLeft", (0, -1.85, 0), [text("3", 1.1, COIN_GOLD)])],
             active=False),
     ]
     for i in range(chest_count):
@@ -309,8 +349,9 @@ def top_band():
         obj("TopBand", (1.35, band_y, 1), [sprite("top_band", "band")]),
         obj("DoubleWinIndicator", (3.65, band_y + 0.42, 0), [sprite("double_win_indicator", "panel")],
             active=False, scale=[0.65, 0.65, 1]),
-        obj("BoostTimer", (4.15, band_y - 0.66, 0),
-            [sprite("boost_timer_badge", "panel"), text("02:00", 0.7, "#ffffff")],
+        # The countdown sits right of the badge's clock.
+        obj("BoostTimer", (4.15, band_y - 0.66, 0), [sprite("boost_timer_badge", "panel")],
+            [obj("BoostTimerText", (0.32, 0, -0.1), [text("02:00", 0.7, "#ffffff")])],
             active=False, scale=[0.6, 0.6, 1]),
     ]
 
@@ -328,10 +369,17 @@ def sounds():
     ]
 
 
+# The slot camera draws over the bonus camera without clearing, so these pictures fading out
+# (the slot machine's fade value) let the chest screen come in over the reels.
+FADE_OBJECTS = (["Background", "ReelWindow", "ReelOverlay", "ReelFrame", "TopBand"] +
+                [name + "Panel" for name, _ in DISPLAYS])
+
+
 def slot_machine(chest_count):
     cx, cy = REEL_CENTRE
     return obj("SlotCamera", CAMERA, [
-        {"type": "Camera", "orthographicSize": 8.8, "aspect": 0.625, "background": "#0b0f2e"},
+        {"type": "Camera", "orthographicSize": 8.8, "aspect": 0.625, "background": "#0b0f2e",
+         "clearBackground": False},
         {"type": "ClipArea", "center": [cx - CAMERA[0], cy - CAMERA[1]], "size": list(REEL_WINDOW)},
         {"type": "AudioSource", "volume": 0.7},
         {"type": "RidodEzora", "machine": "reelhaven", "profileTemplate": "UserData",
@@ -351,7 +399,10 @@ def slot_machine(chest_count):
              "bonusText": "BonusWord", "bonusBackground": "BonusBackground", "bonusInfoParent": "BonusInfo",
              "bonusAmountText": "PicksLeft", "bonusCamera": "BonusCamera",
              "bonusItemInfo": [{"object": "Chest%d" % (i + 1)} for i in range(chest_count)],
-             "fadeObjects": ["ReelWindow", "ReelOverlay", "ReelFrame"]}},
+             "fadeObjects": FADE_OBJECTS},
+         "settings": {"applicationId": "com.starvault.slots",
+                      "webStorePage": "https://play.google.com/store/apps/details?id=",
+                      "privacyPolicyUrl": "https://starvault.games/privacy"}},
     ], tag="MainCamera")
 
 

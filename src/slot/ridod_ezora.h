@@ -26,6 +26,7 @@
 namespace sv {
 
 class Paytable;
+struct GuiStyle;
 
 class RidodEzora : public Component {
   SV_COMPONENT(RidodEzora)
@@ -63,6 +64,11 @@ class RidodEzora : public Component {
   Ref<GameObject> animacijaBonusSpin;  // anticipation effect over the last reel
   Ref<GameObject> NoInternetPanel;
   Ref<GameObject> RateUsPanel;
+  // Settings of the store and privacy links ("settings" in the scene data).
+  std::string applicationId;     // the store's identifier of the game
+  std::string webStorePage;      // the store page on the web, followed by the identifier
+  std::string privacyPolicyUrl;
+
 
   // --- Fixed at creation ----------------------------------------------------------------------
   int32_t numOfReels = 3;
@@ -120,6 +126,9 @@ class RidodEzora : public Component {
   void OnPointerPress() override;
   void OnFrame() override;
   void OnPause(bool paused) override;
+  void OnGui(Gui& gui) override;
+  // "ShowCollectBonus" from the profile when the free bonus becomes ready.
+  void OnMessage(const std::string& message) override;
   void Inspect(FieldVisitor& v) override;
 
   // --- Spin cycle -----------------------------------------------------------------------------
@@ -176,13 +185,51 @@ class RidodEzora : public Component {
   virtual Task ShowBigWin();
   virtual void SetBonusFrequency();
 
-  // --- Bonus games and popups: filled by the features that own them ---------------------------
-  // Filled by the bonus rotation: advances it and starts the next bonus game.
-  virtual void CallBonus() {}
-  // Filled by the free bonus: blinks the collect-bonus button while the bonus is ready.
-  virtual Task ShowCollectBonus() { return {}; }
-  // Filled by the advertising feature: shows an interstitial advertisement.
-  virtual void InterstitialAds() {}
+  // --- Pick bonus (pick_bonus.cpp, prize_labels.cpp) ------------------------------------------
+  // Announces the pick bonus and opens the chest screen.
+  virtual Task BonusFade();
+  // Shuffles in place so that every element leaves its place (a random cyclic arrangement).
+  virtual void RandomArrangement(std::vector<float>& values);
+  virtual Task CheckPicks();
+  virtual Task EndBonusGame();
+  virtual void CloseChest();
+
+  // --- Bonus rotation and the mini-games (bonus_rotation.cpp, bonus_return.cpp) ---------------
+  // Advances the rotation and starts the selected game.
+  virtual void CallBonus();
+  virtual void SetNextBonus();
+  virtual Task Wheel();
+  virtual Task Memory();
+  virtual Task Dice();
+  virtual Task HorceRace();
+  // The announcement before a mini-game's scene is loaded.
+  virtual Task ExternalBonusFade();
+  // Closes a mini-game once its winnings are collected.
+  virtual void EndExternalBonusGame();
+  virtual void HideUserData();
+  virtual void ShowUserData();
+  virtual void SaveData();
+
+  // --- Popups, boosts and panels (popups.cpp, boosts.cpp, free_bonus.cpp, panels.cpp) ----------
+  // The Boost button: shows the boost choice.
+  virtual void Boost();
+  virtual void SetMoreBonus();
+  virtual void ReSetMoreBonus();
+  // Shows `timer` seconds as "mm:ss" on the text mesh of `object2`.
+  virtual void setDisplayedTimer(GameObject* object2, float timer);
+  // Blinks the collect-bonus button while the free bonus is ready.
+  virtual Task ShowCollectBonus();
+  virtual void CollectBonus();
+  // Takes the bonus-spin offer: the next game of the rotation.
+  virtual void BonusSpinWin();
+  virtual void PrivacyPolicy();
+  virtual void YesQuit();
+  virtual void NoQuit();
+  virtual void CloseInternetPanel();
+  virtual void VideoAds();
+  virtual void InterstitialAds();
+  // Runs the panel operation named `action` (a panel button's); false for an unknown name.
+  virtual bool PanelAction(const std::string& action);
 
   // --- Profile --------------------------------------------------------------------------------
   // Adds coins through the profile (counting up when `increment`) and to the total-win display.
@@ -191,20 +238,20 @@ class RidodEzora : public Component {
 
  protected:
   // Hooks of the frame step and start-up that later features fill.
-  // Filled by the external bonus games: handles a return from a mini-game at creation.
-  virtual void HandleExternalBonusReturn() {}
-  // Filled by the external bonus games: collects a returning game's winnings (may wait).
-  virtual Task CollectReturningWinnings() { return {}; }
+  // A return from a mini-game at creation: the interstitial.
+  virtual void HandleExternalBonusReturn();
+  // Collects a returning game's winnings (may wait).
+  virtual Task CollectReturningWinnings();
   // Filled by the paytable feature: stores the Paytable component of "SlotCamera".
   virtual void FindPaytable() {}
   // Filled by the paytable feature: rescales the shown pays to the current bet.
   virtual void SetPaytableScore() {}
   // Filled by the payline feature: makes one line template (the set-up aid).
   virtual void GenerateNewLine() {}
-  // Filled by the pick bonus: fades the bonus pictures and the bonus music.
-  virtual void FadeBonusPictures() {}
-  // Filled by the display feature: back key, double-payout indicator, more-bonus countdown.
-  virtual void UpdatePanelsAndTimers() {}
+  // Fades the bonus pictures and the bonus music.
+  virtual void FadeBonusPictures();
+  // Back key, double-payout indicator, more-bonus countdown.
+  virtual void UpdatePanelsAndTimers();
   // Buttons whose operation belongs to a later feature do nothing here but show their picture.
   virtual void DispatchButton(ButtonInfo::FunctionType type);
 
@@ -252,6 +299,24 @@ class RidodEzora : public Component {
   void AwardFreeSpins();
   void StartWinButtonBlink();
   void StartWinAnimations();
+  // Bonus games, popups and panels.
+  struct ExternalGame;  // one row of the mini-games' hand-over table
+  Task LaunchExternalGame(const ExternalGame& game);
+  void LoadBonusScene(const ExternalGame& game);
+  void PlayBonusSound(size_t position);
+  // The bonus announcement: its sound and the "ShowBonusWord" animation.
+  void AnnounceBonus();
+  void DrawPrizeLabels(Gui& gui);
+  // Draws `text` in `outColor` one pixel off on each side, then in the current colour.
+  static void DrawOutline(Gui& gui, Rect position, const std::string& text, Color outColor, const GuiStyle& style);
+  void DrawDoubleWinPopup(Gui& gui);
+  void DrawBoostPopup(Gui& gui);
+  void DrawOutOfMoneyPopup(Gui& gui);
+  bool Connected();
+  void BackKey();
+  void CountDownMoreBonus();
+  void rateuson();
+  void rateusoff();
 
   std::optional<ForcedFace> forcedFace_;  // taken by the spin for its rebuild
   std::vector<int> frequencies_;          // scratch: symbol frequencies for the draw

@@ -69,15 +69,18 @@ void RidodEzora::DispatchButton(ButtonInfo::FunctionType type) {
     case Type::MaxBet:
       MaxBet();
       break;
+    case Type::Boost:
+      Boost();
+      break;
+    case Type::CollectBonus:
+      CollectBonus();
+      break;
     default:
-      // Lines, bets, paytable, boost and collect-bonus operations belong to the features that
-      // own them; Settings and Lobby have no slot operation.
+      // Lines, bets and paytable operations belong to the features that own them; Settings and
+      // Lobby have no slot operation.
       break;
   }
 }
-
-// A press on the slot machine's camera ray while the pick bonus runs: filled by the pick bonus.
-void RidodEzora::ClickBonus(Vec3 /*position*/) {}
 
 void RidodEzora::MaxBet() {
   UserData* user = profile();

@@ -10,8 +10,10 @@
 #include "slot/slot_types.h"
 
 #include "slot/machine_config.h"
+#include "slot/panel_button.h"
 #include "slot/ridod_ezora.h"
 #include "slot/slot_links.h"
+#include "slot/slot_settings.h"
 
 namespace sv {
 
@@ -136,6 +138,7 @@ void ConfigureSlot(GameObject& object, const DataReader& d, SceneLinks& links) {
   ReadButtons(slot, d, links);
   ReadDisplays(slot, d, links);
   if (d.Has("bonusInfo")) ReadBonus(slot, d.Child("bonusInfo"), links);
+  ReadSlotSettings(slot, d);
   slot.tempScatter = d.Int("tempScatter");
 }
 
@@ -143,6 +146,7 @@ void ConfigureSlot(GameObject& object, const DataReader& d, SceneLinks& links) {
 
 void RegisterSlotComponents(ComponentTypes& types) {
   types.Add("RidodEzora", ConfigureSlot);
+  RegisterPanelButton(types);
   types.Add("BonusObjectValue", [](GameObject& o, const DataReader& d, SceneLinks&) {
     auto& value = o.AddComponent<BonusObjectValue>();
     value.Value = d.Float("Value");

@@ -118,6 +118,7 @@ TEST(RidodEzoraSetup, StartUpShowsTheRunningMoreBonusBoostAndTheRatingPrompt) {
   RidodEzora& slot = world.Load();
   slot.iconInfo[11].frequency = IconInfo::Frequency::Rare;
   world.profile().isMoreBonus = true;
+  world.profile().moreBonusTimer = 60;  // a running boost has time left
   world.profile().review = true;
   world.Frames(1);
   EXPECT_TRUE(world.Shown("BoostTimer"));

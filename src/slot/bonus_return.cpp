@@ -1,0 +1,68 @@
+// The slot scene starting again after a mini-game or the card gamble. At creation a return from a
+// mini-game shows an interstitial; at first activation the holder of the game that ran is paid
+// into the balance (counting up) and its flags are cleared. Every third return from the card
+// gamble shows an interstitial too.
+#include "slot/ridod_ezora.h"
+
+namespace sv {
+
+namespace {
+constexpr int32_t kGambleReturnsPerInterstitial = 3;
+constexpr float kInterstitialWait = 0.3f;
+}  // namespace
+
+void RidodEzora::HandleExternalBonusReturn() {
+  UserData* user = profile();
+  if (!user || !user->inExternalBonusGame) return;
+  user->inExternalBonusGame = false;
+  user->interstitialBonusCounter += 1;
+  if (user->interstitialBonusCounter > 0) {
+    user->interstitialBonusCounter = 0;
+    InterstitialAds();
+  }
+}
+
+Task RidodEzora::CollectReturningWinnings() {
+  Engine& e = engine();
+  if (UserData* user = profile(); user && user->isDoubleWinScene) {
+    AddCoins(BetScore::coins(e), true);
+    displayWinningEffects = true;
+    user->isDoubleWinScene = false;
+    user->interstitialCounter += 1;
+    if (user->interstitialCounter > kGambleReturnsPerInterstitial - 1) {
+      user->interstitialCounter = 0;
+      InterstitialAds();
+      co_await Seconds(kInterstitialWait);
+    }
+  }
+  UserData* user = profile();
+  if (!user) co_return;
+  user->winDoubleBet = false;
+  user->isDoubleWinScene = false;
+  if (user->isWheelScene) {
+    AddCoins(WheelScore::coins(e), true);
+    EndExternalBonusGame();
+  }
+  user->isWheelScene = false;
+  if (user->isMemoryScene) {
+    AddCoins(MemoryScore::coins(e), true);
+    EndExternalBonusGame();
+  }
+  user->isMemoryScene = false;
+  if (user->isHorceRace) {
+    AddCoins(BetScore::coins(e), true);
+    EndExternalBonusGame();
+  }
+  user->isHorceRace = false;
+}
+
+void RidodEzora::EndExternalBonusGame() {
+  ShowUserData();
+  displayWinningEffects = true;
+  if (UserData* user = profile()) {
+    user->inBonusGame = false;
+    user->inExternalBonusGame = false;
+  }
+}
+
+}  // namespace sv

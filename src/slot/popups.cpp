@@ -1,0 +1,181 @@
+// The slot machine's GUI pass: the pick bonus's prize labels in screen pixels, then the three
+// popups in the 480 x 800 design space (the double-payout offer, the boost choice and the
+// out-of-money gift), each over a translucent box that dims the game behind it.
+#include "platform/gui.h"
+#include "slot/ridod_ezora.h"
+
+namespace sv {
+
+namespace {
+constexpr float kGiftCoins = 500;
+
+constexpr Color kGold{0.96f, 0.77f, 0.26f, 1};
+constexpr Color kGoldLight{1.0f, 0.88f, 0.45f, 1};
+constexpr Color kBrass{0.72f, 0.525f, 0.17f, 1};
+constexpr Color kShadowBrown{0.23f, 0.14f, 0.02f, 1};
+constexpr Color kSecondaryText{0.79f, 0.76f, 0.90f, 1};
+
+const GuiStyle& DimStyle() {
+  static const GuiStyle style = [] {
+    GuiStyle s;
+    s.background = {0.01f, 0.01f, 0.05f, 0.6f};
+    return s;
+  }();
+  return style;
+}
+
+const GuiStyle& BackdropStyle() {
+  static const GuiStyle style = [] {
+    GuiStyle s;
+    s.background = {0.16f, 0.05f, 0.27f, 0.2f};
+    s.cornerRadius = 28;
+    return s;
+  }();
+  return style;
+}
+
+// The button that grants something: gold with dark lettering.
+GuiStyle GoldButton(float fontSize) {
+  GuiStyle s = GuiSkin::Default().Get("button");
+  s.fontSize = fontSize;
+  s.textColor = kShadowBrown;
+  s.background = kGold;
+  s.hoverBackground = kGoldLight;
+  s.activeBackground = kBrass;
+  s.borderColor = {1, 0.97f, 0.8f, 1};
+  s.cornerRadius = 14;
+  return s;
+}
+
+const GuiStyle& PrimaryStyle() {
+  static const GuiStyle style = GoldButton(15);
+  return style;
+}
+
+// The boost choice's longer labels.
+const GuiStyle& CompactPrimaryStyle() {
+  static const GuiStyle style = GoldButton(13);
+  return style;
+}
+
+// The button that declines: the skin's violet.
+const GuiStyle& SecondaryStyle() {
+  static const GuiStyle style = [] {
+    GuiStyle s = GuiSkin::Default().Get("button");
+    s.fontSize = 15;
+    s.cornerRadius = 14;
+    return s;
+  }();
+  return style;
+}
+
+// The quiet "never again" choice.
+const GuiStyle& QuietStyle() {
+  static const GuiStyle style = [] {
+    GuiStyle s = GuiSkin::Default().Get("button");
+    s.fontSize = 12;
+    s.bold = false;
+    s.textColor = kSecondaryText;
+    s.background = {0.04f, 0.06f, 0.18f, 0.85f};
+    s.borderColor = kBrass;
+    s.borderWidth = 1;
+    s.cornerRadius = 12;
+    return s;
+  }();
+  return style;
+}
+}  // namespace
+
+void RidodEzora::OnGui(Gui& gui) {
+  gui.SetMatrix({1, 1, 1});
+  DrawPrizeLabels(gui);
+  gui.SetColor({1, 1, 1, 1});
+  const Vec2 screen = gui.ScreenSize();
+  const Vec3 designScale{screen.x / native_width, screen.y / native_height, 1};
+  if (doubleWin) {
+    gui.SetMatrix(designScale);
+    DrawDoubleWinPopup(gui);
+  }
+  if (isBoost) {
+    gui.SetMatrix(designScale);
+    DrawBoostPopup(gui);
+  }
+  if (isOutOfMoney) {
+    gui.SetMatrix(designScale);
+    DrawOutOfMoneyPopup(gui);
+  }
+}
+
+namespace {
+// Dims the whole design space and opens the popup's group, centred, with its boxed background.
+void BeginPopup(Gui& gui, float width, float height, float nativeWidth, float nativeHeight) {
+  gui.Box({0, 0, nativeWidth, nativeHeight}, "", &DimStyle());
+  gui.BeginGroup({(nativeWidth - width) / 2, (nativeHeight - height) / 2, width, height}, &BackdropStyle());
+}
+}  // namespace
+
+void RidodEzora::DrawDoubleWinPopup(Gui& gui) {
+  BeginPopup(gui, 480, 800, native_width, native_height);
+  gui.DrawTexture({0, 0, 480, 800}, doubleWinImage);
+  if (gui.Button({100, 400, 100, 50}, "Watch Now!", &PrimaryStyle())) {
+    if (Connected()) {
+      doubleWin = false;
+      if (UserData* user = profile()) user->SetDoubleWinPayout();
+      VideoAds();
+    } else {
+      SetShown(NoInternetPanel, true);
+      doubleWin = false;
+    }
+  }
+  if (gui.Button({276, 400, 100, 50}, "Not Now", &SecondaryStyle())) doubleWin = false;
+  if (gui.Button({180, 487, 120, 50}, "Don't Offer Again", &QuietStyle())) {
+    if (UserData* user = profile()) user->doubleWinEnabled = false;
+    doubleWin = false;
+  }
+  gui.EndGroup();
+}
+
+void RidodEzora::DrawBoostPopup(Gui& gui) {
+  BeginPopup(gui, 440, 760, native_width, native_height);
+  gui.DrawTexture({20, 100, 400, 400}, boostImage);
+  if (gui.Button({300, 260, 100, 50}, "Double Payout", &CompactPrimaryStyle())) {
+    if (Connected()) {
+      if (UserData* user = profile()) user->SetDoubleWinPayout();
+      isBoost = false;
+      VideoAds();
+    } else {
+      SetShown(NoInternetPanel, true);
+      isBoost = false;
+    }
+  }
+  if (gui.Button({300, 360, 100, 50}, "More bonus", &CompactPrimaryStyle())) {
+    if (Connected()) {
+      SetMoreBonus();
+      isBoost = false;
+      VideoAds();
+    } else {
+      SetShown(NoInternetPanel, true);
+      isBoost = false;
+    }
+  }
+  gui.EndGroup();
+}
+
+void RidodEzora::DrawOutOfMoneyPopup(Gui& gui) {
+  BeginPopup(gui, 440, 760, native_width, native_height);
+  gui.DrawTexture({0, 0, 440, 760}, outOfMoneyImage);
+  if (gui.Button({170, 410, 100, 50}, "Get Coins!", &PrimaryStyle())) {
+    isOutOfMoney = false;
+    if (UserData* user = profile()) user->AddCoins(kGiftCoins, false, betIndex());
+    VideoAds();
+  }
+  gui.EndGroup();
+}
+
+bool RidodEzora::Connected() { return engine().reachability().IsReachable(); }
+
+void RidodEzora::Boost() {
+  if (profile()) isBoost = true;
+}
+
+}  // namespace sv

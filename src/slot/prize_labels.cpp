@@ -1,0 +1,55 @@
+// The pick bonus's prize labels: while the bonus runs, every chest whose prize is shown gets its
+// value drawn over it in the GUI pass, in screen pixels at the chest's place as the bonus camera
+// sees it, outlined in black and fading in.
+#include "platform/gui.h"
+#include "platform/inspect.h"
+#include "slot/ridod_ezora.h"
+
+namespace sv {
+
+namespace {
+constexpr float kLabelFontSize = 24;  // design-space units, scaled to the screen's width
+constexpr float kLabelHalfWidth = 50;
+constexpr float kLabelHalfHeight = 40;
+constexpr Color kOutline{0, 0, 0, 1};
+
+GuiStyle PrizeStyle(float scale) {
+  GuiStyle style;
+  style.fontSize = kLabelFontSize * scale;
+  style.bold = true;
+  style.alignment = GuiAlign::MiddleCenter;
+  style.textColor = {1, 1, 1, 1};
+  return style;
+}
+}  // namespace
+
+void RidodEzora::DrawPrizeLabels(Gui& gui) {
+  UserData* user = profile();
+  Camera* camera = bonusInfo.bonusCamera.get();
+  if (!user || !user->inBonusGame || !camera) return;
+  const float s = gui.ScreenSize().x / native_width;
+  const GuiStyle style = PrizeStyle(s);
+  const float t = Clamp01(engine().deltaTime());
+  for (BonusItemInfo& item : bonusInfo.bonusItemInfo) {
+    if (!item.object) continue;
+    auto* value = item.object->GetComponent<BonusObjectValue>();
+    if (!value || !value->displayValue) continue;
+    const Vec3 p = camera->WorldToScreenPoint(item.object->position());  // y already from the top
+    item.valueOpacity = item.valueOpacity + (1 - item.valueOpacity) * t;
+    gui.SetColor({1, 1, 1, item.valueOpacity});
+    const Rect rect{p.x - kLabelHalfWidth * s, p.y - kLabelHalfHeight * s, 2 * kLabelHalfWidth * s,
+                    2 * kLabelHalfHeight * s};
+    DrawOutline(gui, rect, FormatNumber(value->Value), kOutline, style);
+  }
+}
+
+void RidodEzora::DrawOutline(Gui& gui, Rect position, const std::string& text, Color outColor, const GuiStyle& style) {
+  const Color current = gui.GetColor();
+  gui.SetColor(outColor);
+  for (const float dx : {-1.0f, 1.0f}) gui.Label({position.x + dx, position.y, position.w, position.h}, text, &style);
+  for (const float dy : {-1.0f, 1.0f}) gui.Label({position.x, position.y + dy, position.w, position.h}, text, &style);
+  gui.SetColor(current);
+  gui.Label(position, text, &style);
+}
+
+}  // namespace sv

@@ -1,0 +1,118 @@
+#pragma once
+// The game's scenes plus stand-in mini-games under the mini-games' real scene names, in an engine
+// of the test's own. A stand-in records what it finds when it starts (the profile's flags, the
+// displays, its holder), then after a second writes its winnings into its holder and loads
+// "Reelhaven" again: exactly what every mini-game must do.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ads/ads.h"
+#include "app/sound_synth.h"
+#include "flow/scene_list.h"
+#include "platform/engine.h"
+#include "platform/reachability.h"
+#include "platform/scene_builder.h"
+#include "platform/scene_registry.h"
+#include "platform/sprite_catalog_loader.h"
+#include "profile/bonus_holders.h"
+#include "profile/user_data.h"
+#include "slot/ridod_ezora.h"
+
+namespace sv::test {
+
+// What a stand-in saw on entry.
+struct MiniGameEntry {
+  std::string scene;
+  float holder = -1;
+  bool isWheelScene = false, isMemoryScene = false, isHorceRace = false;
+  bool inBonusGame = false, inExternalBonusGame = false;
+  bool displaysShown = true;
+  bool isBetGame = false;
+};
+
+class StandInMiniGame final : public Component {
+  SV_COMPONENT(StandInMiniGame)
+ public:
+  float& (*holder)(Engine&) = nullptr;
+  float winnings = 0;
+  std::vector<MiniGameEntry>* entries = nullptr;
+
+  Task OnFirstActivation() override {
+    Engine& e = engine();
+    UserData& user = *FindProfile(e);
+    MiniGameEntry seen;
+    seen.scene = e.sceneName();
+    seen.holder = holder(e);
+    seen.isWheelScene = user.isWheelScene;
+    seen.isMemoryScene = user.isMemoryScene;
+    seen.isHorceRace = user.isHorceRace;
+    seen.inBonusGame = user.inBonusGame;
+    seen.inExternalBonusGame = user.inExternalBonusGame;
+    seen.displaysShown = user.objCoinInfo->activeSelf() || user.objExpInfo->activeSelf() ||
+                         user.objLevelInfo->activeSelf();
+    seen.isBetGame = BetScore::isBetGame(e);
+    entries->push_back(seen);
+    co_await Seconds(1);
+    holder(engine()) = winnings;
+    engine().LoadScene("Reelhaven");
+  }
+};
+
+class MiniGameWorld {
+ public:
+  // `winnings` of each stand-in by scene name.
+  struct StandIn {
+    const char* scene;
+    float& (*holder)(Engine&);
+    float winnings;
+  };
+
+  explicit MiniGameWorld(std::vector<StandIn> standIns) {
+    RegisterGameComponents(types_);
+    RegisterGameScenes(scenes_, types_);
+    for (const StandIn& s : standIns) {
+      scenes_.Add({s.scene, "", [this, s](Engine& e, const nlohmann::json&) {
+                     auto& game = e.CreateObject("MiniGame").AddComponent<StandInMiniGame>();
+                     game.holder = s.holder;
+                     game.winnings = s.winnings;
+                     game.entries = &entries;
+                   }});
+    }
+    EngineServices services;
+    services.scenes = &scenes_;
+    services.reachability = &reachable_;
+    EngineConfig config;
+    config.dataDir = STARVAULT_DATA_DIR;
+    engine_ = std::make_unique<Engine>(config, services);
+    DataErrors& errors = EngineDataErrors(*engine_);
+    LoadSpriteCatalog(config.dataDir / "art" / "sprites.json", engine_->sprites(), &errors);
+    for (const auto& [name, recipe] : LoadSoundRecipes((config.dataDir / "sounds.json").string(), &errors))
+      engine_->sounds().Add(name, recipe.value("duration", 0.0f));
+  }
+
+  // The slot scene with its first frame run.
+  void Start() {
+    engine_->LoadSceneNow("Reelhaven");
+    engine_->Step();
+  }
+  void Seconds(double seconds) {
+    for (int i = 0, n = static_cast<int>(std::lround(seconds * 60)); i < n; ++i) engine_->Step();
+  }
+  Engine& engine() { return *engine_; }
+  RidodEzora& slot() { return *engine_->Find("SlotCamera")->GetComponent<RidodEzora>(); }
+  UserData& profile() { return *FindProfile(*engine_); }
+  int interstitials() { return profile().ads->interstitialRequests(); }
+
+  std::vector<MiniGameEntry> entries;
+
+ private:
+  ComponentTypes types_;
+  SceneRegistry scenes_;
+  FixedReachability reachable_{true};
+  std::unique_ptr<Engine> engine_;  // last: torn down first
+};
+
+}  // namespace sv::test
