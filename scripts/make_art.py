@@ -1453,6 +1453,76 @@ def build_panel_buttons(out):
             out.sprite("%s_%s" % (name, state), svg, world(svg.w, svg.h), (0.5, 0.5))
 
 
+# [SECTION] Paytable ------------------------------------------------------------------------------
+# The paytable panel lies over the reel window (the same 9.56 x 8.56 units): a title band, two
+# columns of nine rows that the scene fills with small symbol pictures and the pays, and a footer
+# strip for a caption. `pay_blank` stands for a blank-stopped reel in those rows; it has the
+# symbols' size and pivot so that it scales like them.
+
+PAYTABLE_W, PAYTABLE_H = 434, 389
+PAYTABLE_TITLE_H = 50
+PAYTABLE_FOOTER_H = 30
+PAYTABLE_ROWS = 9
+
+
+def build_paytable_back(out):
+    w, h = PAYTABLE_W, PAYTABLE_H
+    svg = Svg(w, h)
+    svg.add(rrect(3, 7, w - 6, h - 8, 20, fill="#000000", fill_opacity=0.5))
+    svg.add(rrect(3, 3, w - 6, h - 8, 20, fill=svg.vertical(GOLD_STOPS, 3, h - 5), stroke="#3a2404", stroke_width=2.5))
+    svg.add(rrect(10, 10, w - 20, h - 22, 14, fill=svg.vertical([(0, "#24125a"), (0.5, "#150c3e"), (1, "#0b0f2e")],
+                                                                 10, h - 12), stroke="#000000", stroke_width=2))
+    rng = random.Random(71)
+    for _ in range(46):
+        svg.add(el("circle", cx=rng.uniform(20, w - 20), cy=rng.uniform(20, h - 20), r=rng.choice((0.7, 1.0, 1.3)),
+                   fill="#ffffff", fill_opacity=round(rng.uniform(0.15, 0.5), 2)))
+    # Title band with its lettering.
+    svg.add(rrect(18, 16, w - 36, PAYTABLE_TITLE_H - 12, 12, fill="#000000", fill_opacity=0.3))
+    svg.add(rrect(22, 18, w - 44, 14, 7, fill=svg.vertical([(0, "#ffffff", 0.16), (1, "#ffffff", 0)], 18, 32)))
+    lettering(svg, "PAYTABLE", w / 2, 16 + (PAYTABLE_TITLE_H - 12) / 2, 24, glow="#ffd54a", glow_strength=0.6)
+    for sx in (-1, 1):
+        gold_star(svg, w / 2 + sx * 118, 35, 8)
+    # Rows: alternate bands in each column and a brass divider between the columns.
+    top, bottom = PAYTABLE_TITLE_H + 8, h - 12 - PAYTABLE_FOOTER_H
+    row_h = (bottom - top) / PAYTABLE_ROWS
+    for col in range(2):
+        x0 = 20 + col * (w - 40) / 2 + (4 if col else 0)
+        cw = (w - 40) / 2 - 4
+        for r in range(PAYTABLE_ROWS):
+            if r % 2 == 0:
+                svg.add(rrect(x0, top + r * row_h + 1, cw, row_h - 2, 6, fill="#ffffff", fill_opacity=0.06))
+    svg.add(el("path", d="M%s %s V%s" % (num(w / 2), num(top + 2), num(bottom - 2)),
+               stroke=svg.vertical([(0, BRASS, 0), (0.2, GOLD), (0.8, GOLD), (1, BRASS, 0)], top, bottom),
+               stroke_width=2))
+    # Footer strip.
+    svg.add(rrect(18, h - 12 - PAYTABLE_FOOTER_H + 2, w - 36, PAYTABLE_FOOTER_H - 6, 10, fill="#000000",
+                  fill_opacity=0.3))
+    out.sprite("paytable_back", svg, world(w, h), (0.5, 0.5))
+
+
+def build_pay_blank(out):
+    """An empty reel cell: a dim ivory tile with a dash, drawn at the symbols' tile size."""
+    svg = Svg(240, 240)
+    svg.add(rrect(30, 30, 180, 180, 30, fill=IVORY, fill_opacity=0.16, stroke=IVORY, stroke_width=10,
+                  stroke_opacity=0.75))
+    svg.add(el("path", d="M78 120 H162", stroke=IVORY, stroke_width=18, stroke_linecap="round", stroke_opacity=0.9))
+    out.sprite("pay_blank", svg, (3, 3), (0, 0.5))
+
+
+def build_pays_button(out):
+    style = ButtonStyle(64, 64, "#5ae0b0", "#0a6a4a")
+    icon = text_icon("PAYS", 17, "#03382a", max_width=48)
+    for state in ("up", "down"):
+        svg = button_svg(style, state, icon)
+        out.sprite("btn_pays_%s" % state, svg, world(svg.w, svg.h), (0.5, 0.5))
+
+
+def build_paytable(out):
+    build_paytable_back(out)
+    build_pay_blank(out)
+    build_pays_button(out)
+
+
 # [SECTION] Registry and main ----------------------------------------------------------------------
 
 class ArtWriter:
@@ -1485,6 +1555,7 @@ BUILDERS = [
     build_coin_pieces, build_level_badge, build_exp_bar, build_display_panel, build_line_box, build_anticipation_glow,
     build_big_win, build_bonus_word, build_badges, build_buttons, build_bonus_background, build_chests,
     build_popup_double_win, build_popup_boost, build_popup_out_of_money, build_panels, build_panel_buttons,
+    build_paytable,
 ]
 
 

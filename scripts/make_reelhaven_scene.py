@@ -14,6 +14,7 @@ Index
   [SECTION] Reels, frame and effects
   [SECTION] Paylines
   [SECTION] Displays and buttons
+  [SECTION] Paytable
   [SECTION] Panels and bonus screen
   [SECTION] Profile template
   [SECTION] The slot machine and main
@@ -144,12 +145,12 @@ def payline(index, line):
 
 def line_box(index, line):
     box = line["lineBoxPosition"]
-    x = box[0] + (0.12 if box[0] < 0 else -0.12)  # a little inside the view's edge
+    x = box[0] + (0.17 if box[0] < 0 else -0.17)  # a little inside the view's edge
     colour = line["thisColor"]
     return obj("LineBox%d" % index, (x, box[1], -1.2),
                [sprite("line_box", "box", color=colour)],
                [obj("LineBoxNumber%d" % index, (0, 0, -0.1), [text(str(index), 0.75, "#ffffff", "text")])],
-               scale=[0.45, 0.45, 1])
+               scale=[0.55, 0.55, 1])
 
 
 def paylines():
@@ -198,19 +199,116 @@ BUTTON_SIZES = {
 }
 
 
+CLICK_SOURCE = "ButtonClickAudio"
+
+
+def click():
+    """Every button clicks through the one click source."""
+    return {"type": "ButtonClick", "SoundSource": CLICK_SOURCE}
+
+
 def buttons():
-    out = []
+    out = [obj(CLICK_SOURCE, (CAMERA[0], CAMERA[1], 0), [{"type": "AudioSource", "clip": "button_click",
+                                                           "volume": 0.8}])]
     for name, _, stem, (x, y), scale in BUTTONS:
         w, h = BUTTON_SIZES[stem]
         extra = {"scale": [scale, scale, 1]}
         if name == "CollectBonus":
             extra["active"] = False  # shown while the free bonus is ready
-        out.append(obj(name, (x, y, 0), [sprite(stem + "_up", "button"), box_collider(w, h)], **extra))
+        out.append(obj(name, (x, y, 0), [sprite(stem + "_up", "button"), box_collider(w, h), click()], **extra))
     return out
 
 
 def button_info():
     return [{"sprite": name, "buttonDown": stem + "_down", "functionType": kind} for name, kind, stem, _, _ in BUTTONS]
+
+
+# [SECTION] Paytable ----------------------------------------------------------------------
+
+# The paytable panel lies over the reel window; it opens when the machine starts and on the PAYS
+# button, and closes when tapped, when the reels start or when lines are chosen. Its rows are in
+# the order of the pays ("Line1" .. "Line18", the value of row i at the current bet per line):
+# two columns of nine, each row with small symbol pictures and the pay on the right.
+PAYTABLE_SIZE = (9.548, 8.558)  # paytable_back, 434 x 389 px
+PAYTABLE_TITLE_PX, PAYTABLE_FOOTER_PX, PAYTABLE_EDGE_PX = 58, 30, 12
+PAYTABLE_ORDER = {"back": 24, "picture": 25, "text": 26}
+PAY_SYMBOL_SCALE = 0.2  # symbol tiles are 3 units: 0.6 units (27 px) in the table
+WILD = {2: "sym_wild2", 3: "sym_wild3", 4: "sym_wild4", 5: "sym_wild5"}
+
+# pictures, label of each row, in the order of the pays
+PAY_ROWS = [
+    ([WILD[2], WILD[2], WILD[5]], ""),
+    ([WILD[2], WILD[2], WILD[4]], ""),
+    ([WILD[2], WILD[2], WILD[3]], ""),
+    ([WILD[2], WILD[2], WILD[2]], ""),
+    (["sym_topseven"] * 3, ""),
+    (["sym_bell"] * 3, ""),
+    (["sym_bar3"] * 3, ""),
+    (["sym_seven", "sym_topseven", "sym_seven"], "ANY 7"),
+    ([WILD[2], WILD[5], "pay_blank"], ""),
+    (["sym_bar2"] * 3, ""),
+    ([WILD[2], WILD[4], "pay_blank"], ""),
+    ([WILD[2], WILD[3], "pay_blank"], ""),
+    (["sym_bar1"] * 3, ""),
+    ([WILD[2], WILD[2], "pay_blank"], ""),
+    (["sym_bar1", "sym_bar2", "sym_bar3"], "ANY BAR"),
+    ([WILD[4], "pay_blank"], ""),
+    ([WILD[3], "pay_blank"], ""),
+    ([WILD[2], "pay_blank"], ""),
+]
+
+
+def pay_row(index, pictures, label, left, y, width):
+    """Row `index` (1-based): its pictures from the left edge and its pay on the right."""
+    unit = 3 * PAY_SYMBOL_SCALE
+    children = []
+    for i, name in enumerate(pictures):
+        x = left + 0.15 + i * (unit + 0.08)
+        children.append(obj("PayRow%dPicture%d" % (index, i), (x, y, -0.1), [sprite(name, PAYTABLE_ORDER["picture"])],
+                            scale=[PAY_SYMBOL_SCALE, PAY_SYMBOL_SCALE, 1]))
+        if name in WILD.values():
+            # The multiplier is too small to read on a tile this size: write it over the tile.
+            children.append(obj("PayRow%dWild%d" % (index, i), (x + unit / 2, y - 0.02, -0.15),
+                                [text("x" + name[-1], 0.3, "#ffffff", "text",
+                                      sortingOrder=PAYTABLE_ORDER["text"] + 1)]))
+    if label:
+        children.append(obj("PayRow%dLabel" % index, (left + 0.3 + 3 * (unit + 0.08), y, -0.1),
+                            [text(label, 0.26, SECONDARY, "text", anchor="MiddleLeft",
+                                  sortingOrder=PAYTABLE_ORDER["text"])]))
+    children.append(obj("Line%d" % index, (left + width - 0.2, y, -0.1),
+                        [text("", 0.42, COIN_GOLD, "text", anchor="MiddleRight", sortingOrder=PAYTABLE_ORDER["text"])]))
+    return children
+
+
+def paytable():
+    cx, cy = REEL_CENTRE
+    w, h = PAYTABLE_SIZE
+    left, top = -w / 2, h / 2  # local to the panel
+    rows_top = top - PAYTABLE_TITLE_PX / PX_PER_UNIT
+    rows_bottom = -h / 2 + (PAYTABLE_EDGE_PX + PAYTABLE_FOOTER_PX) / PX_PER_UNIT
+    row_h = (rows_top - rows_bottom) / 9
+    column_w = (w - 40 / PX_PER_UNIT) / 2 - 4 / PX_PER_UNIT
+    column_left = [left + 20 / PX_PER_UNIT, left + 20 / PX_PER_UNIT + column_w + 8 / PX_PER_UNIT]
+    children = []
+    for i, (pictures, label) in enumerate(PAY_ROWS):
+        column, row = divmod(i, 9)
+        y = rows_top - (row + 0.5) * row_h
+        children += pay_row(i + 1, pictures, label, column_left[column], y, column_w)
+    footer_y = -h / 2 + (PAYTABLE_EDGE_PX + PAYTABLE_FOOTER_PX / 2 - 2) / PX_PER_UNIT
+    children.append(obj("PaytableFooter", (0, footer_y, -0.1),
+                        [text("WILDS MULTIPLY  -  x5 WITH A BLANK PAYS AS ANY BAR  -  TAP TO CLOSE", 0.22, SECONDARY,
+                              "text", sortingOrder=PAYTABLE_ORDER["text"])]))
+    panel = obj("PaytableBack", (cx, cy, -2.5),
+                [sprite("paytable_back", PAYTABLE_ORDER["back"]), box_collider(w, h), {"type": "PaytableToggle"}],
+                children)
+    # Opens and closes the panel; it lies under the collect-bonus button, which covers it while the
+    # free bonus is ready.
+    x, y = next(position for name, _, _, position, _ in BUTTONS if name == "CollectBonus")
+    pays = obj("Pays", (x, y, 0.2),
+               [sprite("btn_pays_up", ORDER["button"] - 1), box_collider(1.76, 1.804),
+                {"type": "PaytableToggle", "buttonDown": "btn_pays_down"}, click()],
+               scale=[0.75, 0.75, 1])
+    return [panel, pays]
 
 
 # [SECTION] Panels and bonus screen ---------------------------------------------------------
@@ -382,6 +480,9 @@ def slot_machine(chest_count):
          "clearBackground": False},
         {"type": "ClipArea", "center": [cx - CAMERA[0], cy - CAMERA[1]], "size": list(REEL_WINDOW)},
         {"type": "AudioSource", "volume": 0.7},
+        # Far behind the scene: a press that hits no button lands on the slot machine's own object.
+        {"type": "BoxCollider", "center": [0, 0, 25], "size": [11, 17.6, 1]},
+        {"type": "Paytable", "paytableBack": "PaytableBack"},
         {"type": "RidodEzora", "machine": "reelhaven", "profileTemplate": "UserData",
          "coinShower": "CoinShower", "specialAudio": "SpecialAudio", "bonusSymbolAudio": "BonusSymbolAudio",
          "BonusSpinPanel": "BonusSpinPanel", "QuitPanel": "QuitPanel", "NoInternetPanel": "NoInternetPanel",
@@ -411,7 +512,7 @@ def scene():
     with open(os.path.join(here, "..", "data", "machines", "reelhaven.json")) as f:
         chest_count = len(json.load(f)["bonus"]["winningAmounts"])
     objects = [slot_machine(chest_count)]
-    objects += reel_pieces() + top_band() + paylines() + displays() + buttons() + panels()
+    objects += reel_pieces() + top_band() + paylines() + displays() + buttons() + paytable() + panels()
     objects += bonus_screen(chest_count)
     return {"objects": objects, "templates": {"UserData": profile_template()}}
 

@@ -1,6 +1,9 @@
-// The paylines as the spin cycle uses them: the face cell anchors taken from the resting reels,
-// each line's cells, its drawing through the cell centres, and the blink of the winning lines
-// (with the coin shower) after a big win.
+// The paylines: the face cell anchors taken from the resting reels, each line's cells, its
+// drawing through the cell centres (from its number box on the left or on the right), the choice
+// of active lines, the blink of the winning lines (with the coin shower) after a big win, and the
+// line template generator.
+#include <string>
+
 #include "slot/ridod_ezora.h"
 
 namespace sv {
@@ -17,6 +20,7 @@ void SetPolyline(LineRenderer& line, Vec3 from, Vec3 to, float width) {
   line.SetPosition(0, from);
   line.SetPosition(1, to);
 }
+constexpr int32_t kSegments = 3;  // one per reel
 }  // namespace
 
 std::array<int32_t, 3> RidodEzora::LineCells(const LineInfo& line) const {
@@ -106,6 +110,43 @@ void RidodEzora::BlinkWinningLines() {
     if (effectsTimer > kBlinkVisible) SetShown(line.lineParent, false);
   }
   if (effectsTimer >= kBlinkPeriod) effectsTimer = 0;
+}
+
+void RidodEzora::IncreaseLines() {
+  if (spinning || (profile() && profile()->inBonusGame)) return;
+  lineCount = lineCount >= lineTotal() ? 1 : lineCount + 1;
+  UpdateText();
+  SetVisuals();
+}
+
+void RidodEzora::DecreaseLines() {
+  if (spinning || (profile() && profile()->inBonusGame)) return;
+  lineCount = lineCount < 2 ? lineTotal() : lineCount - 1;
+  UpdateText();
+  SetVisuals();
+}
+
+void RidodEzora::SetVisuals() {
+  displayWinningEffects = false;
+  for (int32_t i = 0; i < lineTotal(); ++i) SetShown(linesInfo.lineInfo[i].lineParent, i < lineCount);
+}
+
+void RidodEzora::CreateLine() { generatingLine = true; }
+
+// A hidden "NewLine" under "LineManager", shaped as a line drawing: its own line renderer and
+// one "Segment <i>" child with a line renderer per reel.
+void RidodEzora::GenerateNewLine() {
+  if (!lines) lines = engine().CreateObject("LineManager").ref();
+  GameObject& line = engine().CreateObject("NewLine");
+  line.AddComponent<LineRenderer>();
+  for (int32_t i = 0; i < kSegments; ++i) {
+    GameObject& segment = engine().CreateObject("Segment " + std::to_string(i));
+    segment.AddComponent<LineRenderer>();
+    segment.SetParent(&line);
+  }
+  line.SetParent(lines.get());
+  line.SetActive(false);
+  generatingLine = false;
 }
 
 }  // namespace sv

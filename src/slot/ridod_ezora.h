@@ -69,7 +69,6 @@ class RidodEzora : public Component {
   std::string webStorePage;      // the store page on the web, followed by the identifier
   std::string privacyPolicyUrl;
 
-
   // --- Fixed at creation ----------------------------------------------------------------------
   int32_t numOfReels = 3;
   float reelOffsetY = -1.3f;
@@ -182,6 +181,20 @@ class RidodEzora : public Component {
   virtual void GenerateLineInfo();
   virtual void LineVisuals(int32_t ID);
   virtual void ReverseLineVisuals(int32_t ID);
+  // Lines 1 to lineCount play; both are refused while the reels run or a bonus game runs.
+  virtual void IncreaseLines();
+  virtual void DecreaseLines();
+  // Shows the active lines and hides the others.
+  virtual void SetVisuals();
+  // Asks the next frame for one line template (a set-up aid; the running game never calls it).
+  virtual void CreateLine();
+  // The bet index cycles through the bet table; refused while the reels run or a bonus game runs.
+  virtual void IncreaseBet();
+  virtual void DecreaseBet();
+  // The win button: the card gamble with the last win as its stake, or the leaderboard.
+  virtual void PayTable();
+  // Nothing to read back: the profile keeps the saved state.
+  virtual void GetSavedData();
   virtual Task ShowBigWin();
   virtual void SetBonusFrequency();
 
@@ -242,17 +255,17 @@ class RidodEzora : public Component {
   virtual void HandleExternalBonusReturn();
   // Collects a returning game's winnings (may wait).
   virtual Task CollectReturningWinnings();
-  // Filled by the paytable feature: stores the Paytable component of "SlotCamera".
-  virtual void FindPaytable() {}
-  // Filled by the paytable feature: rescales the shown pays to the current bet.
-  virtual void SetPaytableScore() {}
-  // Filled by the payline feature: makes one line template (the set-up aid).
-  virtual void GenerateNewLine() {}
+  // Stores the Paytable component of "SlotCamera".
+  virtual void FindPaytable();
+  // Rescales the shown pays to the current bet.
+  virtual void SetPaytableScore();
+  // Makes one line template under "LineManager" (the set-up aid).
+  virtual void GenerateNewLine();
   // Fades the bonus pictures and the bonus music.
   virtual void FadeBonusPictures();
   // Back key, double-payout indicator, more-bonus countdown.
   virtual void UpdatePanelsAndTimers();
-  // Buttons whose operation belongs to a later feature do nothing here but show their picture.
+  // Runs the operation named after a pressed button's function type (Settings and Lobby have none).
   virtual void DispatchButton(ButtonInfo::FunctionType type);
 
   // --- Helpers --------------------------------------------------------------------------------

@@ -1,19 +1,25 @@
-// Pointer input and the buttons the spin cycle needs: a press casts a ray from the slot camera
-// through the pointer; a hit button shows its pressed picture and runs its operation. Buttons
-// are dimmed while the reels run, and the win button blinks after a win.
+// Pointer input and the buttons: a press casts a ray from the slot camera through the pointer;
+// every button whose object was hit shows its pressed picture and runs the operation named after
+// its function type. Buttons stay pressed until the pointer goes up, and are dimmed while the
+// reels run.
 #include "slot/ridod_ezora.h"
 
 namespace sv {
 
 namespace {
 constexpr float kButtonRayLength = 100;
-constexpr float kWinBlinkSeconds = 0.3f;
 const Color kDimmed{0.5f, 0.5f, 0.5f, 1};
 const Color kLit{1, 1, 1, 1};
 
 void SetMaterialColor(GameObject& object, Color color) {
   if (auto* renderer = object.GetComponent<SpriteRenderer>())
     if (renderer->material->color != color) renderer->material->color = color;
+}
+
+// The win, settings and lobby buttons stay lit while the reels run.
+bool StaysLit(ButtonInfo::FunctionType type) {
+  using Type = ButtonInfo::FunctionType;
+  return type == Type::PayTable || type == Type::Settings || type == Type::Lobby;
 }
 }  // namespace
 
@@ -27,6 +33,7 @@ void RidodEzora::PointerInput() {
     mouseButtonDown = false;
     ButtonsUp();
   }
+  // A touch not delivered as the primary pointer: the first finger presses once.
   const auto& touches = input.touches();
   if (!touches.empty() && !touching && !mouseButtonDown && touches[0].phase == TouchPhase::Began) {
     touching = true;
@@ -64,31 +71,22 @@ void RidodEzora::DispatchButton(ButtonInfo::FunctionType type) {
   UserData* user = profile();
   switch (type) {
     case Type::Spin:
+      // Refused while free spins remain: they start themselves.
       if (!user || user->scattersLeft == 0) StartSequence(Spin(static_cast<float>(lineCount) * betPerLine()));
       break;
-    case Type::MaxBet:
-      MaxBet();
-      break;
-    case Type::Boost:
-      Boost();
-      break;
-    case Type::CollectBonus:
-      CollectBonus();
-      break;
-    default:
-      // Lines, bets and paytable operations belong to the features that own them; Settings and
-      // Lobby have no slot operation.
+    case Type::DecreaseLines: DecreaseLines(); break;
+    case Type::IncreaseLines: IncreaseLines(); break;
+    case Type::DecreaseBet: DecreaseBet(); break;
+    case Type::IncreaseBet: IncreaseBet(); break;
+    case Type::PayTable: PayTable(); break;
+    case Type::MaxBet: MaxBet(); break;
+    case Type::Boost: Boost(); break;
+    case Type::CollectBonus: CollectBonus(); break;
+    case Type::Settings:
+    case Type::Lobby:
+      // No slot operation: their objects may carry behaviour of their own.
       break;
   }
-}
-
-void RidodEzora::MaxBet() {
-  UserData* user = profile();
-  if (spinning || (user && user->inBonusGame)) return;
-  lineCount = lineTotal();
-  if (user) user->currentBet = static_cast<float>(maxBet - 1);
-  SetPaytableScore();
-  StartSequence(Spin(static_cast<float>(lineCount) * betPerLine()));
 }
 
 void RidodEzora::ButtonsUp() {
@@ -97,41 +95,13 @@ void RidodEzora::ButtonsUp() {
 }
 
 void RidodEzora::DarkenButtons() {
-  using Type = ButtonInfo::FunctionType;
-  for (ButtonInfo& button : buttonInfo) {
-    if (!button.sprite) continue;
-    if (button.functionType == Type::PayTable || button.functionType == Type::Settings ||
-        button.functionType == Type::Lobby)
-      continue;
-    SetMaterialColor(*button.sprite, kDimmed);
-  }
+  for (ButtonInfo& button : buttonInfo)
+    if (button.sprite && !StaysLit(button.functionType)) SetMaterialColor(*button.sprite, kDimmed);
 }
 
 void RidodEzora::LightenButtons() {
   for (ButtonInfo& button : buttonInfo)
     if (button.sprite) SetMaterialColor(*button.sprite, kLit);
-}
-
-Task RidodEzora::BlinkWinBet() {
-  while (profile() && profile()->winDoubleBet) {
-    if (buttonInfo.size() > 5) {
-      ButtonInfo& win = buttonInfo[5];
-      win.buttonUp = winBetButtonLight ? winBetButtonUpLight : winBetButtonUp;
-      if (win.sprite) ShowSprite(win.sprite.get(), win.buttonUp);
-    }
-    winBetButtonLight = !winBetButtonLight;
-    co_await Seconds(kWinBlinkSeconds);
-  }
-}
-
-void RidodEzora::setDefaultButtonLeaderBoard() {
-  if (buttonInfo.size() > 5 && tempButtonUp.valid()) {
-    ButtonInfo& win = buttonInfo[5];
-    win.buttonUp = tempButtonUp;
-    win.buttonDown = tempButtonDown;
-    if (win.sprite) ShowSprite(win.sprite.get(), win.buttonUp);
-  }
-  if (UserData* user = profile()) user->winDoubleBet = false;
 }
 
 }  // namespace sv

@@ -1,5 +1,5 @@
-// The four numeric displays and the bet they show: the bet per line is the profile's bet index
-// into the bet table; the total bet is that times the active lines.
+// The four numeric displays, each refreshed by the operation named after its function type.
+// Numbers are written in their shortest plain decimal form (1, 2.5, 3000).
 #include <algorithm>
 #include <string>
 
@@ -7,18 +7,7 @@
 
 namespace sv {
 
-int32_t RidodEzora::betIndex() const {
-  const UserData* user = profile();
-  if (!user || betAmounts.empty()) return 0;
-  const int32_t index = static_cast<int32_t>(user->currentBet);
-  return std::clamp(index, 0, static_cast<int32_t>(betAmounts.size()) - 1);
-}
-
-float RidodEzora::betPerLine() const { return betAmounts.empty() ? 0 : betAmounts[betIndex()]; }
-
 int32_t RidodEzora::activeLines() const { return std::clamp(lineCount, 0, lineTotal()); }
-
-float RidodEzora::GetTotalBet() { return betPerLine(); }
 
 void RidodEzora::UpdateText() {
   using Type = DisplayInfo::FunctionType;
@@ -42,6 +31,7 @@ void RidodEzora::UpdateTotalBet(TextMesh& text) {
   text.text = FormatNumber(static_cast<float>(lineCount) * betPerLine());
 }
 
+// Empty until something is won.
 void RidodEzora::UpdateTotalWin(TextMesh& text) { text.text = totalPayout == 0 ? "" : FormatNumber(totalPayout); }
 
 }  // namespace sv

@@ -12,6 +12,7 @@
 #include "slot/machine_config.h"
 #include "slot/panel_button.h"
 #include "slot/ridod_ezora.h"
+#include "slot/slot_control_types.h"
 #include "slot/slot_links.h"
 #include "slot/slot_settings.h"
 
@@ -147,6 +148,7 @@ void ConfigureSlot(GameObject& object, const DataReader& d, SceneLinks& links) {
 void RegisterSlotComponents(ComponentTypes& types) {
   types.Add("RidodEzora", ConfigureSlot);
   RegisterPanelButton(types);
+  RegisterSlotControlComponents(types);
   types.Add("BonusObjectValue", [](GameObject& o, const DataReader& d, SceneLinks&) {
     auto& value = o.AddComponent<BonusObjectValue>();
     value.Value = d.Float("Value");

@@ -1,34 +1,23 @@
-// Pointer presses through the slot camera: the spin and max-bet buttons, pressed and released
-// pictures, buttons without an operation, entries without an object, and the displays.
-#include "slot_world.h"
+// Pointer presses through the slot camera: the dispatch of every function type, pressed and
+// released pictures, the click sound, touches, presses over no button, and entries without an
+// object.
+#include <functional>
+
+#include "button_helpers.h"
 
 namespace sv::test {
 namespace {
-
-// Queues a press over `name` and runs one frame (the release comes later).
-void PressOnly(SlotWorld& world, const std::string& name) {
-  GameObject* object = world.engine().Find(name);
-  ASSERT_NE(object, nullptr);
-  const Vec3 screen = world.engine().Find("SlotCamera")->GetComponent<Camera>()->WorldToScreenPoint(object->position());
-  world.engine().input().QueuePointerDown({screen.x, screen.y});
-  world.Frames(1);
-}
-
-void Release(SlotWorld& world) {
-  world.engine().input().QueuePointerUp(world.engine().input().PointerPosition());
-  world.Frames(1);
-}
 
 TEST(SlotButtons, TheSpinButtonSpinsAtTheTotalBetAndShowsItsPressedPicture) {
   SlotWorld world;
   RidodEzora& slot = world.Start();
   world.profile().currentBet = 1;  // 2 coins per line
   world.ForceFace({1, 2, 3, 1, 2, 3, 10, 10, 10});
-  PressOnly(world, "Spin");
+  PressDown(world, "Spin");
   EXPECT_TRUE(slot.spinning);
   EXPECT_TRUE(slot.mouseButtonDown);
   EXPECT_EQ(world.SpriteOf("Spin"), "btn_spin_down");
-  Release(world);
+  ReleasePointer(world);
   EXPECT_FALSE(slot.mouseButtonDown);
   EXPECT_EQ(world.SpriteOf("Spin"), "btn_spin_up");
   world.FinishSpin();
@@ -59,18 +48,116 @@ TEST(SlotButtons, MaxBetTakesTheHighestBetOnEveryLineAndSpins) {
   EXPECT_EQ(world.profile().currentBet, 0);
 }
 
-TEST(SlotButtons, ButtonsOfLaterFeaturesOnlyShowTheirPressedPicture) {
+TEST(SlotButtons, SettingsAndLobbyOnlyShowTheirPressedPicture) {
   SlotWorld world;
   RidodEzora& slot = world.Start();
-  for (const char* name : {"Settings", "Lobby", "IncreaseLines", "Boost"}) {
+  for (const char* name : {"Settings", "Lobby"}) {
     SCOPED_TRACE(name);
-    PressOnly(world, name);
+    PressDown(world, name);
     EXPECT_NE(world.SpriteOf(name).find("_down"), std::string::npos);
-    EXPECT_FALSE(slot.spinning);
-    Release(world);
+    ReleasePointer(world);
     EXPECT_NE(world.SpriteOf(name).find("_up"), std::string::npos);
   }
+  EXPECT_FALSE(slot.spinning);
+  EXPECT_EQ(slot.lineCount, 9);
+  EXPECT_EQ(world.profile().currentBet, 0);
+  EXPECT_FALSE(slot.isBoost);
   EXPECT_EQ(world.profile().counterBonus, 0);
+  EXPECT_EQ(world.engine().sceneName(), "Reelhaven");
+}
+
+// Each function type runs the slot operation named after it.
+TEST(SlotButtons, EachButtonRunsTheOperationOfItsFunctionType) {
+  struct Case {
+    const char* button;
+    std::function<bool(SlotWorld&)> done;
+  };
+  const Case cases[] = {
+      {"Spin", [](SlotWorld& w) { return w.slot().spinning && w.profile().currentBet == 0; }},
+      {"DecreaseLines", [](SlotWorld& w) { return w.slot().lineCount == 8; }},
+      {"IncreaseLines", [](SlotWorld& w) { return w.slot().lineCount == 1; }},
+      {"DecreaseBet", [](SlotWorld& w) { return w.profile().currentBet == 2; }},
+      {"IncreaseBet", [](SlotWorld& w) { return w.profile().currentBet == 1; }},
+      {"MaxBet", [](SlotWorld& w) { return w.slot().spinning && w.profile().currentBet == 2; }},
+      {"PayTable", [](SlotWorld& w) { return w.engine().sceneName() == "LeaderBoardSampleScene"; }},
+      {"Boost", [](SlotWorld& w) { return w.slot().isBoost; }},
+      {"CollectBonus", [](SlotWorld& w) { return !w.profile().freeBonusActive && w.slot().tempBonusState == 3; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    SlotWorld world;
+    world.Start();
+    AddStandInScene(world, "LeaderBoardSampleScene");
+    world.profile().freeBonusActive = true;
+    world.engine().FindIncludingHidden("CollectBonus")->SetActive(true);
+    world.Frames(1);
+    ASSERT_FALSE(c.done(world));
+    world.Press(c.button);
+    EXPECT_TRUE(c.done(world));
+  }
+}
+
+TEST(SlotButtons, APressWhileFreeSpinsRemainOnlyShowsTheSpinButtonPressed) {
+  SlotWorld world;
+  RidodEzora& slot = world.Start();
+  world.profile().scattersLeft = 2;
+  slot.scatterTimer = 5;  // the next free spin is still a while away
+  PressDown(world, "Spin");
+  EXPECT_EQ(world.SpriteOf("Spin"), "btn_spin_down");
+  EXPECT_FALSE(slot.spinning);
+  EXPECT_EQ(world.profile().counterBonus, 0);
+  EXPECT_EQ(world.profile().coins, 500);
+  ReleasePointer(world);
+  EXPECT_EQ(world.SpriteOf("Spin"), "btn_spin_up");
+}
+
+TEST(SlotButtons, EveryButtonClicksWhenPressed) {
+  SlotWorld world;
+  world.Start();
+  world.engine().FindIncludingHidden("CollectBonus")->SetActive(true);
+  for (const char* name : {"Spin", "DecreaseLines", "IncreaseLines", "DecreaseBet", "IncreaseBet", "PayTable",
+                           "MaxBet", "Boost", "CollectBonus", "Settings", "Lobby", "Pays"}) {
+    SCOPED_TRACE(name);
+    const int before = world.PlayCount("button_click");
+    world.Press(name);
+    EXPECT_EQ(world.PlayCount("button_click"), before + 1);
+  }
+}
+
+TEST(SlotButtons, AFirstTouchPressesLikeThePointerAndThreeFingersReleaseTheButtons) {
+  SlotWorld world;
+  RidodEzora& slot = world.Start();
+  world.engine().input().touchesAsPointer = false;
+  Camera* camera = world.engine().Find("SlotCamera")->GetComponent<Camera>();
+  const Vec3 at = camera->WorldToScreenPoint(world.engine().Find("IncreaseBet")->position());
+  const Vec2 point{at.x, at.y};
+  world.engine().input().SetTouches({Touch{0, point, TouchPhase::Began}});
+  world.Frames(1);
+  EXPECT_TRUE(slot.touching);
+  EXPECT_EQ(world.profile().currentBet, 1);
+  EXPECT_EQ(world.SpriteOf("IncreaseBet"), "btn_bet_plus_down");
+  // A finger held down presses once.
+  world.engine().input().SetTouches({Touch{0, point, TouchPhase::Stationary}});
+  world.Frames(2);
+  EXPECT_EQ(world.profile().currentBet, 1);
+  world.engine().input().SetTouches(
+      {Touch{0, point, TouchPhase::Stationary}, Touch{1, point, TouchPhase::Began}, Touch{2, point, TouchPhase::Began}});
+  world.Frames(1);
+  EXPECT_FALSE(slot.touching);
+  EXPECT_EQ(world.SpriteOf("IncreaseBet"), "btn_bet_plus_up");
+}
+
+TEST(SlotButtons, APressOverTheSlotMachinesOwnObjectIsOnlyLogged) {
+  SlotWorld world;
+  RidodEzora& slot = world.Start();
+  world.engine().Find("PaytableBack")->SetActive(false);
+  // Nothing but the slot machine's own backdrop lies behind the reel window.
+  PressDown(world, "ReelWindow");
+  EXPECT_TRUE(world.Logged("MouseDown"));
+  EXPECT_FALSE(world.Logged("Drag ended!"));
+  ReleasePointer(world);
+  EXPECT_TRUE(world.Logged("Drag ended!"));
+  EXPECT_FALSE(slot.spinning);
 }
 
 TEST(SlotButtons, APressOutsideEveryButtonDoesNothing) {

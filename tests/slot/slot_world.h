@@ -63,6 +63,7 @@ class SlotWorld {
   RidodEzora& slot() { return *engine().Find("SlotCamera")->GetComponent<RidodEzora>(); }
   UserData& profile() { return *FindProfile(engine()); }
   Engine& engine() { return app_.engine(); }
+  GameApp& app() { return app_; }
   RecordingAudioSink& audio() { return audio_; }
   Log& log() { return app_.log(); }
   const DataErrors& dataErrors() { return EngineDataErrors(engine()); }

@@ -1,0 +1,57 @@
+// The bet: the profile's bet index into the bet table gives the coins per line, and a spin costs
+// that times the active lines. The bet buttons cycle the index at both ends (an index outside the
+// range, as from an old save, wraps like the end it passed), and the paytable follows every change.
+#include <algorithm>
+
+#include "slot/paytable.h"
+#include "slot/ridod_ezora.h"
+
+namespace sv {
+
+int32_t RidodEzora::betIndex() const {
+  const UserData* user = profile();
+  if (!user || betAmounts.empty()) return 0;
+  const int32_t index = static_cast<int32_t>(user->currentBet);
+  return std::clamp(index, 0, static_cast<int32_t>(betAmounts.size()) - 1);
+}
+
+float RidodEzora::betPerLine() const { return betAmounts.empty() ? 0 : betAmounts[betIndex()]; }
+
+float RidodEzora::GetTotalBet() { return betPerLine(); }
+
+void RidodEzora::IncreaseBet() {
+  UserData* user = profile();
+  if (spinning || !user || user->inBonusGame) return;
+  user->currentBet = user->currentBet >= static_cast<float>(maxBet - 1) ? 0 : user->currentBet + 1;
+  UpdateText();
+  SetPaytableScore();
+}
+
+void RidodEzora::DecreaseBet() {
+  UserData* user = profile();
+  if (spinning || !user || user->inBonusGame) return;
+  user->currentBet = user->currentBet <= 0 ? static_cast<float>(maxBet - 1) : user->currentBet - 1;
+  UpdateText();
+  SetPaytableScore();
+}
+
+// Every line at the highest bet, and a spin at once; the spin refreshes the displays.
+void RidodEzora::MaxBet() {
+  UserData* user = profile();
+  if (spinning || (user && user->inBonusGame)) return;
+  lineCount = lineTotal();
+  if (user) user->currentBet = static_cast<float>(maxBet - 1);
+  SetPaytableScore();
+  StartSequence(Spin(static_cast<float>(lineCount) * betPerLine()));
+}
+
+void RidodEzora::FindPaytable() {
+  paytable = nullptr;
+  if (GameObject* camera = engine().Find("SlotCamera")) paytable = camera->GetRef<Paytable>();
+}
+
+void RidodEzora::SetPaytableScore() {
+  if (paytable) paytable->SetScore();
+}
+
+}  // namespace sv
