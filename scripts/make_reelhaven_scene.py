@@ -341,7 +341,8 @@ def panel_button(operation, label, colour, x):
     label_colour = "#3a2404" if colour == "gold" else "#ffffff"
     return obj(operation, (x, PANEL_BUTTON_Y, -0.2),
                [sprite(stem + "_up", 56), box_collider(w, h),
-                {"type": "SlotPanelButton", "action": operation, "buttonDown": stem + "_down", "slot": "SlotCamera"}],
+                {"type": "SlotPanelButton", "action": operation, "buttonDown": stem + "_down", "slot": "SlotCamera"},
+                click()],
                [obj(operation + "Label", (0, 0.03, -0.1), [text(label, 0.36, label_colour, "text", sortingOrder=57)])])
 
 

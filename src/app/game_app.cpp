@@ -43,7 +43,9 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
     web->SetOffline(options_.offline);
     scriptedWeb_ = web.get();
     web_ = std::move(web);
-    auto clock = std::make_unique<ManualClock>();
+    // A whole second to start from, so the times a run logs do not depend on when it began.
+    auto clock = std::make_unique<ManualClock>(
+        std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
     manualClock_ = clock.get();
     clock_ = std::move(clock);
     links_ = std::make_unique<RecordingLinkOpener>();

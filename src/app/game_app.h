@@ -54,6 +54,8 @@ class GameApp {
   const AppOptions& options() const { return options_; }
   const ComponentTypes& types() const { return types_; }
   const SceneRegistry& scenes() const { return scenes_; }
+  // Tests add stand-in scenes for the ones a feature loads.
+  SceneRegistry& scenes() { return scenes_; }
   const SoundBank& sounds() const { return sounds_; }
   // Each sprite's SVG file (relative to data/art/), for the renderers.
   const SpriteFiles& spriteFiles() const { return spriteFiles_; }

@@ -37,7 +37,10 @@ void RidodEzora::GenerateLineInfo() {
     for (int32_t k = 0; k < 3 && n - 1 - k >= 0; ++k) {
       const SlotInfo& slot = strip[n - 1 - k];
       if (!slot.sprite) continue;
-      linePositions[3 * r + k] = slot.sprite->position() + Vec3{0.5f * slot.size.x, 0, -0.5f};
+      // A reel that rests blank-stopped at set-up sits a half row low; the anchors are the rows'
+      // centres all the same, or the lines would miss the symbols for the whole session.
+      const float blankDrop = 2 * blankReel[r] * blankOffset;
+      linePositions[3 * r + k] = slot.sprite->position() + Vec3{0.5f * slot.size.x, blankDrop, -0.5f};
     }
   }
   for (int32_t i = 0; i < lineTotal(); ++i) {

@@ -32,7 +32,7 @@ inline void ReleasePointer(SlotWorld& world) {
 // A scene of one object named after it, so that loading it really happens.
 inline void AddStandInScene(SlotWorld& world, const std::string& name) {
   // The game's scene list is the registry the engine loads from; tests may add to it.
-  auto& registry = const_cast<SceneRegistry&>(world.app().scenes());
+  SceneRegistry& registry = world.app().scenes();
   registry.Add(SceneEntry{name, "", [name](Engine& engine, const nlohmann::json&) { engine.CreateObject(name); }});
 }
 

@@ -105,6 +105,20 @@ TEST(Paylines, AnchorsAreTakenFromTheReelsAsTheyRest) {
   EXPECT_EQ(DrawingOf(slot.linesInfo.lineInfo[0].lineParent->children()[0]).positions[0], slot.linePositions[1]);
 }
 
+TEST(Paylines, ABlankStopAtSetUpLeavesTheLinesOnTheRows) {
+  SlotWorld world;
+  RidodEzora& slot = world.Start();
+  const std::vector<Vec3> before = slot.linePositions;
+  // Every reel that rested on its symbols now rests blank-stopped, half a row lower.
+  for (int r = 0; r < 3; ++r) {
+    if (slot.blankReel[r] != 0) continue;
+    slot.blankReel[r] = 0.5f;
+    slot.RepositionReel(r, slot.reelInfo[r].reel->position().y - 2 * 0.5f * slot.blankOffset);
+  }
+  slot.GenerateLineInfo();
+  for (int cell = 0; cell < 9; ++cell) EXPECT_NEAR(slot.linePositions[cell].y, before[cell].y, 1e-4) << cell;
+}
+
 TEST(Paylines, TheLineButtonsCycleThroughFiveLinesAtBothEndsAndShowTheActiveOnes) {
   SlotWorld world;
   RidodEzora& slot = world.Start();

@@ -54,13 +54,15 @@ TEST(RidodEzoraSetup, PaylinesCrossTheFaceCellsOfTheirRows) {
     EXPECT_FALSE(line.lineParent->activeSelf());
     EXPECT_EQ(line.lineParent->GetComponent<LineRenderer>()->material->color, line.thisColor);
   }
-  // The anchors are the cell centres of the reels as they rested at set-up.
+  // The anchors are the cell centres of the rows: a reel resting blank-stopped at set-up is
+  // lifted back by its blank drop.
   for (int r = 0; r < 3; ++r) {
     const auto& strip = slot.reelInfo[r].slotOrder;
     for (int k = 0; k < 3; ++k) {
       const Vec3 anchor = slot.linePositions[3 * r + k];
       EXPECT_NEAR(anchor.x, -2.05f + 3.4f * r, 1e-4);
-      EXPECT_NEAR(anchor.y, strip[strip.size() - 1 - k].sprite->position().y, 1e-4);
+      EXPECT_NEAR(anchor.y, strip[strip.size() - 1 - k].sprite->position().y + 2 * slot.blankReel[r] * slot.blankOffset,
+                  1e-4);
       EXPECT_EQ(anchor.z, -0.5f);
     }
   }
