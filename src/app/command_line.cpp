@@ -24,6 +24,7 @@ int RunCommandLine(const std::vector<std::string>& args) {
     return args[0] == "rtp" ? RunRtpCommand(rest, std::cout, std::cerr) : RunSimCommand(rest, std::cout, std::cerr);
   }
   CLI::App cli{"Starvault: a night-sky casino slot game.", "starvault"};
+  cli.footer("Game math: starvault rtp --help, starvault sim --help");
   AppOptions options;
   bool headless = false, checkData = false, version = false;
   std::string script, dataDir, userDir;
