@@ -51,34 +51,32 @@ void RidodEzora::UpdateIconsPerReel() {
   prevIconCount = iconsPerReel;
 }
 
-float RidodEzora::DrawBlank(int32_t reel) {
-  const float drawn = DrawBlankStop(engine().random());
-  return forcedFace_ ? forcedFace_->blanks[reel] : drawn;
-}
-
-// The symbol shown at `position` of `reel`, given the one drawn for it: the bottom three repeat
-// the previous face; a QA-forced face replaces the top three.
+// The symbol shown at `position` of `reel`, given the one the strip draw put there: a QA-forced face
+// replaces the top three.
 int32_t RidodEzora::StripSymbol(int32_t reel, int32_t position, int32_t drawn) const {
-  const int32_t n = stripLength(reel);
-  const int32_t rowFromTop = n - 1 - position;
+  const int32_t rowFromTop = stripLength(reel) - 1 - position;
   if (forcedFace_ && rowFromTop >= 0 && rowFromTop < 3) return forcedFace_->cells[3 * reel + rowFromTop];
-  if (iconsSet && position < 3) return prevFaceIcons[3 * reel + 2 - position];
   return drawn;
 }
 
 void RidodEzora::BuildStrip(int32_t r, std::span<const int> frequencies) {
   ReelInfo& reel = reelInfo[r];
   GameObject& container = *reel.reel;
-  blankReel[r] = DrawBlank(r);
   const int32_t n = stripLength(r);
-  reel.slotOrder.assign(static_cast<size_t>(std::max(n, 0)), SlotInfo{});
+  // The shared strip draw (the one the math tools check): the blank stop, then every position,
+  // the bottom three repeating the previous face once the reels have been built.
+  std::vector<int> drawn(static_cast<size_t>(std::max(n, 0)));
+  const std::span<const int> previous =
+      iconsSet ? std::span<const int>(prevFaceIcons).subspan(3 * static_cast<size_t>(r), 3) : std::span<const int>();
+  const float blank = DrawReelStrip(engine().random(), frequencies, r, drawn, previous);
+  blankReel[r] = forcedFace_ ? forcedFace_->blanks[r] : blank;
+  reel.slotOrder.assign(drawn.size(), SlotInfo{});
   for (int32_t p = 0; p < n; ++p) {
     SlotInfo& slot = reel.slotOrder[p];
     GameObject& object = engine().CreateObject("Slot " + std::to_string(p));
     auto& renderer = object.AddComponent<SpriteRenderer>();
     object.transform.localScale = {iconSize, iconSize, 1};
-    const int32_t drawn = iconInfo.empty() ? 0 : DrawSymbol(engine().random(), frequencies, r);
-    slot.ID = StripSymbol(r, p, drawn);
+    slot.ID = StripSymbol(r, p, drawn[static_cast<size_t>(p)]);
     if (slot.ID >= 0 && slot.ID < static_cast<int32_t>(iconInfo.size())) renderer.sprite = iconInfo[slot.ID].sprite;
     slot.size = renderer.sprite.size;
     const float x = reelOffset + (r + 1) * (slot.size.x + reelSpace) - 2.5f * slot.size.x;

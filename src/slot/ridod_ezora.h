@@ -6,7 +6,7 @@
 //
 // Its public fields are the scene's configuration and the machine's state; its operations are
 // virtual so that the features around the reels (paylines, bets, bonus games, popups) build on
-// them. Hooks that those features fill are marked "filled by".
+// them; each feature's operations live in a file of their own (see the folder's README).
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -250,7 +250,7 @@ class RidodEzora : public Component {
   virtual void AddExperience(float amount);
 
  protected:
-  // Hooks of the frame step and start-up that later features fill.
+  // Steps of the start-up and the frame step that belong to the features around the reels.
   // A return from a mini-game at creation: the interstitial.
   virtual void HandleExternalBonusReturn();
   // Collects a returning game's winnings (may wait).
@@ -292,7 +292,6 @@ class RidodEzora : public Component {
   void StoreProfileDisplays();
   void FindBonusSymbol();
   // Strip building.
-  float DrawBlank(int32_t reel);
   void BuildStrip(int32_t reel, std::span<const int> frequencies);
   int32_t StripSymbol(int32_t reel, int32_t position, int32_t drawn) const;
   // Spin steps.

@@ -33,7 +33,9 @@ TEST(Panels, TheBonusSpinOfferStartsTheNextGameOfTheRotation) {
     EXPECT_EQ(world.profile().bonusGame, c.nextGame);
     EXPECT_TRUE(world.profile().inBonusGame);
     EXPECT_EQ(world.profile().inExternalBonusGame, !c.pickBonus);
-    if (c.pickBonus) EXPECT_EQ(slot.picks, 3);
+    if (c.pickBonus) {
+      EXPECT_EQ(slot.picks, 3);
+    }
     EXPECT_EQ(world.engine().Find("Spin")->GetComponent<SpriteRenderer>()->material->color, (Color{1, 1, 1, 1}));
   }
 }

@@ -51,7 +51,9 @@ TEST(Popups, EachButtonGrantsItsBoostOnlyWithAConnectionExceptTheGift) {
     ASSERT_TRUE(PressGui(world, c.button));
     EXPECT_FALSE(Raised(slot, c.popup));
     EXPECT_EQ(world.profile().doubleWinPayout, c.doublePayout);
-    if (c.doublePayout) EXPECT_NEAR(world.profile().doubleWinPayoutTimer, 300, 0.1);
+    if (c.doublePayout) {
+      EXPECT_NEAR(world.profile().doubleWinPayoutTimer, 300, 0.1);
+    }
     EXPECT_EQ(world.profile().isMoreBonus, c.moreBonus);
     EXPECT_EQ(world.Shown("BoostTimer"), c.moreBonus);
     EXPECT_EQ(world.profile().doubleWinEnabled, c.offerStaysEnabled);
