@@ -1,0 +1,31 @@
+#include "minigames/horserace/progress_strip.h"
+
+namespace sv {
+
+namespace {
+constexpr float kStripMargin = 2;
+constexpr float kStripHeightShare = 0.075f;  // of the design height
+constexpr float kEdgeShare = 0.005f;         // the markers' inset from the edges
+constexpr float kMarkerSpacing = 4;
+constexpr float kMarkerPadding = 6;
+constexpr float kStripPadding = 20;
+}  // namespace
+
+ProgressStrip::ProgressStrip(float nativeWidth, float nativeHeight, size_t runners)
+    : width_(nativeWidth), height_(nativeHeight), marker_(0) {
+  if (runners > 0)
+    marker_ = (height_ * kStripHeightShare - kMarkerPadding - kStripPadding) / static_cast<float>(runners);
+}
+
+Rect ProgressStrip::strip() const {
+  return {kStripMargin, kStripMargin, width_ - 2 * kStripMargin, height_ * kStripHeightShare};
+}
+
+Rect ProgressStrip::Marker(size_t index, float progress) const {
+  const float inset = width_ * kEdgeShare;
+  const float x = inset + (width_ - 2 * inset - marker_ - kMarkerPadding) * progress;
+  const float y = height_ * kEdgeShare + static_cast<float>(index) * (marker_ + kMarkerSpacing);
+  return {x, y, marker_, marker_};
+}
+
+}  // namespace sv

@@ -1,0 +1,26 @@
+#pragma once
+// Where the race's progress strip and its markers sit in GUI design units: a strip across the top
+// of the screen, one square marker per runner stacked in rows, each marker sliding from the left
+// edge to the right edge as its runner goes from the start line to the finish line.
+#include <cstddef>
+
+#include "platform/geometry.h"
+
+namespace sv {
+
+class ProgressStrip {
+ public:
+  ProgressStrip(float nativeWidth, float nativeHeight, size_t runners);
+
+  // The strip's group rectangle.
+  Rect strip() const;
+  // The side of one square marker.
+  float markerSize() const { return marker_; }
+  // The marker of runner `index` (array order) at `progress` (0..1), relative to the strip.
+  Rect Marker(size_t index, float progress) const;
+
+ private:
+  float width_, height_, marker_;
+};
+
+}  // namespace sv
