@@ -1,0 +1,26 @@
+#pragma once
+// A button of the horse race (a picture with a collider): it sinks while held and, when released,
+// runs the race operation it is named after ("ButtonHorseRed", "Back", ...).
+#include <string>
+
+#include "platform/component.h"
+
+namespace sv {
+
+class Game;
+
+class RaceButton final : public Component {
+  SV_COMPONENT(RaceButton)
+ public:
+  std::string operation;  // the Game operation to run
+  Ref<Game> game;
+
+  void OnPointerPress() override;
+  void OnPointerRelease() override;
+  void Inspect(FieldVisitor& v) override;
+
+ private:
+  bool held_ = false;
+};
+
+}  // namespace sv
