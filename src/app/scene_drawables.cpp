@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "app/text_markup.h"
 #include "platform/game_object.h"
 #include "platform/rendering.h"
 
@@ -270,7 +271,9 @@ void AddText(const TextMesh& t, DrawContext& c) {
   if (t.text.empty() || t.color.a <= 0 || t.characterSize <= 0) return;
   const GameObject& o = t.gameObject();
   const float linePixels = t.characterSize * std::fabs(o.lossyScale().y) * c.view.pixelsPerUnit();
-  const TextTexture picture = c.text.Get(t.text, linePixels, t.bold, AlignOf(t.anchor));
+  const MarkedText shown = ParseColorMarkup(t.text);
+  const Color color = shown.color ? Color{shown.color->r, shown.color->g, shown.color->b, t.color.a} : t.color;
+  const TextTexture picture = c.text.Get(shown.text, linePixels, t.bold, AlignOf(t.anchor));
   if (!picture.texture || picture.lineHeight <= 0) return;
   const float unit = t.characterSize / static_cast<float>(picture.lineHeight);  // local units per pixel
   const Vec2 anchor = AnchorFractions(t.anchor);
@@ -281,7 +284,7 @@ void AddText(const TextMesh& t, DrawContext& c) {
   if (Culled(q.bounds, c)) return;
   Vec2 uv[4];
   WholePicture(uv, false);
-  DrawList::AddQuad(c.list.Add(t.sortingOrder, q.depth(), picture.texture), q.screen, uv, ToSdlColor(t.color));
+  DrawList::AddQuad(c.list.Add(t.sortingOrder, q.depth(), picture.texture), q.screen, uv, ToSdlColor(color));
 }
 
 // [SECTION] Particles ------------------------------------------------------------------------------
