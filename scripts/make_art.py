@@ -1559,6 +1559,14 @@ BUILDERS = [
 ]
 
 
+def scene_builders():
+    """The builders of the other scenes' art, each in a script of its own next to this one."""
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    import art_horserace
+    import art_memory
+    return list(art_memory.BUILDERS) + list(art_horserace.BUILDERS)
+
+
 def main(argv):
     here = os.path.dirname(os.path.abspath(__file__))
     directory = argv[1] if len(argv) > 1 else os.path.join(here, "..", "data", "art")
@@ -1567,7 +1575,7 @@ def main(argv):
         if old.endswith(".svg"):
             os.remove(os.path.join(directory, old))
     out = ArtWriter(directory)
-    for build in BUILDERS:
+    for build in BUILDERS + scene_builders():
         build(out)
     out.finish()
     print("wrote %d pictures to %s" % (len(out.registry), os.path.normpath(directory)))

@@ -1,6 +1,8 @@
 #include "flow/scene_list.h"
 
 #include "flow/engine_check.h"
+#include "minigames/horserace/horserace_types.h"
+#include "minigames/memory/memory_types.h"
 #include "profile/profile_types.h"
 #include "slot/slot_types.h"
 
@@ -25,11 +27,15 @@ void RegisterGameComponents(ComponentTypes& types) {
   RegisterEngineCheckComponents(types);
   RegisterProfileComponents(types);
   RegisterSlotComponents(types);
+  RegisterMemoryComponents(types);
+  RegisterHorseRaceComponents(types);
 }
 
 void RegisterGameScenes(SceneRegistry& scenes, const ComponentTypes& types) {
   scenes.Add(DataScene("EngineCheck", "engine_check.json", types));
   scenes.Add(DataScene("Reelhaven", "reelhaven.json", types));
+  scenes.Add(DataScene("memorygame_c#", "memorygame.json", types));
+  scenes.Add(DataScene("HorseRaceGame", "horserace.json", types));
 }
 
 const char* FirstScene() { return "Reelhaven"; }

@@ -35,8 +35,10 @@ constexpr const char* kSeed = "20240301";
 fs::path WriteSpinScript(const fs::path& folder) {
   const fs::path script = folder / "spin.qa";
   std::ofstream out(script);
-  // No offers or panels that would hold the spins up.
-  out << "frames 1\nset UserData.doubleWinEnabled false\nset UserData.nextBonus 1000000\n";
+  // No offers or panels that would hold the spins up, and no bonus symbol: a bonus game would take
+  // the script out of the slot scene.
+  out << "frames 1\nset UserData.doubleWinEnabled false\nset UserData.nextBonus 1000000\n"
+         "set RidodEzora.bonusIconID -1\n";
   for (int i = 0; i < kSpins; ++i) out << "press Spin\nseconds 3\n";
   return script;
 }

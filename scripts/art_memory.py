@@ -1,0 +1,119 @@
+"""Vector art of the memory card table: the felt, the card back, the six card faces with their
+coin values, the header, the result plate and the back button.
+
+Run through make_art.py (which calls BUILDERS here); the helpers come from make_art.
+World sizes assume the table camera's 72.7 pixels per unit (11 units over 800 pixels).
+"""
+
+import make_art as A
+from make_art import Svg, el, rrect, soft_spot, twinkle, lettering, GOLD_STOPS, WHITE_STOPS
+
+PX_PER_UNIT = 800 / 11.0
+
+# The pictures and what they are worth, in dealing order (the scene lists the same values).
+FACES = [
+    ("memory_face_bell", "#f0509a", "#620a38", A.emblem_bell, 100),
+    ("memory_face_moon", "#5b4bd0", "#140d4a", A.emblem_moon, 150),
+    ("memory_face_bars", "#ffa83a", "#963c04", A.emblem_bars(3), 250),
+    ("memory_face_seven", "#4070f0", "#0c1a66", A.emblem_seven, 400),
+    ("memory_face_coin", "#2c9c74", "#08382a", A.emblem_starcoin, 600),
+    ("memory_face_crown", "#a24cf0", "#320a6e", A.emblem_topseven, 1000),
+]
+
+
+def world(w_px, h_px):
+    return (round(w_px / PX_PER_UNIT, 3), round(h_px / PX_PER_UNIT, 3))
+
+
+def card_rim(svg, size, inset, radius):
+    x = y = inset
+    w = h = size - 2 * inset
+    svg.add(rrect(x, y, w, h, radius, fill="none", stroke=svg.vertical(GOLD_STOPS, y, y + h), stroke_width=9))
+    svg.add(rrect(x + 5, y + 5, w - 10, h - 10, radius - 4, fill="none", stroke="#ffffff", stroke_opacity=0.35,
+                  stroke_width=1.6))
+
+
+def build_card_back(out):
+    svg = Svg(256, 256)
+    svg.add(rrect(0, 0, 256, 256, 26, fill=svg.vertical([(0, "#3a1a78"), (0.5, "#1c1050"), (1, "#0b0f2e")], 0, 256)))
+    # A lattice of small stars under a big medallion star.
+    for row in range(7):
+        for col in range(7):
+            cx, cy = 22 + col * 35.3, 22 + row * 35.3
+            if (row + col) % 2 == 0:
+                svg.add(el("path", d=A.poly_d(A.star_points(cx, cy, 6, 2.6, 4)), fill="#f5c542", fill_opacity=0.28))
+    soft_spot(svg, 128, 128, 100, "#8a5ae8", 0.55)
+    svg.add(el("circle", cx=128, cy=128, r=62, fill=svg.vertical([(0, "#2a0d45"), (1, "#120830")], 66, 190),
+               stroke=svg.vertical(GOLD_STOPS, 66, 190), stroke_width=6))
+    A.gold_star(svg, 128, 131, 46, 0.45)
+    twinkle(svg, 64, 62, 10)
+    twinkle(svg, 196, 192, 8)
+    card_rim(svg, 256, 8, 20)
+    out.sprite("memory_card_back", svg, (1, 1), (0.5, 0.5), (256, 256))
+
+
+def face_svg(top, bottom, emblem, value, scale_down=1.0):
+    svg = Svg(256, 256)
+    svg.add(rrect(0, 0, 256, 256, 26, fill=A.IVORY))
+    svg.add(rrect(14, 14, 228, 180, 18, fill=svg.vertical([(0, A.lighter(top, 0.2)), (0.4, top), (1, bottom)], 14, 194)))
+    svg.open(transform="translate(128 102) scale(0.74) translate(-120 -120)")
+    emblem(svg)
+    svg.close()
+    svg.add(rrect(40, 198, 176, 44, 14, fill=svg.vertical([(0, "#3a1a78"), (1, "#120830")], 198, 242),
+                  stroke=svg.vertical(GOLD_STOPS, 198, 242), stroke_width=3.5))
+    lettering(svg, str(value), 128, 220, 30, outline="#1a0430", outline_ratio=0.55, shadow=0.2, max_width=150)
+    card_rim(svg, 256, 6, 22)
+    return svg
+
+
+def build_faces(out):
+    for name, top, bottom, emblem, value in FACES:
+        out.sprite(name, face_svg(top, bottom, emblem, value), (1, 1), (0.5, 0.5), (256, 256))
+
+
+def build_table(out):
+    w, h = 480, 800
+    svg = Svg(w, h)
+    A.night_sky(svg, w, h, seed=23)
+    x, y, fw, fh = 14, 118, 452, 560
+    svg.add(rrect(x - 6, y - 6 + 8, fw + 12, fh + 12, 40, fill="#000000", fill_opacity=0.45))
+    svg.add(rrect(x - 6, y - 6, fw + 12, fh + 12, 40, fill=svg.vertical(GOLD_STOPS, y - 6, y + fh + 6),
+                  stroke="#3a2404", stroke_width=2))
+    svg.add(rrect(x, y, fw, fh, 34, fill=svg.radial([(0, "#1f8a5a"), (0.7, "#0e5a3a"), (1, "#073a26")],
+                                                        w / 2, y + fh * 0.45, fh * 0.7)))
+    svg.add(rrect(x + 12, y + 12, fw - 24, fh - 24, 26, fill="none", stroke="#f5c542", stroke_opacity=0.35,
+                  stroke_width=2, stroke_dasharray="10 8"))
+    out.sprite("memory_table", svg, world(w, h), (0.5, 0.5), (w, h))
+
+
+def build_header(out):
+    w, h = 300, 84
+    svg = Svg(w, h)
+    A.ribbon(svg, 16, 12, w - 32, 58, "#8a2ad8", "#3a0a6e", tails=False)
+    lettering(svg, "MEMORY", w / 2, 41, 34, glow="#ffe27a", glow_strength=0.7, max_width=w - 110)
+    for cx in (40, w - 40):
+        A.gold_star(svg, cx, 41, 15, 0.45)
+    out.sprite("memory_header", svg, world(w, h), (0.5, 0.5), (w, h))
+
+
+def build_result_plate(out):
+    w, h = 420, 132
+    svg = Svg(w, h)
+    A.glow_rect(svg, 14, 14, w - 28, h - 28, 24, A.LIME, 0.8)
+    svg.add(rrect(14, 20, w - 28, h - 28, 24, fill="#000000", fill_opacity=0.4))
+    svg.add(rrect(14, 14, w - 28, h - 28, 24, fill=svg.vertical([(0, "#2a0d45"), (1, "#0b0f2e")], 14, h - 14),
+                  stroke=svg.vertical(GOLD_STOPS, 14, h - 14), stroke_width=6))
+    lettering(svg, "YOU WIN", w / 2, 44, 28, glow="#ffe27a", glow_strength=0.6)
+    for cx in (50, w - 50):
+        A.coin(svg, cx, 66, 20)
+    out.sprite("memory_result_plate", svg, world(w, h), (0.5, 0.5), (w, h))
+
+
+def build_back_button(out):
+    style = A.ButtonStyle(180, 60, "#8a2ad8", "#3a0a6e")
+    for state in ("up", "down"):
+        svg = A.button_svg(style, state, A.text_icon("BACK", 26, "#1a0430"))
+        out.sprite("memory_btn_back_" + state, svg, world(svg.w, svg.h), (0.5, 0.5), (svg.w, svg.h))
+
+
+BUILDERS = [build_card_back, build_faces, build_table, build_header, build_result_plate, build_back_button]
