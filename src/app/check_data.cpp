@@ -1,6 +1,7 @@
 #include "app/check_data.h"
 
 #include "app/game_app.h"
+#include "platform/build_settings.h"
 #include "platform/data_reader.h"
 #include "platform/scene_builder.h"
 
@@ -20,6 +21,10 @@ int CheckData(const std::filesystem::path& dataDir, std::ostream& out) {
     engine.LoadSceneNow(name);
     app.Step();
   }
+  std::string settingsError;
+  BuildSettings::Load(dataDir / "settings.json", &settingsError);
+  if (!settingsError.empty())
+    EngineDataErrors(engine).Add({"settings.json", "", "", settingsError});
   const auto& errors = EngineDataErrors(engine).all();
   for (const DataError& e : errors) out << e.ToString() << "\n";
   return static_cast<int>(errors.size());

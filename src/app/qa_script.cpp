@@ -5,6 +5,7 @@
 
 #include "app/game_app.h"
 #include "app/screenshot.h"
+#include "platform/ad_networks.h"
 #include "platform/collider3d.h"
 #include "platform/inspect.h"
 #include "platform/rendering.h"
@@ -315,6 +316,8 @@ std::string QaRunner::Print(const std::string& what) {
            << FormatNumber(item.rect.x) << " " << FormatNumber(item.rect.y) << " " << FormatNumber(item.rect.w)
            << " " << FormatNumber(item.rect.h) << "\n";
     }
+  } else if (kind == "ads") {
+    for (const AdCall& call : AdNetworksOf(engine).calls.TakeNew()) out_ << call.ToString() << "\n";
   } else if (kind == "objects") {
     for (GameObject* o : engine.Objects())
       if (o->ActiveInHierarchy()) out_ << "object " << o->name() << " tag=" << o->tag() << "\n";
