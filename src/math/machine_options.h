@@ -14,7 +14,7 @@ namespace sv {
 struct MachineOptions {
   std::string machine = "reelhaven";
   std::filesystem::path dataDir;  // the folder holding machines/<name>.json
-  PlaySettings settings;          // lines 0 means all
+  PlaySettings settings;          // lines 0 means all; bet index -1 the machine's starting bet
 };
 
 // The shared flags followed by a command's own.

@@ -1,5 +1,6 @@
 #include "math/machine_registry.h"
 
+#include "math/cascade_sim.h"
 #include "math/machine_loader.h"
 #include "math/three_reel_sim.h"
 
@@ -20,9 +21,13 @@ std::unique_ptr<SimMachine> MakeThreeReelMachine(const std::string& name, const 
 
 const std::vector<MachineEntry>& RegisteredMachines() {
   static const std::vector<MachineEntry> machines = {
-      {"reelhaven", "the three-reel machine with paylines, wilds and the pick bonus",
+      {"reelhaven", "the three-reel machine with paylines, wilds and the pick bonus", false,
        [](const MachineRequest& request, std::string& error) {
          return MakeThreeReelMachine("reelhaven", request, error);
+       }},
+      {"dropverer", "the cascading 5 x 3 machine with line pays, wilds, explosions and free spins", true,
+       [](const MachineRequest& request, std::string& error) {
+         return MakeCascadeMachine("dropverer", request.dataDir, request.settings, error);
        }},
   };
   return machines;

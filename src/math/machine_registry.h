@@ -20,6 +20,7 @@ struct MachineRequest {
 struct MachineEntry {
   std::string name;
   std::string description;
+  bool cascades = false;  // a cascading machine (its exact figures cover the first drop)
   // Builds the machine, or returns null and sets `error` (naming file, key and value).
   std::function<std::unique_ptr<SimMachine>(const MachineRequest&, std::string& error)> make;
 };

@@ -3,9 +3,11 @@
 #include <chrono>
 #include <nlohmann/json.hpp>
 
+#include "math/cascade_rtp.h"
 #include "math/exact_report.h"
 #include "math/machine_loader.h"
 #include "math/machine_options.h"
+#include "math/machine_registry.h"
 #include "math/math_sheet.h"
 #include "math/report_format.h"
 #include "slot/strip_draw.h"
@@ -103,6 +105,8 @@ int RunRtpCommand(const std::vector<std::string>& args, std::ostream& out, std::
     err << "starvault rtp: " << error << " (see starvault rtp --help)\n";
     return 2;
   }
+  const MachineEntry* entry = FindMachine(options.machine);
+  if (entry && entry->cascades) return RunCascadeRtp(options, *parsed, out, err);
   const MachineLoad load = LoadThreeReelMath(MachineFile(options.dataDir, options.machine), options.machine);
   if (!load.math) {
     err << "starvault rtp: " << load.error << "\n";

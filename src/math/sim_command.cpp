@@ -58,6 +58,26 @@ bool WantsProgress(const CommandArgs& args, uint64_t spins, const std::ostream& 
   return &err == &std::cerr && isatty(STDERR_FILENO) && spins >= kDefaultSpins;
 }
 
+// Spins by paying drops: "0: 71.2%  1: 20.3%  ..." with the last bucket open-ended.
+std::string DropDistribution(const SimTally& t) {
+  std::string s;
+  for (int k = 0; k < SimTally::kDropBuckets; ++k) {
+    const double share = t.spins ? static_cast<double>(t.payingDrops[k]) / static_cast<double>(t.spins) : 0;
+    s += (k ? "  " : "") + std::to_string(k) + (k + 1 == SimTally::kDropBuckets ? "+" : "") + ": " +
+         Percent(share, k < 3 ? 2 : 4);
+  }
+  return s;
+}
+
+void PrintCascades(std::ostream& out, const SimReport& r) {
+  out << "free spins   awarded on " << Percent(r.bonusFrequency, 3) << " of paid spins ("
+      << OneIn(r.bonusFrequency) << "), " << Fixed(r.freeSpinsPerSpin, 4) << " played per paid spin\n"
+      << "return from  first drops " << Percent(1 - r.cascadeShare - r.freeSpinShare, 2) << ", cascades "
+      << Percent(r.cascadeShare, 2) << ", free spins " << Percent(r.freeSpinShare, 2) << "\n"
+      << "paying drops " << DropDistribution(r.tally) << "\n";
+  if (r.tally.cut) out << "cut short    " << r.tally.cut << " spins reached the cap of drops or free spins\n";
+}
+
 void PrintText(std::ostream& out, const SimMachine& machine, const SimRun& run, const SimReport& r) {
   out << "machine      " << machine.Name() << " (" << machine.Setting() << ")\n"
       << "spins        " << Grouped(r.tally.spins) << " on " << run.sim.threads << " threads, seed "
@@ -71,10 +91,11 @@ void PrintText(std::ostream& out, const SimMachine& machine, const SimRun& run, 
       << "std dev      " << Fixed(r.stdDev, 2) << " coins per spin\n"
       << "largest win  " << Fixed(r.tally.maxWin, 0) << " coins (" << Fixed(r.tally.maxTotal, 0)
       << " with a bonus)\n";
+  if (machine.Cascades()) PrintCascades(out, r);
 }
 
 nlohmann::json ToJson(const SimMachine& machine, const SimRun& run, const SimReport& r) {
-  return {
+  nlohmann::json j = {
       {"machine", machine.Name()}, {"setting", machine.Setting()},
       {"spinPrice", r.spinPrice}, {"spins", r.tally.spins}, {"threads", run.sim.threads},
       {"seed", run.sim.seed}, {"rtp", r.rtp}, {"ci95", {r.ciLow, r.ciHigh}},
@@ -84,6 +105,17 @@ nlohmann::json ToJson(const SimMachine& machine, const SimRun& run, const SimRep
       {"maxWin", r.tally.maxWin}, {"maxWinWithBonus", r.tally.maxTotal},
       {"seconds", r.seconds}, {"spinsPerSecond", r.spinsPerSecond},
   };
+  if (machine.Cascades()) {
+    nlohmann::json drops = nlohmann::json::array();
+    for (uint64_t n : r.tally.payingDrops) drops.push_back(n);
+    j["payingDrops"] = drops;  // spins by drops that paid; the last entry counts that many or more
+    j["freeSpinFrequency"] = r.bonusFrequency;
+    j["freeSpinsPerSpin"] = r.freeSpinsPerSpin;
+    j["cascadeShare"] = r.cascadeShare;
+    j["freeSpinShare"] = r.freeSpinShare;
+    j["cut"] = r.tally.cut;
+  }
+  return j;
 }
 
 }  // namespace

@@ -14,7 +14,13 @@ struct SpinOutcome {
   double win = 0;          // paid by the spin itself (line wins)
   double bonusWin = 0;     // paid by a bonus game the spin triggered (0 when none)
   bool hit = false;        // the spin itself paid something
-  bool bonusTriggered = false;
+  bool bonusTriggered = false;  // a bonus game, or free spins on a cascading machine
+  // Cascading machines: drops of the paid spin that paid, what its drops after the first paid,
+  // the free spins played after it (their pays are bonusWin), and whether a cap stopped play.
+  int payingDrops = 0;
+  double cascadeWin = 0;
+  int freeSpins = 0;
+  bool cut = false;
 };
 
 // Per-thread state of a machine during a simulation (draw buffers, evaluation results).
@@ -31,6 +37,8 @@ class SimMachine {
   virtual double SpinPrice() const = 0;  // coins staked per spin
   // A description of the play setting for reports, e.g. "9 lines x 1 coin".
   virtual std::string Setting() const = 0;
+  // True for a machine whose drops cascade (its reports add cascades and free spins).
+  virtual bool Cascades() const { return false; }
   // A fresh session; sessions of one machine may run on different threads at once.
   virtual std::unique_ptr<MachineSession> NewSession() const = 0;
 };

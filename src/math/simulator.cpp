@@ -57,6 +57,11 @@ void Derive(SimReport& r) {
   const double mean = t.win / n;
   r.stdDev = t.spins > 1 ? std::sqrt(std::max(0.0, (t.winSquared - mean * t.win) / (n - 1))) : 0;
   r.spinsPerSecond = r.seconds > 0 ? n / r.seconds : 0;
+  if (t.total > 0) {
+    r.cascadeShare = t.cascadeWin / t.total;
+    r.freeSpinShare = t.bonusWin / t.total;
+  }
+  r.freeSpinsPerSpin = static_cast<double>(t.freeSpins) / n;
 }
 
 }  // namespace
@@ -73,6 +78,10 @@ void SimTally::Add(const SpinOutcome& o) {
   bonusWin += o.bonusWin;
   maxWin = std::max(maxWin, o.win);
   maxTotal = std::max(maxTotal, spinTotal);
+  ++payingDrops[static_cast<size_t>(std::min(o.payingDrops, kDropBuckets - 1))];
+  cascadeWin += o.cascadeWin;
+  freeSpins += static_cast<uint64_t>(o.freeSpins);
+  cut += o.cut ? 1 : 0;
 }
 
 void SimTally::Merge(const SimTally& o) {
@@ -86,6 +95,10 @@ void SimTally::Merge(const SimTally& o) {
   bonusWin += o.bonusWin;
   maxWin = std::max(maxWin, o.maxWin);
   maxTotal = std::max(maxTotal, o.maxTotal);
+  for (int k = 0; k < kDropBuckets; ++k) payingDrops[k] += o.payingDrops[k];
+  cascadeWin += o.cascadeWin;
+  freeSpins += o.freeSpins;
+  cut += o.cut;
 }
 
 uint64_t ThreadSeed(uint64_t seed, int thread) {

@@ -2,6 +2,7 @@
 // The Monte Carlo simulator: plays a machine's spins on several threads and sums up what they paid.
 // Thread t plays a fixed share of the spins with its own random source seeded from (seed, t), and
 // the threads' sums are merged in thread order, so a seed and a thread count give one result.
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -18,6 +19,13 @@ struct SimTally {
   double bonusWin = 0;
   double maxWin = 0;                           // largest line win of one spin
   double maxTotal = 0;                         // largest spin including its bonus
+  // Cascading machines: spins by paying drops (the last bucket: that many or more), the line wins
+  // paid after the first drop, free spins played, spins a cap stopped.
+  static constexpr int kDropBuckets = 12;
+  std::array<uint64_t, kDropBuckets> payingDrops{};
+  double cascadeWin = 0;
+  uint64_t freeSpins = 0;
+  uint64_t cut = 0;
 
   void Add(const SpinOutcome& o);
   void Merge(const SimTally& other);
@@ -42,6 +50,9 @@ struct SimReport {
   double hitFrequency = 0, bonusFrequency = 0;
   double stdDev = 0;       // line wins per spin, coins
   double spinsPerSecond = 0;
+  // Shares of the whole return (line wins plus bonus wins): paid after the first drop of a
+  // paid spin, and paid by free spins; free spins per paid spin.
+  double cascadeShare = 0, freeSpinShare = 0, freeSpinsPerSpin = 0;
 };
 
 // The random seed of thread `thread` in a run seeded with `seed`.

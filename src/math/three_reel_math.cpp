@@ -15,6 +15,7 @@ ThreeReelMath MakeThreeReelMath() {
 std::string ResolveSettings(const ThreeReelMath& math, PlaySettings& settings) {
   const int lineTotal = static_cast<int>(math.lineNumbers.size());
   if (settings.lines == 0) settings.lines = lineTotal;
+  if (settings.betIndex < 0) settings.betIndex = 0;
   if (settings.lines < 1 || settings.lines > lineTotal)
     return "lines must be 1 to " + std::to_string(lineTotal) + ", not " +
            std::to_string(settings.lines);

@@ -15,6 +15,19 @@ float ValueOfBits(uint32_t bits) { return static_cast<float>(bits) / 16777215.0f
 
 bool AllowedOnReel(int symbol, int reel) { return !MiddleReelOnly(symbol) || reel == kMiddleReel; }
 
+// The rejection draw: candidate g uniform over all entries but the last, kept when `allowed`
+// and a uniform value falls below 1 / (frequency + 1).
+template <typename Allowed>
+int DrawWith(Random& random, std::span<const int> frequencies, Allowed allowed) {
+  if (frequencies.empty()) return 0;
+  const int count = static_cast<int>(frequencies.size());
+  while (true) {
+    const int g = random.Range(0, count - 1);
+    const float v = random.Value();
+    if (allowed(g) && v < AcceptLimit(frequencies[g])) return g;
+  }
+}
+
 // Number of the 2^24 steps of Value() for which `holds` is true. `holds` changes its answer at
 // most once as the step grows (Value() is monotonic), starting from `trueAtStart`.
 template <typename Predicate>
@@ -46,13 +59,11 @@ double RangeProbability(uint32_t g, uint32_t span) {
 bool MiddleReelOnly(int symbol) { return symbol == 6 || symbol == 7 || symbol == 8; }
 
 int DrawSymbol(Random& random, std::span<const int> frequencies, int reel) {
-  if (frequencies.empty()) return 0;
-  const int count = static_cast<int>(frequencies.size());
-  while (true) {
-    const int g = random.Range(0, count - 1);
-    const float v = random.Value();
-    if (AllowedOnReel(g, reel) && v < AcceptLimit(frequencies[g])) return g;
-  }
+  return DrawWith(random, frequencies, [reel](int g) { return AllowedOnReel(g, reel); });
+}
+
+int DrawAnySymbol(Random& random, std::span<const int> frequencies) {
+  return DrawWith(random, frequencies, [](int) { return true; });
 }
 
 float DrawBlankStop(Random& random) {
@@ -70,7 +81,8 @@ float DrawReelStrip(Random& random, std::span<const int> frequencies, int reel,
   return blank;
 }
 
-std::vector<double> SymbolProbabilities(std::span<const int> frequencies, int reel) {
+template <typename Allowed>
+std::vector<double> ProbabilitiesWith(std::span<const int> frequencies, Allowed allowed) {
   const size_t count = frequencies.size();
   std::vector<double> p(count, 0.0);
   if (count == 0) return p;
@@ -78,13 +90,21 @@ std::vector<double> SymbolProbabilities(std::span<const int> frequencies, int re
   const uint32_t span = count > 1 ? static_cast<uint32_t>(count - 1) : 1;
   double total = 0;
   for (uint32_t g = 0; g < span; ++g) {
-    if (!AllowedOnReel(static_cast<int>(g), reel)) continue;
+    if (!allowed(static_cast<int>(g))) continue;
     p[g] = RangeProbability(g, span) * AcceptProbability(frequencies[g]);
     total += p[g];
   }
   // Each round of the loop ends with symbol g with probability p[g]; rejected rounds repeat.
   for (double& x : p) x /= total;
   return p;
+}
+
+std::vector<double> SymbolProbabilities(std::span<const int> frequencies, int reel) {
+  return ProbabilitiesWith(frequencies, [reel](int g) { return AllowedOnReel(g, reel); });
+}
+
+std::vector<double> AnySymbolProbabilities(std::span<const int> frequencies) {
+  return ProbabilitiesWith(frequencies, [](int) { return true; });
 }
 
 double BlankStopProbability() {

@@ -20,6 +20,10 @@ bool MiddleReelOnly(int symbol);
 // no symbols.
 int DrawSymbol(Random& random, std::span<const int> frequencies, int reel);
 
+// The same draw with every symbol allowed everywhere (the cascading slot's rule): candidates
+// 0 .. count-2, a candidate accepted with probability 1 / (frequency + 1).
+int DrawAnySymbol(Random& random, std::span<const int> frequencies);
+
 // Draws one reel's blank stop: 0.5 about half of the time, else 0.
 float DrawBlankStop(Random& random);
 
@@ -34,6 +38,9 @@ float DrawReelStrip(Random& random, std::span<const int> frequencies, int reel,
 // (its 2^32 integer buckets and 2^24 float steps): within 1e-7 of weights 1 / (frequency + 1)
 // normalised over the symbols allowed on the reel. One entry per frequency; the last entry is 0.
 std::vector<double> SymbolProbabilities(std::span<const int> frequencies, int reel);
+
+// The probability of each symbol ID being drawn by DrawAnySymbol, exact as above.
+std::vector<double> AnySymbolProbabilities(std::span<const int> frequencies);
 
 // The probability that DrawBlankStop returns 0.5, exact for the engine's random source
 // (about 0.4995).

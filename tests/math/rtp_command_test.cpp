@@ -85,8 +85,9 @@ TEST(RtpCommandTest, UsageAndErrors) {
   };
   const Case cases[] = {
       {{"--lines", "10"}, 1, "starvault rtp: lines must be 1 to 9, not 10\n"},
-      {{"--lines", "0"}, 2, "starvault rtp: --lines must be a whole number from 1 to 32, not '0' (see starvault rtp --help)\n"},
-      {{"--bet", "3"}, 2, "starvault rtp: --bet must be a whole number from 0 to 2, not '3' (see starvault rtp --help)\n"},
+      {{"--lines", "0"}, 2, "starvault rtp: --lines must be a whole number from 1 to 64, not '0' (see starvault rtp --help)\n"},
+      {{"--bet", "3"}, 1, "starvault rtp: bet index must be 0 to 2, not 3\n"},
+      {{"--bet", "64"}, 2, "starvault rtp: --bet must be a whole number from 0 to 63, not '64' (see starvault rtp --help)\n"},
       {{"--fast"}, 2, "starvault rtp: unknown option '--fast' (see starvault rtp --help)\n"},
       {{"--json", "--markdown"}, 2, "starvault rtp: --json and --markdown exclude each other (see starvault rtp --help)\n"},
       {{"--machine", "../x"}, 2, "starvault rtp: --machine must be a machine name, not '../x' (see starvault rtp --help)\n"},

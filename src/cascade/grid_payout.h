@@ -1,0 +1,71 @@
+#pragma once
+// Evaluation of the cascading slot's 5 x 3 grid: the scatter count and every active payline read
+// from the left or from the right, wilds substituting, paid by the line symbol's own pays for two
+// to five matching cells. Pure functions over plain values, shared by the machine and the math.
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace sv {
+
+inline constexpr int kGridColumns = 5;
+inline constexpr int kGridRows = 3;                        // row 0 at the top
+inline constexpr int kGridCells = kGridColumns * kGridRows;  // cell 3 x column + row
+inline constexpr int kMaxGridLines = 64;                   // fixed capacity of a GridResult
+
+inline constexpr int GridCell(int column, int row) { return kGridRows * column + row; }
+
+// IconInfo.IconType values as the grid acts on them.
+inline constexpr int32_t kGridNormal = 0, kGridBonus = 1, kGridScatter = 2, kGridWild = 3;
+
+// What the evaluation and the draws need of each symbol, by symbol ID.
+struct GridSymbols {
+  std::vector<int32_t> types;               // IconInfo.IconType value
+  std::vector<int> frequencies;             // IconInfo.Frequency value (0 MostCommon .. 3 Rare)
+  std::vector<std::array<float, 4>> pays;   // xTwo, xThree, xFour, xFive per coin of bet per line
+  int count() const { return static_cast<int>(types.size()); }
+};
+
+using GridLineRows = std::array<int32_t, kGridColumns>;  // the row a payline crosses per column
+using GridFace = std::array<int32_t, kGridCells>;        // symbol ID by cell index
+
+struct GridInput {
+  GridFace faceIcons{};
+  std::span<const GridLineRows> lines;  // every payline; the first lineCount are active
+  int lineCount = 0;
+  float betPerLine = 1;
+  bool fromRight = false;               // PayoutOrder.fromRight
+};
+
+// One payline's verdict, as the machine stores it in its LineInfo and PayoutInfo.
+struct GridLineResult {
+  float winningValue = 0;                   // coins, 0 for none
+  bool winner = false;
+  int32_t ID = 0;                           // the line's symbol
+  int32_t amount = 0;                       // matching cells in reading order
+  int32_t winningCount = 0;                 // used entries of winningIconIDs
+  std::array<int32_t, kGridColumns> winningIconIDs{};  // rows of the winning cells, reading order
+};
+
+struct GridResult {
+  std::array<GridLineResult, kMaxGridLines> lines{};  // one per payline, active or not
+  int lineTotal = 0;                                  // paylines written into `lines`
+  int scatterCount = 0;                               // cells holding a Scatter symbol
+  float payTotal = 0;                                 // the positive line values added in order
+};
+
+// Evaluates every payline of `input` (at most kMaxGridLines; inactive lines are cleared).
+// Every face ID must be a symbol of `symbols`.
+void EvaluateGrid(const GridSymbols& symbols, const GridInput& input, GridResult& result);
+
+// The pending free spins after an evaluation with `scatterCount` scatters: n x (n - 2) from
+// three scatters on, otherwise the pending value stays.
+inline int32_t TempScatterAfter(int32_t tempScatter, int scatterCount) {
+  return scatterCount > 2 ? scatterCount * (scatterCount - 2) : tempScatter;
+}
+
+// The column of the k-th cell in reading order.
+inline int ReadingColumn(int k, bool fromRight) { return fromRight ? kGridColumns - 1 - k : k; }
+
+}  // namespace sv

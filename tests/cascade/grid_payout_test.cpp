@@ -1,0 +1,132 @@
+#include "cascade/grid_payout.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "grid_symbols.h"
+
+namespace sv {
+namespace {
+
+using namespace test;
+
+// A face with `line` along the middle row; the other rows hold Z, which the line never reads.
+GridFace FaceWithMiddleRow(const std::array<int32_t, 5>& line) {
+  GridFace face;
+  face.fill(Z);
+  for (int c = 0; c < kGridColumns; ++c) face[GridCell(c, 1)] = line[c];
+  return face;
+}
+
+constexpr GridLineRows kMiddle = {1, 1, 1, 1, 1};
+
+struct LineCase {
+  const char* name;
+  std::array<int32_t, 5> cells;  // columns 0 to 4
+  bool fromRight;
+  int32_t id, amount;
+  float value;  // at 2 coins per line
+  bool winner;
+};
+
+TEST(GridPayoutTest, ReadsOneLineByTheRules) {
+  const GridSymbols symbols = TestSymbols();
+  const std::vector<LineCase> cases = {
+      {"W W N7 N7 X: N7 with four matches", {W, W, N7, N7, X}, false, N7, 4, 8, true},
+      {"W S N7 N7 N7: the wild alone", {W, S, N7, N7, N7}, false, W, 1, 0, false},
+      {"five wilds pay the wild's five", {W, W, W, W, W}, false, W, 5, 100, true},
+      {"a first scatter never pays", {S, N7, N7, N7, N7}, false, S, 1, 0, false},
+      {"a scatter first pays nothing even with wilds after", {S, W, W, W, W}, false, S, 5, 0, false},
+      {"two with a pay for two", {N7, N7, X, X, X}, false, N7, 2, 2, true},
+      {"two with xTwo 0 is no winner", {X, X, N7, N7, N7}, false, X, 2, 0, false},
+      {"three with xThree 0 wins and pays 0", {Z, Z, Z, N7, N7}, false, Z, 3, 0, true},
+      {"wilds then bonus cells: passed over to the normal one", {W, B, X, X, N7}, false, X, 1, 0, false},
+      {"a search that runs out keeps symbol 0", {W, W, W, W, B}, false, N7, 4, 8, true},
+      {"a wild in the last cell ends the search on the wild", {W, B, B, B, W}, false, W, 1, 0, false},
+      {"bonus symbols never pay", {B, B, B, B, B}, false, B, 5, 0, false},
+      {"from the right: column 4 leftwards", {X, X, N7, N7, N7}, true, N7, 3, 4, true},
+      {"from the right: wild search runs leftwards", {N7, X, W, W, W}, true, X, 4, 4, true},
+      {"from the right: a scatter in column 4 never pays", {N7, N7, N7, N7, S}, true, S, 1, 0, false},
+  };
+  for (const LineCase& c : cases) {
+    GridInput input;
+    input.faceIcons = FaceWithMiddleRow(c.cells);
+    input.lines = std::span<const GridLineRows>(&kMiddle, 1);
+    input.lineCount = 1;
+    input.betPerLine = 2;
+    input.fromRight = c.fromRight;
+    GridResult result;
+    EvaluateGrid(symbols, input, result);
+    const GridLineResult& line = result.lines[0];
+    EXPECT_EQ(line.ID, c.id) << c.name;
+    EXPECT_EQ(line.amount, c.amount) << c.name;
+    EXPECT_FLOAT_EQ(line.winningValue, c.value) << c.name;
+    EXPECT_EQ(line.winner, c.winner) << c.name;
+    EXPECT_EQ(line.winningCount, c.winner ? c.amount : 0) << c.name;
+    EXPECT_FLOAT_EQ(result.payTotal, c.value) << c.name;
+  }
+}
+
+TEST(GridPayoutTest, WinningRowsFollowTheReadingOrder) {
+  // A V-shaped line holding X X N7 N7 N7: from the left X X pays nothing; from the right the
+  // three N7 win, their rows listed from column 4 leftwards.
+  const GridSymbols symbols = TestSymbols();
+  const GridLineRows vShape = {0, 1, 2, 1, 0};
+  GridInput input;
+  input.faceIcons.fill(Z);
+  for (int c = 0; c < kGridColumns; ++c) input.faceIcons[GridCell(c, vShape[c])] = c < 2 ? X : N7;
+  input.lines = std::span<const GridLineRows>(&vShape, 1);
+  input.lineCount = 1;
+  GridResult result;
+  EvaluateGrid(symbols, input, result);
+  EXPECT_FALSE(result.lines[0].winner);
+  input.fromRight = true;
+  EvaluateGrid(symbols, input, result);
+  const GridLineResult& line = result.lines[0];
+  ASSERT_TRUE(line.winner);
+  ASSERT_EQ(line.winningCount, 3);
+  EXPECT_EQ(line.winningIconIDs[0], 0);  // column 4
+  EXPECT_EQ(line.winningIconIDs[1], 1);  // column 3
+  EXPECT_EQ(line.winningIconIDs[2], 2);  // column 2
+}
+
+TEST(GridPayoutTest, OnlyActiveLinesAreReadAndPaysAddUp) {
+  const GridSymbols symbols = TestSymbols();
+  const std::vector<GridLineRows> lines = {{1, 1, 1, 1, 1}, {0, 0, 0, 0, 0}, {2, 2, 2, 2, 2}};
+  GridFace face;
+  face.fill(N7);  // every line: five N7 = 8 per coin
+  GridInput input;
+  input.faceIcons = face;
+  input.lines = lines;
+  input.betPerLine = 0.5f;
+  for (int active = 0; active <= 3; ++active) {
+    input.lineCount = active;
+    GridResult result;
+    EvaluateGrid(symbols, input, result);
+    EXPECT_EQ(result.lineTotal, 3);
+    EXPECT_FLOAT_EQ(result.payTotal, 4.0f * active) << active;
+    for (int a = 0; a < 3; ++a) EXPECT_EQ(result.lines[a].winner, a < active) << active << " line " << a;
+  }
+}
+
+TEST(GridPayoutTest, ScattersAwardFreeSpinsFromThreeOn) {
+  const struct {
+    int32_t pending;
+    int scatters;
+    int32_t expected;
+  } cases[] = {{0, 0, 0}, {0, 2, 0}, {5, 2, 5}, {0, 3, 3}, {0, 4, 8}, {8, 3, 3}, {0, 5, 15}, {0, 15, 195}};
+  const GridSymbols symbols = TestSymbols();
+  for (const auto& c : cases) {
+    GridInput input;
+    input.faceIcons.fill(Z);
+    for (int i = 0; i < c.scatters; ++i) input.faceIcons[(i * 7) % kGridCells] = S;
+    GridResult result;
+    EvaluateGrid(symbols, input, result);
+    EXPECT_EQ(result.scatterCount, c.scatters);
+    EXPECT_EQ(TempScatterAfter(c.pending, result.scatterCount), c.expected) << c.scatters;
+  }
+}
+
+}  // namespace
+}  // namespace sv

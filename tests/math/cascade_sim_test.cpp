@@ -1,0 +1,110 @@
+#include "math/cascade_sim.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "cascade/cascade_spin.h"
+#include "math/cascade_exact.h"
+#include "math/machine_loader.h"
+#include "math/rtp_command.h"
+#include "math/sim_command.h"
+#include "math/simulator.h"
+#include "slot/strip_draw.h"
+
+namespace sv {
+namespace {
+
+CascadeSetting Shipped() {
+  CascadeSetting setting;
+  std::string error;
+  PlaySettings settings;
+  settings.betIndex = -1;
+  EXPECT_TRUE(LoadCascadeSetting("dropverer", DefaultDataDir(), settings, setting, error)) << error;
+  return setting;
+}
+
+TEST(CascadeSimTest, TheSamplerDrawsTheGamesDistribution) {
+  const CascadeSetting s = Shipped();
+  const CascadeSimMachine machine("dropverer", s.rules, s.lines, s.betIndex);
+  const std::vector<double> target = AnySymbolProbabilities(s.rules.symbols.frequencies);
+  const std::vector<double> drawn = machine.sampler().DrawnProbabilities();
+  ASSERT_EQ(drawn.size(), target.size());
+  for (size_t id = 0; id < target.size(); ++id) EXPECT_NEAR(drawn[id], target[id], 1e-12) << id;
+  EXPECT_EQ(drawn.back(), 0) << "the last entry is never drawn";
+}
+
+TEST(CascadeSimTest, ShippedMachineReturnsBetween92And97PercentWithCascadesAndFreeSpins) {
+  const CascadeSetting s = Shipped();
+  const CascadeSimMachine machine("dropverer", s.rules, s.lines, s.betIndex);
+  SimOptions options;
+  options.spins = 600'000;
+  options.threads = 4;
+  options.seed = 5;
+  const SimReport r = RunSimulation(machine, options);
+  EXPECT_GT(r.ciWithBonusLow, 0.92);
+  EXPECT_LT(r.ciWithBonusHigh, 0.97);
+  EXPECT_GT(r.cascadeShare, 0);
+  EXPECT_GT(r.freeSpinShare, 0);
+  EXPECT_EQ(r.tally.cut, 0u);
+  // The first drops alone agree with their exact return.
+  const CascadeExactReport exact = ComputeCascadeExact(s.rules, s.lines, s.betIndex);
+  const double n = static_cast<double>(r.tally.spins);
+  const double firstDrops = (r.tally.win - r.tally.cascadeWin) / n / r.spinPrice;
+  const double halfWidth = 4 * r.stdDev / std::sqrt(n) / r.spinPrice;
+  EXPECT_NEAR(firstDrops, exact.lineReturn, halfWidth);
+}
+
+TEST(CascadeSimTest, SameSeedAndThreadsGiveTheSameReport) {
+  const CascadeSetting s = Shipped();
+  const CascadeSimMachine machine("dropverer", s.rules, s.lines, s.betIndex);
+  SimOptions options;
+  options.spins = 20'000;
+  options.threads = 3;
+  const SimReport a = RunSimulation(machine, options), b = RunSimulation(machine, options);
+  EXPECT_EQ(a.tally.total, b.tally.total);
+  EXPECT_EQ(a.tally.payingDrops, b.tally.payingDrops);
+  options.seed = 2;
+  EXPECT_NE(RunSimulation(machine, options).tally.total, a.tally.total);
+}
+
+TEST(CascadeSimTest, CommandsReportCascadesAndSayTheWholeReturnIsSimulated) {
+  std::ostringstream out, err;
+  ASSERT_EQ(RunSimCommand({"--machine", "dropverer", "--spins", "5000", "--threads", "2", "--seed", "3", "--json"},
+                          out, err), 0) << err.str();
+  const nlohmann::json j = nlohmann::json::parse(out.str());
+  for (const char* key : {"rtp", "ci95", "rtpWithBonus", "hitFrequency", "bonusFrequency", "stddev", "maxWin",
+                          "payingDrops", "freeSpinFrequency", "cascadeShare", "freeSpinShare"})
+    EXPECT_TRUE(j.contains(key)) << key;
+  EXPECT_EQ(j["setting"], "20 lines x 1 coin");
+  std::ostringstream rtp, rtpErr;
+  ASSERT_EQ(RunRtpCommand({"--machine", "dropverer"}, rtp, rtpErr), 0) << rtpErr.str();
+  EXPECT_NE(rtp.str().find("whole return simulated"), std::string::npos) << rtp.str();
+  const struct {
+    std::vector<std::string> args;
+    int code;
+  } refusals[] = {{{"--machine", "dropverer", "--bet", "18"}, 1},
+                  {{"--machine", "dropverer", "--lines", "21"}, 1},
+                  {{"--machine", "dropverer", "--double-payout"}, 1}};
+  for (const auto& c : refusals) {
+    std::ostringstream o, e;
+    EXPECT_EQ(RunRtpCommand(c.args, o, e), c.code) << c.args.back();
+    EXPECT_FALSE(e.str().empty()) << c.args.back();
+  }
+}
+
+TEST(CascadeSimTest, CommittedSheetMatchesTheData) {
+  const std::filesystem::path file = DefaultDataDir() / ".." / "docs" / "math-dropverer.md";
+  std::ifstream in(file);
+  ASSERT_TRUE(in) << file << " is missing; run scripts/make-math-sheet.sh build dropverer";
+  std::ostringstream committed, generated, err;
+  committed << in.rdbuf();
+  ASSERT_EQ(RunRtpCommand({"--machine", "dropverer", "--markdown"}, generated, err), 0) << err.str();
+  EXPECT_TRUE(committed.str() == generated.str())
+      << file << " is out of date with data/machines/dropverer.json; run scripts/make-math-sheet.sh build dropverer";
+}
+
+}  // namespace
+}  // namespace sv
