@@ -3,9 +3,7 @@
 // progress strip in the GUI pass.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
-#include "app/game_app.h"
+#include "headless_scene.h"
 #include "minigames/horserace/game.h"
 #include "minigames/memory/shuffle.h"
 #include "platform/rendering.h"
@@ -13,37 +11,8 @@
 namespace sv {
 namespace {
 
-// One scene in a headless game with an in-memory store.
-class MiniGameScene {
- public:
-  explicit MiniGameScene(const char* scene) : app_(Options()) {
-    app_.engine().LoadSceneNow(scene);
-    app_.Step();
-  }
-  Engine& engine() { return app_.engine(); }
-  void Step() { app_.Step(); }
-  void Trim() {
-    audio_.events.clear();
-    app_.log().TakeRecent();
-  }
-
- private:
-  AppOptions Options() {
-    AppOptions options;
-    options.headless = true;
-    options.seed = 1;
-    options.userDir = std::filesystem::temp_directory_path() / "starvault-bench-minigames";
-    options.memoryStore = true;
-    options.echoLog = false;
-    options.audio = &audio_;
-    return options;
-  }
-  RecordingAudioSink audio_;
-  GameApp app_;
-};
-
 void BM_MemoryFrameWithAPress(benchmark::State& state) {
-  MiniGameScene scene("memorygame_c#");
+  HeadlessScene scene("memorygame_c#");
   Engine& e = scene.engine();
   Camera* camera = e.MainCamera();
   // A press between two cards: the ray is cast against every card and turns none.
@@ -60,7 +29,7 @@ void BM_MemoryFrameWithAPress(benchmark::State& state) {
 BENCHMARK(BM_MemoryFrameWithAPress);
 
 void BM_RaceFrame(benchmark::State& state) {
-  MiniGameScene scene("HorseRaceGame");
+  HeadlessScene scene("HorseRaceGame");
   Engine& e = scene.engine();
   Game* game = e.Find("Game")->GetComponent<Game>();
   game->ButtonHorseRed();

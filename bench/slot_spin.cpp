@@ -2,45 +2,18 @@
 // face evaluated on every payline) and one frame of the slot scene while the reels run.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
-#include "app/game_app.h"
-#include "platform/rendering.h"
+#include "headless_scene.h"
 #include "profile/user_data.h"
 #include "slot/ridod_ezora.h"
 
 namespace sv {
 namespace {
 
-// The scene "Reelhaven" in a headless game with an in-memory store.
-class SlotScene {
+// The scene "Reelhaven" in a headless game.
+class SlotScene : public HeadlessScene {
  public:
-  SlotScene() : app_(Options()) {
-    app_.engine().LoadSceneNow("Reelhaven");
-    app_.Step();
-  }
-  Engine& engine() { return app_.engine(); }
-  void Step() { app_.Step(); }
+  SlotScene() : HeadlessScene("Reelhaven") {}
   RidodEzora& slot() { return *engine().Find("SlotCamera")->GetComponent<RidodEzora>(); }
-  // Keeps the recording sink and the log from growing without bound.
-  void Trim() {
-    audio_.events.clear();
-    app_.log().TakeRecent();
-  }
-
- private:
-  AppOptions Options() {
-    AppOptions options;
-    options.headless = true;
-    options.seed = 1;
-    options.userDir = std::filesystem::temp_directory_path() / "starvault-bench-slot";
-    options.memoryStore = true;
-    options.echoLog = false;
-    options.audio = &audio_;
-    return options;
-  }
-  RecordingAudioSink audio_;
-  GameApp app_;
 };
 
 void BM_GameSpin(benchmark::State& state) {
