@@ -240,19 +240,19 @@ void Ads::Inspect(FieldVisitor& v) {
   v.Field("videoSource", videoSource);
   v.Field("videoSource2", videoSource2);
   v.Field("numberOfSource", numberOfSource);
-  v.Field("netPosition", netPosition);
-  v.Field("numOfNet", numOfNet);
+  v.Field("netPosition", netPosition, kState);
+  v.Field("numOfNet", numOfNet, kState);
   v.Field("URL", URL);
   v.Field("bundle", bundle);
   v.Field("androidVungleKey", androidVungleKey);
-  v.Field("keyFromServer", keyFromServer);
+  v.Field("keyFromServer", keyFromServer, kState);
   v.Field("admobAppId", admobAppId);
   v.Field("admobBanner", admobBanner);
   v.Field("admobInterstitial", admobInterstitial);
-  v.Field("state", state);
-  v.Field("webPageLoaded", webPageLoaded);
-  v.Field("videoRequests", videoRequests_);
-  v.Field("interstitialRequests", interstitialRequests_);
+  v.Field("state", state, kState);
+  v.Field("webPageLoaded", webPageLoaded, kState);
+  v.Field("videoRequests", videoRequests_, kState);
+  v.Field("interstitialRequests", interstitialRequests_, kState);
 }
 
 }  // namespace sv

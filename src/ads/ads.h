@@ -21,6 +21,7 @@ class Ads : public Component {
   SV_COMPONENT(Ads)
  public:
   enum class State { None = 0, WaitingForResponse = 1, ERROR = 2, OK = 3 };
+  friend SV_ENUM_NAMES(State, "None", "WaitingForResponse", "ERROR", "OK")
 
   std::unique_ptr<Plugins::GoogleMobileAdsScript> googleAds;
   std::unique_ptr<AppodealDemo> appoDeal;

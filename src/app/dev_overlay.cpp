@@ -7,7 +7,7 @@
 
 #include "platform/engine.h"
 #include "platform/gui.h"
-#include "platform/inspect.h"
+#include "platform/field_access.h"
 
 namespace sv {
 namespace {
@@ -22,9 +22,8 @@ bool Shown(const GameObject& o) { return !o.destroyed() && o.ActiveInHierarchy()
 std::vector<InspectedComponent> InspectObject(GameObject& object) {
   std::vector<InspectedComponent> out;
   for (const auto& component : object.components()) {
-    ListVisitor fields;
-    component->Inspect(fields);
-    out.push_back({component->TypeName(), component->enabled, std::move(fields.fields)});
+    RecordView<Component> fields(*component);
+    out.push_back({component->TypeName(), component->enabled, ListFields(fields)});
   }
   return out;
 }

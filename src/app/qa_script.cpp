@@ -7,7 +7,8 @@
 #include "app/screenshot.h"
 #include "platform/ad_networks.h"
 #include "platform/collider3d.h"
-#include "platform/inspect.h"
+#include "platform/field_access.h"
+#include "platform/scene_builder.h"
 #include "platform/rendering.h"
 #include "platform/scripted_web_client.h"
 #include "profile/bonus_holders.h"
@@ -291,7 +292,8 @@ std::string QaRunner::SetField(const std::string& path, const std::string& value
   std::string field, error;
   Component* c = ResolveComponent(engine, path, field, error);
   if (!c) return error;
-  return sv::SetField(*c, field, value);
+  const SetContext context{EngineAssets(engine), [&engine](const std::string& name) { return engine.Find(name); }};
+  return sv::SetField(*c, field, value, context);
 }
 
 std::string QaRunner::Print(const std::string& what) {

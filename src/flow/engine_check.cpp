@@ -77,22 +77,13 @@ void EngineCheckShowcase::OnGui(Gui& gui) {
 
 void EngineCheckShowcase::Inspect(FieldVisitor& v) {
   v.Field("degreesPerSecond", degreesPerSecond);
-  v.Field("blinks", blinks);
-  v.Field("soundPresses", soundPresses);
+  v.Field("spinner", spinner);
+  v.Field("blinker", blinker);
+  v.Field("mesh", meshObject);
+  v.Field("blinks", blinks, kState);
+  v.Field("soundPresses", soundPresses, kState);
 }
 
-void RegisterEngineCheckComponents(ComponentTypes& types) {
-  types.Add("EngineCheckShowcase", [](GameObject& o, const DataReader& d, SceneLinks& links) {
-    auto& c = o.AddComponent<EngineCheckShowcase>();
-    c.degreesPerSecond = d.Float("degreesPerSecond", 45);
-    const std::string spinner = d.String("spinner"), blinker = d.String("blinker"), mesh = d.String("mesh");
-    // Links resolve before creation hooks run, so OnCreate sees them.
-    links.Later([&c, &links, spinner, blinker, mesh] {
-      if (GameObject* s = links.Object(spinner)) c.spinner = s->ref();
-      if (GameObject* b = links.Object(blinker)) c.blinker = b->ref();
-      if (GameObject* m = links.Object(mesh)) c.meshObject = m->ref();
-    });
-  });
-}
+void RegisterEngineCheckComponents(ComponentTypes& types) { types.Add<EngineCheckShowcase>(); }
 
 }  // namespace sv

@@ -10,6 +10,8 @@
 
 namespace sv {
 
+class FieldVisitor;
+
 // A picture from the art catalogue: its size in world units and its pivot (0..1 of the picture).
 struct Sprite {
   std::string name;
@@ -41,6 +43,7 @@ struct Material {
   std::string name;
   Color color;
   std::string texture;  // art name of the main texture, "" for none
+  void Inspect(FieldVisitor& v);
 };
 using MaterialPtr = std::shared_ptr<Material>;
 inline MaterialPtr MakeMaterial(Color color = {}, std::string texture = "") {

@@ -64,4 +64,20 @@ std::optional<float> SphereCollider::Intersect(const Ray& ray, Vec3* normal) con
   return t;
 }
 
+void Collider3D::InspectCommon(FieldVisitor& v) {
+  v.Field("center", center);
+  v.Field("isTrigger", isTrigger);
+  v.Field("enabled", enabled);
+}
+
+void BoxCollider::Inspect(FieldVisitor& v) {
+  InspectCommon(v);
+  v.Field("size", size);
+}
+
+void SphereCollider::Inspect(FieldVisitor& v) {
+  InspectCommon(v);
+  v.Field("radius", radius, AtLeast(0));
+}
+
 }  // namespace sv

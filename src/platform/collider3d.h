@@ -14,6 +14,9 @@ class Collider3D : public Component {
   Vec3 center;  // local offset
   // Distance along `ray` to the first hit, if any (the ray's direction is unit length).
   virtual std::optional<float> Intersect(const Ray& ray, Vec3* normal) const = 0;
+
+ protected:
+  void InspectCommon(FieldVisitor& v);
 };
 
 // An oriented box, `size` in local units.
@@ -22,6 +25,7 @@ class BoxCollider final : public Collider3D {
  public:
   Vec3 size{1, 1, 1};
   std::optional<float> Intersect(const Ray& ray, Vec3* normal) const override;
+  void Inspect(FieldVisitor& v) override;
 };
 
 class SphereCollider final : public Collider3D {
@@ -29,6 +33,7 @@ class SphereCollider final : public Collider3D {
  public:
   float radius = 0.5f;
   std::optional<float> Intersect(const Ray& ray, Vec3* normal) const override;
+  void Inspect(FieldVisitor& v) override;
 };
 
 }  // namespace sv

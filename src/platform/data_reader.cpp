@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "platform/field_text.h"
 #include "platform/log.h"
 
 namespace sv {
@@ -113,19 +114,9 @@ Vec3 DataReader::Vector3(const std::string& key, Vec3 fallback) const {
 Color DataReader::Colour(const std::string& key, Color fallback) const {
   const auto* v = Find(key);
   if (!v) return fallback;
-  if (v->is_string()) {
-    // "#rrggbb" or "#rrggbbaa"
-    const std::string s = v->get<std::string>();
-    if ((s.size() == 7 || s.size() == 9) && s[0] == '#') {
-      try {
-        const unsigned long x = std::stoul(s.substr(1), nullptr, 16);
-        const bool alpha = s.size() == 9;
-        const float a = alpha ? (x & 0xff) / 255.0f : 1.0f;
-        const unsigned long rgb = alpha ? x >> 8 : x;
-        return {((rgb >> 16) & 0xff) / 255.0f, ((rgb >> 8) & 0xff) / 255.0f, (rgb & 0xff) / 255.0f, a};
-      } catch (const std::exception&) {
-      }
-    }
+  Color parsed;
+  if (v->is_string() && ParseHexColour(v->get<std::string>(), parsed)) {
+    return parsed;
   } else if (NumberArray(*v, 3, 4)) {
     return {(*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>(),
             v->size() > 3 ? (*v)[3].get<float>() : 1.0f};

@@ -122,4 +122,22 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   std::vector<std::shared_ptr<Component>> components_;
 };
 
+// Links of declared fields (inspect.h): the object a link points at, and pointing it at one.
+inline GameObject* LinkTarget(const Ref<GameObject>& link) { return link.get(); }
+template <typename T>
+GameObject* LinkTarget(const Ref<T>& link) {
+  T* target = link.get();
+  return target ? &target->gameObject() : nullptr;
+}
+inline bool BindLink(Ref<GameObject>& link, GameObject* object) {
+  link = object ? object->ref() : Ref<GameObject>();
+  return true;
+}
+// False when `object` has no T (the link is then empty).
+template <typename T>
+bool BindLink(Ref<T>& link, GameObject* object) {
+  link = object ? object->GetRef<T>() : Ref<T>();
+  return !object || static_cast<bool>(link);
+}
+
 }  // namespace sv

@@ -201,7 +201,7 @@ BodyRecord* BodyRecordOf(b2Body* body) {
   return body ? reinterpret_cast<BodyRecord*>(body->GetUserData().pointer) : nullptr;
 }
 
-FixtureRecord& RecordOf(b2Fixture& f) {
+FixtureRecord& RecordView(b2Fixture& f) {
   return *reinterpret_cast<FixtureRecord*>(f.GetUserData().pointer);
 }
 
@@ -220,8 +220,8 @@ class ContactCollector final : public b2ContactListener {
     ContactEvent e;
     e.kind = fa.IsSensor() || fb.IsSensor() ? ContactKind::Trigger2D : ContactKind::Collision2D;
     e.phase = phase;
-    e.a = RecordOf(fa).object;
-    e.b = RecordOf(fb).object;
+    e.a = RecordView(fa).object;
+    e.b = RecordView(fb).object;
     b2Vec2 point = 0.5f * (fa.GetAABB(0).GetCenter() + fb.GetAABB(0).GetCenter());
     if (c.GetManifold()->pointCount > 0) {
       b2WorldManifold m;
@@ -618,13 +618,13 @@ void Rigidbody2D::Inspect(FieldVisitor& v) {
   v.Field("bodyType", bodyType);
   v.Field("gravityScale", gravityScale);
   v.Field("mass", mass);
-  v.Field("linearDamping", linearDamping);
-  v.Field("angularDamping", angularDamping);
+  v.Field("linearDamping", linearDamping, AtLeast(0));
+  v.Field("angularDamping", angularDamping, AtLeast(0));
   v.Field("fixedRotation", fixedRotation);
   v.Field("simulated", simulated);
   const Vec2 before = velocity();
   Vec3 shown{before.x, before.y, 0};
-  v.Field("velocity", shown);
+  v.Field("velocity", shown, kState);
   if (shown.x != before.x || shown.y != before.y) SetVelocity({shown.x, shown.y});
 }
 
@@ -638,33 +638,26 @@ void Collider2D::OnCreate() { engine().Subsystem<PhysicsWorld2D>().Add(*this); }
 
 void Collider2D::InspectCommon(FieldVisitor& v) {
   v.Field("isTrigger", isTrigger);
-  Vec3 o{offset.x, offset.y, 0};
-  v.Field("offset", o);
-  offset = {o.x, o.y};
-  v.Field("density", density);
-  v.Field("friction", friction);
-  v.Field("bounciness", bounciness);
+  v.Field("offset", offset);
+  v.Field("density", density, AtLeast(0));
+  v.Field("friction", friction, AtLeast(0));
+  v.Field("bounciness", bounciness, Range(0, 1));
+  v.Field("enabled", enabled);
 }
 
 void BoxCollider2D::Inspect(FieldVisitor& v) {
   InspectCommon(v);
-  Vec3 s{size.x, size.y, 0};
-  v.Field("size", s);
-  size = {s.x, s.y};
+  v.Field("size", size);
 }
 
 void CircleCollider2D::Inspect(FieldVisitor& v) {
   InspectCommon(v);
-  v.Field("radius", radius);
+  v.Field("radius", radius, AtLeast(0));
 }
 
 void PolygonCollider2D::Inspect(FieldVisitor& v) {
   InspectCommon(v);
-  std::vector<float> flat;
-  for (Vec2 p : points) flat.insert(flat.end(), {p.x, p.y});
-  v.Field("points", flat);
-  points.clear();
-  for (size_t i = 0; i + 1 < flat.size(); i += 2) points.push_back({flat[i], flat[i + 1]});
+  v.Field("points", points);
 }
 
 }  // namespace sv

@@ -54,6 +54,7 @@ class PhysicsWorld2D final : public EngineSubsystem {
 };
 
 enum class BodyType2D { Dynamic, Kinematic, Static };
+SV_ENUM_NAMES(BodyType2D, "Dynamic", "Kinematic", "Static")
 
 // Moves its object (and the colliders on it and its children) by physics. The plain fields are
 // read at every step.

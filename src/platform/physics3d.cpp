@@ -563,7 +563,7 @@ void Rigidbody3D::Inspect(FieldVisitor& v) {
   v.Field("sleepAngularThreshold", sleepAngularThreshold);
   const Vec3 before = velocity();
   Vec3 shown = before;
-  v.Field("velocity", shown);
+  v.Field("velocity", shown, kState);
   if (!(shown == before)) SetVelocity(shown);
 }
 

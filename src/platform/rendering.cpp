@@ -11,37 +11,113 @@ namespace sv {
 // --- Inspection -----------------------------------------------------------------------------------
 
 void SpriteRenderer::Inspect(FieldVisitor& v) {
-  v.Field("sprite", sprite.name);
-  v.Field("alpha", color.a);
+  v.Field("sprite", sprite);
+  v.Field("color", color);
+  v.Field("materialColor", material->color);
+  v.Field("alpha", color.a, kState);
+  v.Field("sortingOrder", sortingOrder);
+  v.Field("flipX", flipX);
+  v.Field("enabled", enabled);
+}
+
+void Material::Inspect(FieldVisitor& v) {
+  v.Field("color", color);
+  v.Field("texture", texture);
+}
+
+void MeshRenderer::Inspect(FieldVisitor& v) {
+  v.Field("materials", materials);
   v.Field("sortingOrder", sortingOrder);
 }
 
 void LineRenderer::Inspect(FieldVisitor& v) {
   v.Field("startWidth", startWidth);
   v.Field("endWidth", endWidth);
+  v.Field("color", material->color);
+  v.Field("sortingOrder", sortingOrder);
+  v.Field("positions", positions);
 }
 
-void TextMesh::Inspect(FieldVisitor& v) { v.Field("text", text); }
+void TextMesh::Inspect(FieldVisitor& v) {
+  v.Field("text", text);
+  v.Field("characterSize", characterSize);
+  v.Field("anchor", anchor);
+  v.Field("color", color);
+  v.Field("bold", bold);
+  v.Field("sortingOrder", sortingOrder);
+}
 
 void ParticleEmitter::Inspect(FieldVisitor& v) {
   v.Field("emitting", emitting);
-  v.Field("rate", rate);
+  v.Field("rate", rate, AtLeast(0));
+  v.Field("lifetime", lifetime, AtLeast(0));
+  v.Field("areaSize", areaSize);
+  v.Field("velocityMin", velocityMin);
+  v.Field("velocityMax", velocityMax);
+  v.Field("gravity", gravity);
+  v.Field("sizeMin", sizeMin);
+  v.Field("sizeMax", sizeMax);
+  v.Field("sprite", sprite);
+  v.Field("sortingOrder", sortingOrder);
+}
+
+void ClipArea::Inspect(FieldVisitor& v) {
+  v.Field("center", center);
+  v.Field("size", size);
+}
+
+void Light::Inspect(FieldVisitor& v) {
+  v.Field("lightType", type);
+  v.Field("color", color);
+  v.Field("intensity", intensity);
+  v.Field("range", range);
 }
 
 void Camera::Inspect(FieldVisitor& v) {
   v.Field("orthographicSize", orthographicSize);
   v.Field("aspect", aspect);
+  v.Field("nearClip", nearClip);
+  v.Field("farClip", farClip);
+  v.Field("depth", depth);
+  v.Field("background", background);
+  v.Field("clearBackground", clearBackground);
+  v.Field("enabled", enabled);
 }
 
-void Animation::Inspect(FieldVisitor& v) { v.Field("playing", playing_); }
+void AnimationClip::Key::Inspect(FieldVisitor& v) {
+  v.Field("time", time);
+  v.Field("scale", scale);
+  v.Field("offset", offset);
+  v.Field("rotationZ", rotationZ);
+  v.Field("alpha", alpha);
+}
+
+void AnimationClip::Inspect(FieldVisitor& v) {
+  v.Field("name", name);
+  v.Field("length", length);
+  v.Field("loop", loop);
+  v.Field("keys", keys);
+}
+
+void Animation::Inspect(FieldVisitor& v) {
+  // The clips are a list in data and text, a map by name here.
+  std::vector<AnimationClip> list;
+  for (const auto& [name, clip] : clips) list.push_back(clip);
+  v.Field("clips", list);
+  clips.clear();
+  for (AnimationClip& clip : list) clips[clip.name] = std::move(clip);
+  v.Field("speed", speed);
+  v.Field("playing", playing_, kReadOnly);
+}
 
 void AudioSource::Inspect(FieldVisitor& v) {
-  v.Field("clip", clip.name);
-  v.Field("volume", volume);
+  v.Field("clip", clip);
+  v.Field("volume", volume, Range(0, 1));
   v.Field("loop", loop);
   v.Field("mute", mute);
+  v.Field("playOnCreate", playOnCreate);
   bool playing = isPlaying();
-  v.Field("isPlaying", playing);
+  v.Field("isPlaying", playing, kReadOnly);
 }
 
 // --- Mesh -----------------------------------------------------------------------------------------

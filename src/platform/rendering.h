@@ -42,6 +42,7 @@ class MeshRenderer final : public Component {
   std::shared_ptr<Mesh> mesh;
   std::vector<MaterialPtr> materials;  // material i draws sub-mesh i
   int sortingOrder = 0;
+  void Inspect(FieldVisitor& v) override;
 };
 
 class LineRenderer final : public Component {
@@ -62,6 +63,8 @@ class LineRenderer final : public Component {
 
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
                         LowerLeft, LowerCenter, LowerRight };
+SV_ENUM_NAMES(TextAnchor, "UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter", "MiddleRight",
+              "LowerLeft", "LowerCenter", "LowerRight")
 
 // Text shown in the world, such as the numeric displays.
 class TextMesh final : public Component {
@@ -112,9 +115,11 @@ class ClipArea final : public Component {
  public:
   Vec2 center;  // world units, relative to the object's position
   Vec2 size{1, 1};
+  void Inspect(FieldVisitor& v) override;
 };
 
 enum class LightType { Directional, Point, Spot };
+SV_ENUM_NAMES(LightType, "Directional", "Point", "Spot")
 
 class Light final : public Component {
   SV_COMPONENT(Light)
@@ -123,6 +128,7 @@ class Light final : public Component {
   Color color;
   float intensity = 1;
   float range = 10;
+  void Inspect(FieldVisitor& v) override;
 };
 
 struct Ray {
@@ -159,12 +165,14 @@ struct AnimationClip {
     Vec3 offset;
     float rotationZ = 0;
     float alpha = 1;
+    void Inspect(FieldVisitor& v);
   };
   std::string name;
   float length = 1;
   bool loop = false;
   std::vector<Key> keys;
   Key Sample(float t) const;
+  void Inspect(FieldVisitor& v);
 };
 
 class Animation final : public Component {

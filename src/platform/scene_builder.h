@@ -5,7 +5,7 @@
 //   {"name": "...", "tag": "...", "active": true, "persistent": false,
 //    "position": [x,y,z], "rotation": [ex,ey,ez] (degrees), "scale": [x,y,z],
 //    "components": [{"type": "SpriteRenderer", ...fields}, ...], "children": [OBJECT...]}
-// Each component type registers how its fields are read. References to other objects are given
+// Each component type's fields are read as it declares them (inspect.h, field_reader.h). References to other objects are given
 // by name and resolved once every object of the scene (or template copy) exists.
 #include <functional>
 #include <map>
@@ -14,8 +14,12 @@
 
 #include "platform/data_reader.h"
 #include "platform/engine.h"
+#include "platform/field_reader.h"
 
 namespace sv {
+
+// The engine's catalogues of pictures and sounds, for reading fields by name.
+AssetLookup EngineAssets(Engine& engine);
 
 // Resolves object names after a build; `Later` defers work until every object exists.
 class SceneLinks {
@@ -47,6 +51,16 @@ class ComponentTypes {
  public:
   using Configure = std::function<void(GameObject&, const DataReader&, SceneLinks&)>;
   void Add(const std::string& type, Configure configure) { types_[type] = std::move(configure); }
+  // A component type whose scene data are its declared fields (see inspect.h); `extra` reads the
+  // keys it keeps for itself (the caller's unknown-key check sees them as read).
+  template <typename T>
+  void Add(std::function<void(T&, const DataReader&, SceneLinks&)> extra = nullptr) {
+    Add(T::kTypeName, [extra](GameObject& o, const DataReader& d, SceneLinks& links) {
+      T& component = o.AddComponent<T>();
+      ReadFields(component, d, &links, EngineAssets(o.engine()));
+      if (extra) extra(component, d, links);
+    });
+  }
   const Configure* Get(const std::string& type) const {
     auto it = types_.find(type);
     return it == types_.end() ? nullptr : &it->second;
@@ -72,10 +86,6 @@ ObjectTemplate MakeTemplate(const std::string& name, const nlohmann::json& data,
 // Registers the engine's own component types (renderers, camera, audio, colliders, animation).
 void RegisterPlatformComponents(ComponentTypes& types);
 
-// Reads a sprite by name from the engine's catalogue; an unknown name is a data error.
-Sprite ReadSprite(const DataReader& data, const std::string& key, Engine& engine);
-AudioClip ReadClip(const DataReader& data, const std::string& key, Engine& engine);
-Texture ReadTexture(const DataReader& data, const std::string& key, Engine& engine);
 // The data errors of this engine (also logged as they are found).
 DataErrors& EngineDataErrors(Engine& engine);
 

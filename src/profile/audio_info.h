@@ -1,24 +1,23 @@
 #pragma once
 // One configured sound: a label, its playback volume and the clip. The slot machine and the
-// profile keep arrays of them whose positions have fixed roles.
+// profile keep arrays of them whose positions have fixed roles; in scene data a list of
+// {"clipName", "audioVolume", "audioClip"}.
 #include <string>
 
-#include <vector>
-
 #include "platform/assets.h"
-#include "platform/data_reader.h"
+#include "platform/inspect.h"
 
 namespace sv {
 
 struct AudioInfo {
   std::string clipName;     // label only
-  float audioVolume = 0;    // 0..1
+  float audioVolume = 1;    // 0..1
   AudioClip audioClip;
+  void Inspect(FieldVisitor& v) {
+    v.Field("clipName", clipName);
+    v.Field("audioVolume", audioVolume, Range(0, 1));
+    v.Field("audioClip", audioClip);
+  }
 };
-
-class Engine;
-
-// The list of sounds under `key` of scene data: [{"clipName", "audioVolume", "audioClip"}, ...].
-std::vector<AudioInfo> ReadAudioInfoList(const DataReader& data, const std::string& key, Engine& engine);
 
 }  // namespace sv

@@ -3,6 +3,7 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "profile/user_data.h"
+#include "platform/field_text.h"
 
 namespace sv {
 

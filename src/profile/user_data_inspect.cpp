@@ -1,10 +1,15 @@
-// The profile's inspectable fields, for QA `print`/`set` and the developer overlay.
+// The profile's declared fields: its template's scene data, QA `print`/`set` and the developer overlay.
 #include "platform/engine.h"
 #include "profile/user_data.h"
 
 namespace sv {
 
 void UserData::Inspect(FieldVisitor& v) {
+  v.Field("coinText", coinText);
+  v.Field("levelText", levelText);
+  v.Field("expText", expText);
+  v.Field("expBar", expBar);
+  v.Field("audioInfo", audioInfo);
   v.Field("userIconsSet", userIconsSet);
   v.Field("coins", coins);
   v.Field("fluxCoins", fluxCoins);

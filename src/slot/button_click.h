@@ -13,6 +13,7 @@ class ButtonClick : public Component {
   Ref<GameObject> SoundSource;  // an object with an audio source (scene)
 
   void OnPointerPress() override;
+  void Inspect(FieldVisitor& v) override { v.Field("SoundSource", SoundSource); }
 };
 
 }  // namespace sv

@@ -2,7 +2,6 @@
 
 #include "platform/engine.h"
 #include "slot/ridod_ezora.h"
-#include "slot/slot_links.h"
 
 namespace sv {
 
@@ -29,17 +28,16 @@ void SlotPanelButton::ShowPicture(const Sprite& sprite) {
 }
 
 void SlotPanelButton::Inspect(FieldVisitor& v) {
-  v.Field("action", action);
-  v.Field("presses", presses);
+  v.Field("action", action, kRequired);
+  v.Field("slot", slot);
+  v.Field("buttonDown", buttonDown);
+  v.Field("buttonUp", buttonUp, kState);
+  v.Field("presses", presses, kState);
 }
 
 void RegisterPanelButton(ComponentTypes& types) {
-  types.Add("SlotPanelButton", [](GameObject& o, const DataReader& d, SceneLinks& links) {
-    auto& button = o.AddComponent<SlotPanelButton>();
-    button.action = d.String("action");
-    if (button.action.empty()) d.Error("action", "a panel button needs the operation it runs");
-    button.buttonDown = ReadSprite(d, "buttonDown", links.engine());
-    LinkComponent(d, "slot", links, button.slot);
+  types.Add<SlotPanelButton>([](SlotPanelButton& button, const DataReader& d, SceneLinks&) {
+    if (button.action.empty() && d.Has("action")) d.Error("action", "a panel button needs the operation it runs");
   });
 }
 

@@ -37,7 +37,7 @@ void RidodEzora::rateuson() {
     engine().prefs().SetInt(kRateUsCounter, user->counterrateUs);
   }
   SetShown(RateUsPanel, false);
-  engine().links().Open((kAndroid ? std::string(kMarketLink) : webStorePage) + applicationId);
+  engine().links().Open((kAndroid ? std::string(kMarketLink) : settings.webStorePage) + settings.applicationId);
 }
 
 void RidodEzora::rateusoff() {
@@ -45,7 +45,7 @@ void RidodEzora::rateusoff() {
   SetShown(RateUsPanel, false);
 }
 
-void RidodEzora::PrivacyPolicy() { engine().links().Open(privacyPolicyUrl); }
+void RidodEzora::PrivacyPolicy() { engine().links().Open(settings.privacyPolicyUrl); }
 
 // Every component hears the quit before the app is asked to end (the profile saves then).
 void RidodEzora::YesQuit() { engine().Quit(); }

@@ -5,6 +5,7 @@
 
 #include "platform/engine.h"
 #include "slot/ridod_ezora.h"
+#include "platform/field_text.h"
 
 namespace sv {
 
@@ -63,10 +64,11 @@ TextMesh* Paytable::RowText(int32_t row) {
 }
 
 void Paytable::Inspect(FieldVisitor& v) {
-  v.Field("totalBet", totalBet);
-  v.Field("win", win);
-  bool shown = Showing();  // read only
-  v.Field("shown", shown);
+  v.Field("paytableBack", paytableBack);
+  v.Field("totalBet", totalBet, kState);
+  v.Field("win", win, kState);
+  bool shown = Showing();
+  v.Field("shown", shown, kReadOnly);
 }
 
 }  // namespace sv

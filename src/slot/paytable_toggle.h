@@ -14,6 +14,7 @@ class PaytableToggle : public Component {
 
   void OnPointerPress() override;
   void OnPointerRelease() override;
+  void Inspect(FieldVisitor& v) override { v.Field("buttonDown", buttonDown); }
 
  private:
   Sprite buttonUp_;

@@ -4,6 +4,7 @@
 #include "platform/gui.h"
 #include "platform/inspect.h"
 #include "slot/ridod_ezora.h"
+#include "platform/field_text.h"
 
 namespace sv {
 

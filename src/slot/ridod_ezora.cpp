@@ -5,51 +5,94 @@
 namespace sv {
 
 void RidodEzora::Inspect(FieldVisitor& v) {
-  v.Field("spinning", spinning);
-  v.Field("lineCount", lineCount);
-  v.Field("totalPayout", totalPayout);
-  v.Field("tempBonusState", tempBonusState);
-  v.Field("longSpin", longSpin);
-  v.Field("slowSpeed", slowSpeed);
-  v.Field("tempScatter", tempScatter);
-  v.Field("bonusIconID", bonusIconID);
-  v.Field("iconsPerReel", iconsPerReel);
-  v.Field("iconsPerReelDifference", iconsPerReelDifference);
-  v.Field("iconSize", iconSize);
-  v.Field("reboundAmount", reboundAmount);
-  v.Field("reboundSpeed", reboundSpeed);
-  v.Field("maxBet", maxBet);
+  InspectConfiguration(v);
+  InspectFixedValues(v);
+  InspectState(v);
+}
+
+void RidodEzora::InspectConfiguration(FieldVisitor& v) {
+  // Machine file.
+  v.Field("iconsPerReel", iconsPerReel, AtLeast(1));
+  v.Field("iconsPerReelDifference", iconsPerReelDifference, AtLeast(0));
+  v.Field("iconSize", iconSize, AtLeast(0));
+  v.Field("reboundAmount", reboundAmount, AtLeast(0));
+  v.Field("reboundSpeed", reboundSpeed, AtLeast(0));
+  v.Field("maxBet", maxBet, Range(1, 3));
   v.Field("payoutOrder", payoutOrder);
-  v.Field("faceIcons", faceIcons);
-  v.Field("prevFaceIcons", prevFaceIcons);
-  v.Field("blankReel", blankReel);
-  v.Field("betAmounts", betAmounts);
-  v.Field("curSpinSpeed", curSpinSpeed);
-  v.Field("spinsAudioCounter", spinsAudioCounter);
-  v.Field("tempBonusCounter", tempBonusCounter);
-  v.Field("picks", picks);
-  v.Field("bonusWinnings", bonusWinnings);
-  v.Field("displayWinningEffects", displayWinningEffects);
-  v.Field("generatingLine", generatingLine);
-  v.Field("effectsTimer", effectsTimer);
-  v.Field("scatterTimer", scatterTimer);
-  v.Field("fadeValue", fadeValue);
-  v.Field("doubleWin", doubleWin);
-  v.Field("isBoost", isBoost);
-  v.Field("isOutOfMoney", isOutOfMoney);
-  v.Field("iconsSet", iconsSet);
-  v.Field("prevIconCount", prevIconCount);
-  v.Field("touching", touching);
-  v.Field("mouseButtonDown", mouseButtonDown);
-  v.Field("winBetButtonLight", winBetButtonLight);
-  v.Field("collectBonusButtonLight", collectBonusButtonLight);
-  v.Field("numOfReels", numOfReels);
-  v.Field("reelOffsetY", reelOffsetY);
-  v.Field("reelOffset", reelOffset);
-  v.Field("reelSpace", reelSpace);
-  v.Field("blankOffset", blankOffset);
-  v.Field("native_width", native_width);
-  v.Field("native_height", native_height);
+  v.Field("iconInfo", iconInfo);
+  v.Field("linesInfo", linesInfo);
+  // Scene objects, pictures and sounds.
+  v.Field("coinShower", coinShower);
+  v.Field("specialAudio", specialAudio);
+  v.Field("BonusSpinPanel", BonusSpinPanel);
+  v.Field("QuitPanel", QuitPanel);
+  v.Field("bonusSymbolAudio", bonusSymbolAudio);
+  v.Field("scatterObject", scatterObject);
+  v.Field("scatterCountObject", scatterCountObject);
+  v.Field("doubleWinIdicator", doubleWinIdicator);
+  v.Field("bigWin", bigWin);
+  v.Field("bonusTimerObject", bonusTimerObject);
+  v.Field("animacijaBonusSpin", animacijaBonusSpin);
+  v.Field("NoInternetPanel", NoInternetPanel);
+  v.Field("RateUsPanel", RateUsPanel);
+  v.Field("doubleWinImage", doubleWinImage);
+  v.Field("boostImage", boostImage);
+  v.Field("outOfMoneyImage", outOfMoneyImage);
+  v.Field("winBetButtonUpLight", winBetButtonUpLight);
+  v.Field("winBetButtonUp", winBetButtonUp);
+  v.Field("winBetButtonDown", winBetButtonDown);
+  v.Field("collectBonusButtonUpLight", collectBonusButtonUpLight);
+  v.Field("openChest", openChest);
+  v.Field("spinsAudio", spinsAudio);
+  v.Field("audioInfo", audioInfo);
+  v.Field("buttonInfo", buttonInfo);
+  v.Field("displayInfo", displayInfo);
+  v.Field("bonusInfo", bonusInfo);
+  v.Field("settings", settings);
+  v.Field("tempScatter", tempScatter, AtLeast(0));
+}
+
+void RidodEzora::InspectFixedValues(FieldVisitor& v) {
+  v.Field("numOfReels", numOfReels, kState);
+  v.Field("reelOffsetY", reelOffsetY, kState);
+  v.Field("reelOffset", reelOffset, kState);
+  v.Field("reelSpace", reelSpace, kState);
+  v.Field("blankOffset", blankOffset, kState);
+  v.Field("betAmounts", betAmounts, kState);
+  v.Field("native_width", native_width, kState);
+  v.Field("native_height", native_height, kState);
+  v.Field("blankReel", blankReel, kState);
+  v.Field("winBetButtonLight", winBetButtonLight, kState);
+  v.Field("collectBonusButtonLight", collectBonusButtonLight, kState);
+  v.Field("iconsSet", iconsSet, kState);
+}
+
+void RidodEzora::InspectState(FieldVisitor& v) {
+  v.Field("spinning", spinning, kState);
+  v.Field("lineCount", lineCount, kState);
+  v.Field("totalPayout", totalPayout, kState);
+  v.Field("tempBonusState", tempBonusState, kState);
+  v.Field("longSpin", longSpin, kState);
+  v.Field("slowSpeed", slowSpeed, kState);
+  v.Field("bonusIconID", bonusIconID, kState);
+  v.Field("faceIcons", faceIcons, kState);
+  v.Field("prevFaceIcons", prevFaceIcons, kState);
+  v.Field("curSpinSpeed", curSpinSpeed, kState);
+  v.Field("spinsAudioCounter", spinsAudioCounter, kState);
+  v.Field("tempBonusCounter", tempBonusCounter, kState);
+  v.Field("picks", picks, kState);
+  v.Field("bonusWinnings", bonusWinnings, kState);
+  v.Field("displayWinningEffects", displayWinningEffects, kState);
+  v.Field("generatingLine", generatingLine, kState);
+  v.Field("effectsTimer", effectsTimer, kState);
+  v.Field("scatterTimer", scatterTimer, kState);
+  v.Field("fadeValue", fadeValue, kState);
+  v.Field("doubleWin", doubleWin, kState);
+  v.Field("isBoost", isBoost, kState);
+  v.Field("isOutOfMoney", isOutOfMoney, kState);
+  v.Field("prevIconCount", prevIconCount, kState);
+  v.Field("touching", touching, kState);
+  v.Field("mouseButtonDown", mouseButtonDown, kState);
 }
 
 void RidodEzora::AddCoins(float amount, bool increment) {

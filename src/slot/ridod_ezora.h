@@ -43,10 +43,10 @@ class RidodEzora : public Component {
   PayoutOrder payoutOrder = PayoutOrder::fromLeft;
   int32_t iconsPerReel = 0;
   int32_t iconsPerReelDifference = 0;
-  float iconSize = 0;
+  float iconSize = 1;
   int32_t reboundAmount = 0;
   int32_t reboundSpeed = 0;
-  int32_t maxBet = 0;
+  int32_t maxBet = 3;
   std::vector<IconInfo> iconInfo;
   std::vector<AudioInfo> audioInfo;  // 0 spin start, 1 reel stop, 2 free spins, 3..7 bonus
   LinesInfo linesInfo;
@@ -64,10 +64,7 @@ class RidodEzora : public Component {
   Ref<GameObject> animacijaBonusSpin;  // anticipation effect over the last reel
   Ref<GameObject> NoInternetPanel;
   Ref<GameObject> RateUsPanel;
-  // Settings of the store and privacy links ("settings" in the scene data).
-  std::string applicationId;     // the store's identifier of the game
-  std::string webStorePage;      // the store page on the web, followed by the identifier
-  std::string privacyPolicyUrl;
+  StoreLinks settings;
 
   // --- Fixed at creation ----------------------------------------------------------------------
   int32_t numOfReels = 3;
@@ -285,6 +282,10 @@ class RidodEzora : public Component {
   static void SetShown(const Ref<GameObject>& object, bool shown);
 
  private:
+  // The declared fields, in three groups: data, values fixed at creation, run-time state.
+  void InspectConfiguration(FieldVisitor& v);
+  void InspectFixedValues(FieldVisitor& v);
+  void InspectState(FieldVisitor& v);
   // Start-up steps.
   void SetFixedValues();
   void MakeProfileIfMissing();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "slot/ridod_ezora.h"
+#include "platform/field_text.h"
 
 namespace sv {
 

@@ -17,6 +17,7 @@ namespace sv {
 
 // Reading direction of the win animation's winning cells.
 enum class PayoutOrder : int32_t { fromLeft = 0, fromRight = 1 };
+SV_ENUM_NAMES(PayoutOrder, "fromLeft", "fromRight")
 
 // One symbol.
 struct IconInfo {
@@ -30,7 +31,10 @@ struct IconInfo {
   float animatedFramesPerSecond = 0;   // seconds between two animation frames
   IconType iconType = IconType::Normal;
   Frequency frequency = Frequency::MostCommon;
+  void Inspect(FieldVisitor& v);
 };
+SV_ENUM_NAMES(IconInfo::IconType, "Normal", "Bonus", "Scatter", "Wild")
+SV_ENUM_NAMES(IconInfo::Frequency, "MostCommon", "Common", "LessCommon", "Rare")
 
 // One strip position.
 struct SlotInfo {
@@ -56,23 +60,27 @@ struct LineNumbersInfo {
   slot thirdReel = slot::Top;
   slot forthReel = slot::Top;
   slot fifthReel = slot::Top;
+  void Inspect(FieldVisitor& v);
 };
+SV_ENUM_NAMES(LineNumbersInfo::slot, "Top", "Middle", "Bottom")
 
 // One payline.
 struct LineInfo {
   LineNumbersInfo LineNumbers;
   Vec3 lineBoxPosition;           // number box; x > 0: box on the right, drawn from the right
   Ref<GameObject> lineParent;     // the line drawing: a line renderer plus one child per reel
-  Color thisColor{0, 0, 0, 0};
+  Color thisColor;
   float winningValue = 0;         // coins won in the last evaluation
   bool winner = false;
   std::vector<int32_t> lineNumbers;     // face cell per reel: 3 x reel + row
   std::vector<int32_t> winningIconIDs;  // row per reel whose symbol animates; 4: none
+  void Inspect(FieldVisitor& v);
 };
 
 struct LinesInfo {
   float lineWidth = 0;
   std::vector<LineInfo> lineInfo;  // line k is element k - 1
+  void Inspect(FieldVisitor& v);
 };
 
 // One button: its object is pressed by a ray from the slot camera.
@@ -94,19 +102,25 @@ struct ButtonInfo {
   Sprite buttonUp;         // released picture, taken from the object at set-up
   Sprite buttonDown;       // pressed picture
   FunctionType functionType = FunctionType::Spin;
+  void Inspect(FieldVisitor& v);
 };
+SV_ENUM_NAMES(ButtonInfo::FunctionType, "Spin", "DecreaseLines", "IncreaseLines", "DecreaseBet", "IncreaseBet",
+              "PayTable", "MaxBet", "Settings", "Lobby", "Boost", "CollectBonus")
 
 // One numeric display.
 struct DisplayInfo {
   enum class FunctionType : int32_t { LineCount = 0, BetAmount = 1, TotalBet = 2, TotalWin = 3 };
   Ref<TextMesh> textObject;
   FunctionType functionType = FunctionType::LineCount;
+  void Inspect(FieldVisitor& v);
 };
+SV_ENUM_NAMES(DisplayInfo::FunctionType, "LineCount", "BetAmount", "TotalBet", "TotalWin")
 
 // One chest of the pick bonus.
 struct BonusItemInfo {
   Ref<GameObject> object;  // sprite renderer, collider, tag "Item", BonusObjectValue
   float valueOpacity = 0;  // opacity of the chest's prize label
+  void Inspect(FieldVisitor& v);
 };
 
 // The pick bonus.
@@ -119,6 +133,15 @@ struct BonusInfo {
   std::vector<BonusItemInfo> bonusItemInfo;
   std::vector<float> winningAmounts;  // prize factors, one per chest
   std::vector<Ref<SpriteRenderer>> fadeObjects;
+  void Inspect(FieldVisitor& v);
+};
+
+// The store and privacy links ("settings" in the scene data).
+struct StoreLinks {
+  std::string applicationId = "com.starvault.slots";  // the store's identifier of the game
+  std::string webStorePage = "https://play.google.com/store/apps/details?id=";  // followed by the identifier
+  std::string privacyPolicyUrl = "https://starvault.games/privacy";
+  void Inspect(FieldVisitor& v);
 };
 
 // A chest's prize for the current bonus.
@@ -127,10 +150,7 @@ class BonusObjectValue final : public Component {
  public:
   float Value = 0;
   bool displayValue = false;
-  void Inspect(FieldVisitor& v) override {
-    v.Field("Value", Value);
-    v.Field("displayValue", displayValue);
-  }
+  void Inspect(FieldVisitor& v) override;
 };
 
 // A pay entry of the cascading slot machine.

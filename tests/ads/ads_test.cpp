@@ -4,6 +4,7 @@
 
 #include "ads/ad_pref_keys.h"
 #include "ads_world.h"
+#include "platform/field_access.h"
 
 namespace sv {
 namespace {

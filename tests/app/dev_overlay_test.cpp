@@ -37,7 +37,8 @@ TEST_F(DevOverlayTest, ListsEveryComponentWithItsFields) {
   ASSERT_EQ(listed.size(), 2u);
   EXPECT_EQ(listed[0].type, "SpriteRenderer");
   const std::vector<std::pair<std::string, std::string>> fields = {
-      {"sprite", "coin"}, {"alpha", "1"}, {"sortingOrder", "4"}};
+      {"sprite", "coin"}, {"color", "[1,1,1,1]"}, {"materialColor", "[1,1,1,1]"}, {"alpha", "1"},
+      {"sortingOrder", "4"}, {"flipX", "false"},       {"enabled", "true"}};
   EXPECT_EQ(listed[0].fields, fields);
   EXPECT_EQ(listed[1].type, "Light");
   EXPECT_FALSE(listed[1].enabled);

@@ -3,6 +3,7 @@
 // the strips at rest.
 #include <map>
 
+#include "platform/field_access.h"
 #include "slot_world.h"
 
 namespace sv::test {

@@ -1,4 +1,5 @@
 // Creation and first activation of the slot machine in the scene "Reelhaven".
+#include "platform/field_access.h"
 #include "slot_world.h"
 
 namespace sv::test {
