@@ -25,6 +25,7 @@ class Consent final : public Component {
   SV_COMPONENT(Consent)
  public:
   enum class State { None = 0, WaitingForResponse = 1, ERROR = 2, OK = 3 };
+  friend SV_ENUM_NAMES(State, "None", "WaitingForResponse", "ERROR", "OK")
 
   // Shown in yellow when the player declines.
   static constexpr const char* kRefusalText =

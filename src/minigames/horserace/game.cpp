@@ -6,6 +6,7 @@
 #include "minigames/horserace/horse.h"
 #include "minigames/horserace/race_rules.h"
 #include "platform/engine.h"
+#include "platform/field_text.h"
 
 namespace sv {
 
