@@ -107,9 +107,10 @@ int QaRunner::Run(const std::vector<QaCommand>& commands) {
       out_.flush();
       return 2;
     }
+    // What a command printed is out before the next one runs, so a watcher sees it at once.
+    out_.flush();
     if (quit_) break;
   }
-  out_.flush();
   return 0;
 }
 

@@ -23,11 +23,6 @@ void InitCurlOnce() {
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-size_t AppendBody(char* data, size_t size, size_t count, void* body) {
-  static_cast<std::string*>(body)->append(data, size * count);
-  return size * count;
-}
-
 struct Job {
   std::weak_ptr<WebRequest> request;
   std::string url;
@@ -43,9 +38,29 @@ struct Transfer {
   std::weak_ptr<WebRequest> request;
   CURL* easy = nullptr;
   std::string body;
+  size_t maxBytes = 0;
+  bool tooLarge = false;
 };
 
+// Keeps the answer's bytes, as decoded by libcurl, up to the transfer's cap; one byte past it
+// aborts the transfer, which drops the connection.
+size_t AppendBody(char* data, size_t size, size_t count, void* userdata) {
+  auto& transfer = *static_cast<Transfer*>(userdata);
+  const size_t bytes = size * count;
+  if (bytes > transfer.maxBytes - transfer.body.size()) {
+    transfer.tooLarge = true;
+    return 0;
+  }
+  transfer.body.append(data, bytes);
+  return bytes;
+}
+
+std::string TooLargeError(size_t maxBytes) {
+  return "answer larger than " + std::to_string(maxBytes) + " bytes";
+}
+
 WebResult ResultOf(CURLcode code, Transfer& transfer) {
+  if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED) return {"", TooLargeError(transfer.maxBytes)};
   if (code != CURLE_OK) return {"", curl_easy_strerror(code)};
   long status = 0;
   curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
@@ -60,7 +75,7 @@ WebResult ResultOf(CURLcode code, Transfer& transfer) {
 // handle's wake-up, which libcurl allows from any thread.
 class CurlWebClient::Worker {
  public:
-  Worker(long connectMs, long totalMs);
+  Worker(long connectMs, long totalMs, size_t maxAnswerBytes);
   ~Worker();
 
   void Submit(Job job);
@@ -78,6 +93,7 @@ class CurlWebClient::Worker {
 
   const long connectMs_;
   const long totalMs_;
+  const size_t maxAnswerBytes_;
   CURLM* multi_ = nullptr;
   std::atomic<bool> stopping_{false};
   std::mutex mutex_;
@@ -87,8 +103,8 @@ class CurlWebClient::Worker {
   std::thread thread_;
 };
 
-CurlWebClient::Worker::Worker(long connectMs, long totalMs)
-    : connectMs_(connectMs), totalMs_(totalMs) {
+CurlWebClient::Worker::Worker(long connectMs, long totalMs, size_t maxAnswerBytes)
+    : connectMs_(connectMs), totalMs_(totalMs), maxAnswerBytes_(maxAnswerBytes) {
   InitCurlOnce();
   multi_ = curl_multi_init();
   if (multi_) thread_ = std::thread([this] { Run(); });
@@ -151,6 +167,7 @@ void CurlWebClient::Worker::StartQueued() {
 void CurlWebClient::Worker::Start(Job job) {
   auto transfer = std::make_unique<Transfer>();
   transfer->request = std::move(job.request);
+  transfer->maxBytes = maxAnswerBytes_;
   transfer->easy = curl_easy_init();
   if (!transfer->easy) {
     Publish(std::move(transfer->request), {"", curl_easy_strerror(CURLE_OUT_OF_MEMORY)});
@@ -170,7 +187,9 @@ void CurlWebClient::Worker::Configure(Transfer& transfer, const std::string& url
   curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
   curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer.body);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+  // An announced length past the cap is refused before any byte arrives.
+  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxAnswerBytes_));
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, connectMs_);
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, totalMs_);
@@ -178,6 +197,7 @@ void CurlWebClient::Worker::Configure(Transfer& transfer, const std::string& url
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  // The write callback sees decoded bytes, so the cap holds for compressed answers too.
   curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
   curl_easy_setopt(easy, CURLOPT_USERAGENT, "Starvault");
   // Do not wait for a name lookup that is still running when a transfer is dropped.
@@ -211,9 +231,9 @@ void CurlWebClient::Worker::Release(Transfer* transfer) {
 }
 
 CurlWebClient::CurlWebClient(std::chrono::milliseconds connectTimeout,
-                             std::chrono::milliseconds totalTimeout)
+                             std::chrono::milliseconds totalTimeout, size_t maxAnswerBytes)
     : worker_(std::make_unique<Worker>(static_cast<long>(connectTimeout.count()),
-                                       static_cast<long>(totalTimeout.count()))) {}
+                                       static_cast<long>(totalTimeout.count()), maxAnswerBytes)) {}
 
 CurlWebClient::~CurlWebClient() = default;
 

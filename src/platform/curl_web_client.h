@@ -3,6 +3,7 @@
 // Transfers run concurrently on that worker (libcurl's multi interface); finished results wait
 // in a locked list until the frame loop's Poll completes their requests.
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -10,11 +11,16 @@
 
 namespace sv {
 
+// Settings, country and leaderboard answers are a few kilobytes; nothing the game asks for is larger.
+inline constexpr size_t kMaxWebAnswerBytes = 256 * 1024;
+
 class CurlWebClient : public WebClient {
  public:
   // `connectTimeout` bounds connecting (DNS, TCP, TLS); `totalTimeout` bounds the whole transfer.
+  // An answer longer than `maxAnswerBytes` once decoded ends the transfer at once with an error.
   explicit CurlWebClient(std::chrono::milliseconds connectTimeout = std::chrono::seconds(5),
-                         std::chrono::milliseconds totalTimeout = std::chrono::seconds(10));
+                         std::chrono::milliseconds totalTimeout = std::chrono::seconds(10),
+                         size_t maxAnswerBytes = kMaxWebAnswerBytes);
   // Aborts transfers still running and joins the worker; their requests never complete.
   ~CurlWebClient() override;
   CurlWebClient(const CurlWebClient&) = delete;

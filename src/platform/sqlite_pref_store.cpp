@@ -1,5 +1,5 @@
-// The preference store on SQLite: one WITHOUT ROWID table kv(k, v) in WAL mode. Each write is its
-// own transaction, so a killed process loses at most the write it was in the middle of. A file
+// The preference store's file on SQLite: one WITHOUT ROWID table kv(k, v) in WAL mode. Each commit
+// is one transaction, so a killed process loses at most the write it was in the middle of. A file
 // that cannot be our database is moved aside (never deleted) and an empty store takes its place.
 #include <sqlite3.h>
 
@@ -11,6 +11,7 @@
 #include <optional>
 #include <type_traits>
 
+#include "platform/durable_pref_store.h"
 #include "platform/file_quarantine.h"
 #include "platform/log.h"
 #include "platform/pref_store.h"
@@ -21,14 +22,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kBusyTimeoutMs = 2000;  // how long a locked file is retried before a call fails
+// Opening runs before the first frame and may wait this long for another process's lock.
+constexpr std::chrono::milliseconds kOpenLockWait{2000};
 constexpr char kSqliteMagic[16] = "SQLite format 3";  // the first 16 bytes, NUL included
 
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS kv(k TEXT PRIMARY KEY NOT NULL, v) WITHOUT ROWID";
 constexpr const char* kUpsert =
     "INSERT INTO kv(k, v) VALUES(?1, ?2) ON CONFLICT(k) DO UPDATE SET v = excluded.v";
-constexpr const char* kSelect = "SELECT v FROM kv WHERE k = ?1";
+constexpr const char* kSelectAll = "SELECT k, v FROM kv";
 constexpr const char* kDelete = "DELETE FROM kv WHERE k = ?1";
 
 struct DatabaseCloser {
@@ -106,6 +108,38 @@ std::optional<std::string> StoredString(sqlite3_value* value) {
   return text ? std::string(text, static_cast<size_t>(sqlite3_value_bytes(value))) : std::string();
 }
 
+// A stored value as the store keeps it in memory.
+StoredPref StoredOf(sqlite3_value* value) {
+  if (auto number = StoredInt(value)) return *number;
+  if (auto real = StoredFloat(value)) return *real;
+  if (auto text = StoredString(value)) return *text;
+  // Values no setter writes: NULL, integers past 32 bits, other blobs.
+  switch (sqlite3_value_type(value)) {
+    case SQLITE_NULL: return ForeignPref{"<null>"};
+    case SQLITE_INTEGER: return ForeignPref{"<integer " + std::to_string(sqlite3_value_int64(value)) + ">"};
+    default: return ForeignPref{"<blob of " + std::to_string(sqlite3_value_bytes(value)) + " bytes>"};
+  }
+}
+
+void BindValue(sqlite3_stmt* statement, const PrefValue& value) {
+  struct Binder {
+    sqlite3_stmt* s;
+    void operator()(int32_t v) const { sqlite3_bind_int(s, 2, v); }
+    // SQLite turns a NaN real into NULL, so a NaN is kept as its four bytes.
+    void operator()(float v) const {
+      if (std::isnan(v)) {
+        sqlite3_bind_blob(s, 2, &v, sizeof v, SQLITE_TRANSIENT);
+      } else {
+        sqlite3_bind_double(s, 2, v);
+      }
+    }
+    void operator()(const std::string& v) const {
+      sqlite3_bind_text(s, 2, v.data(), static_cast<int>(v.size()), SQLITE_STATIC);
+    }
+  };
+  std::visit(Binder{statement}, value);
+}
+
 // A non-empty file must start with the SQLite header; an empty one is a new database.
 Outcome CheckHeader(const fs::path& file) {
   std::error_code error;
@@ -120,50 +154,22 @@ Outcome CheckHeader(const fs::path& file) {
   return std::nullopt;
 }
 
-class SqlitePrefStore final : public PrefStore {
+class SqlitePrefFile final : public PrefFile {
  public:
-  SqlitePrefStore(fs::path file, Log* log) : file_(std::move(file)), log_(log) {}
+  SqlitePrefFile(fs::path file, Log* log) : file_(std::move(file)), log_(log) {}
 
   // Opens the file, checks it, switches to WAL and prepares the statements.
   Outcome Open();
+  // Every stored key and value.
+  Outcome LoadAll(StoredPrefs& values);
 
-  void SetInt(const std::string& key, int32_t value) override {
-    Write(key, [value](sqlite3_stmt* s) { sqlite3_bind_int(s, 2, value); });
-  }
-  void SetFloat(const std::string& key, float value) override {
-    Write(key, [value](sqlite3_stmt* s) {
-      if (std::isnan(value)) {
-        sqlite3_bind_blob(s, 2, &value, sizeof value, SQLITE_TRANSIENT);
-      } else {
-        sqlite3_bind_double(s, 2, value);
-      }
-    });
-  }
-  void SetString(const std::string& key, const std::string& value) override {
-    Write(key, [&value](sqlite3_stmt* s) {
-      sqlite3_bind_text(s, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
-    });
-  }
-  int32_t GetInt(const std::string& key, int32_t fallback) const override {
-    return Read(key, [](sqlite3_value* v) { return StoredInt(v); }).value_or(fallback);
-  }
-  float GetFloat(const std::string& key, float fallback) const override {
-    return Read(key, [](sqlite3_value* v) { return StoredFloat(v); }).value_or(fallback);
-  }
-  std::string GetString(const std::string& key, const std::string& fallback) const override {
-    return Read(key, [](sqlite3_value* v) { return StoredString(v); }).value_or(fallback);
-  }
-  bool HasKey(const std::string& key) const override {
-    return Read(key, [](sqlite3_value* v) { return v != nullptr; });
-  }
-  void DeleteKey(const std::string& key) override;
-  void Flush() override;
-  std::string Describe(const std::string& key) const override {
-    return Read(key, [](sqlite3_value* v) { return DescribeValue(v); });
+  bool Commit(const std::vector<PrefChange>& changes) override;
+  bool Checkpoint() override;
+  void SetLockWait(std::chrono::milliseconds wait) override {
+    sqlite3_busy_timeout(db_.get(), static_cast<int>(wait.count()));
   }
 
  private:
-  static std::string DescribeValue(sqlite3_value* value);
   Problem Failure(int code, const std::string& step) const;
   Outcome QueryText(const char* sql, std::string& text);
   Outcome Exec(const char* sql);
@@ -171,62 +177,29 @@ class SqlitePrefStore final : public PrefStore {
   Outcome HasTable(bool& exists);
   Outcome Configure();
   Outcome Prepare();
-  void ReportFailure(const char* action, const std::string& key, int code) const;
-
-  // Binds the key and the value (through `bind`) to the upsert and runs it as one transaction.
-  template <class Bind>
-  void Write(const std::string& key, Bind bind) {
-    sqlite3_stmt* statement = upsert_.get();
-    StatementUse use(statement);
-    BindKey(statement, key);
-    bind(statement);
-    int code = sqlite3_step(statement);
-    if (code != SQLITE_DONE) ReportFailure("write", key, code);
-  }
-
-  // Runs `decode` on the stored value of `key` (nullptr when absent) and returns its result.
-  template <class Decode>
-  std::invoke_result_t<Decode, sqlite3_value*> Read(const std::string& key, Decode decode) const {
-    sqlite3_stmt* statement = select_.get();
-    StatementUse use(statement);
-    BindKey(statement, key);
-    int code = sqlite3_step(statement);
-    if (code != SQLITE_ROW && code != SQLITE_DONE) ReportFailure("read", key, code);
-    return decode(code == SQLITE_ROW ? sqlite3_column_value(statement, 0) : nullptr);
-  }
+  int Apply(const PrefChange& change);
+  int ApplyAll(const std::vector<PrefChange>& changes);
+  void ReportFailure(const char* action, const std::string& what, int code) const;
 
   fs::path file_;
   Log* log_;
   Database db_;  // declared before the statements so that they are finalized first
   Statement upsert_;
-  Statement select_;
   Statement delete_;
 };
 
-std::string SqlitePrefStore::DescribeValue(sqlite3_value* value) {
-  if (!value) return "<missing>";
-  if (auto number = StoredInt(value)) return std::to_string(*number);
-  if (auto real = StoredFloat(value)) return FormatPrefFloat(*real);
-  if (auto text = StoredString(value)) return *text;
-  // Values no setter writes: NULL, integers past 32 bits, other blobs.
-  switch (sqlite3_value_type(value)) {
-    case SQLITE_NULL: return "<null>";
-    case SQLITE_INTEGER: return "<integer " + std::to_string(sqlite3_value_int64(value)) + ">";
-    default: return "<blob of " + std::to_string(sqlite3_value_bytes(value)) + " bytes>";
-  }
-}
 
-Problem SqlitePrefStore::Failure(int code, const std::string& step) const {
+Problem SqlitePrefFile::Failure(int code, const std::string& step) const {
   const char* message = db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(code);
   return Problem{IsDamageCode(code), step + ": " + message};
 }
 
-void SqlitePrefStore::ReportFailure(const char* action, const std::string& key, int code) const {
-  Report(log_, true, "Preference store " + file_.string() + ": " + action + " of \"" + key +
-                         "\" failed (" + sqlite3_errstr(code) + "): " + sqlite3_errmsg(db_.get()));
+void SqlitePrefFile::ReportFailure(const char* action, const std::string& what, int code) const {
+  Report(log_, true, "Preference store " + file_.string() + ": " + action + " of " + what + " failed (" +
+                         sqlite3_errstr(code) + "): " + sqlite3_errmsg(db_.get()));
 }
 
-Outcome SqlitePrefStore::QueryText(const char* sql, std::string& text) {
+Outcome SqlitePrefFile::QueryText(const char* sql, std::string& text) {
   sqlite3_stmt* raw = nullptr;
   int code = sqlite3_prepare_v2(db_.get(), sql, -1, &raw, nullptr);
   Statement statement(raw);
@@ -238,20 +211,20 @@ Outcome SqlitePrefStore::QueryText(const char* sql, std::string& text) {
   return std::nullopt;
 }
 
-Outcome SqlitePrefStore::Exec(const char* sql) {
+Outcome SqlitePrefFile::Exec(const char* sql) {
   int code = sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr);
   if (code != SQLITE_OK) return Failure(code, sql);
   return std::nullopt;
 }
 
-Outcome SqlitePrefStore::QuickCheck() {
+Outcome SqlitePrefFile::QuickCheck() {
   std::string verdict;
   if (auto problem = QueryText("PRAGMA quick_check(1)", verdict)) return problem;
   if (verdict != "ok") return Problem{true, "integrity check: " + verdict};
   return std::nullopt;
 }
 
-Outcome SqlitePrefStore::HasTable(bool& exists) {
+Outcome SqlitePrefFile::HasTable(bool& exists) {
   std::string count;
   if (auto problem = QueryText("SELECT count(*) FROM sqlite_master WHERE name = 'kv'", count)) {
     return problem;
@@ -261,7 +234,7 @@ Outcome SqlitePrefStore::HasTable(bool& exists) {
 }
 
 // WAL keeps a killed writer from damaging the file; NORMAL sync keeps a write near 30 µs.
-Outcome SqlitePrefStore::Configure() {
+Outcome SqlitePrefFile::Configure() {
   std::string mode;
   if (auto problem = QueryText("PRAGMA journal_mode=WAL", mode)) return problem;
   if (mode != "wal") {
@@ -271,12 +244,12 @@ Outcome SqlitePrefStore::Configure() {
   return Exec(kCreateTable);
 }
 
-Outcome SqlitePrefStore::Prepare() {
+Outcome SqlitePrefFile::Prepare() {
   struct Wanted {
     Statement& statement;
     const char* sql;
   };
-  for (Wanted wanted : {Wanted{upsert_, kUpsert}, Wanted{select_, kSelect}, Wanted{delete_, kDelete}}) {
+  for (Wanted wanted : {Wanted{upsert_, kUpsert}, Wanted{delete_, kDelete}}) {
     sqlite3_stmt* raw = nullptr;
     int code = sqlite3_prepare_v3(db_.get(), wanted.sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
     wanted.statement.reset(raw);
@@ -285,13 +258,13 @@ Outcome SqlitePrefStore::Prepare() {
   return std::nullopt;
 }
 
-Outcome SqlitePrefStore::Open() {
+Outcome SqlitePrefFile::Open() {
   sqlite3* raw = nullptr;
   int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
   int code = sqlite3_open_v2(file_.c_str(), &raw, flags, nullptr);
   db_.reset(raw);  // a handle comes back even when the open fails, and must be closed
   if (code != SQLITE_OK) return Failure(code, "open");
-  sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+  SetLockWait(kOpenLockWait);
   if (auto problem = QuickCheck()) return problem;
   // An existing kv table of another shape fails to prepare: caught before anything is written.
   bool existing = false;
@@ -303,43 +276,87 @@ Outcome SqlitePrefStore::Open() {
   return existing ? std::nullopt : Prepare();
 }
 
-void SqlitePrefStore::DeleteKey(const std::string& key) {
-  sqlite3_stmt* statement = delete_.get();
+Outcome SqlitePrefFile::LoadAll(StoredPrefs& values) {
+  sqlite3_stmt* raw = nullptr;
+  int code = sqlite3_prepare_v2(db_.get(), kSelectAll, -1, &raw, nullptr);
+  Statement statement(raw);
+  if (code != SQLITE_OK) return Failure(code, kSelectAll);
+  while ((code = sqlite3_step(raw)) == SQLITE_ROW) {
+    const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+    std::string name = key ? std::string(key, static_cast<size_t>(sqlite3_column_bytes(raw, 0))) : "";
+    values[std::move(name)] = StoredOf(sqlite3_column_value(raw, 1));
+  }
+  if (code != SQLITE_DONE) return Failure(code, kSelectAll);
+  return std::nullopt;
+}
+
+int SqlitePrefFile::Apply(const PrefChange& change) {
+  sqlite3_stmt* statement = change.value ? upsert_.get() : delete_.get();
   StatementUse use(statement);
-  BindKey(statement, key);
-  int code = sqlite3_step(statement);
-  if (code != SQLITE_DONE) ReportFailure("delete", key, code);
+  BindKey(statement, change.key);
+  if (change.value) BindValue(statement, *change.value);
+  return sqlite3_step(statement);
+}
+
+// Several changes share one transaction, so a kill keeps all of them or none.
+int SqlitePrefFile::ApplyAll(const std::vector<PrefChange>& changes) {
+  if (changes.size() == 1) return Apply(changes.front());
+  int code = sqlite3_exec(db_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  if (code != SQLITE_OK) return code;
+  for (const PrefChange& change : changes) {
+    code = Apply(change);
+    if (code != SQLITE_DONE) break;
+  }
+  if (code == SQLITE_DONE) code = sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr);
+  if (code != SQLITE_OK && code != SQLITE_DONE) {
+    sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    return code;
+  }
+  return SQLITE_DONE;
+}
+
+bool SqlitePrefFile::Commit(const std::vector<PrefChange>& changes) {
+  if (changes.empty()) return true;
+  const int code = ApplyAll(changes);
+  if (code == SQLITE_DONE) return true;
+  std::string what = "\"" + changes.front().key + "\"";
+  if (changes.size() > 1) what += " and " + std::to_string(changes.size() - 1) + " more";
+  ReportFailure("write", what, code);
+  return false;
 }
 
 // TRUNCATE copies every committed frame into the main file, syncs it and empties the WAL. It waits
-// (up to the busy timeout) for other readers, where PASSIVE could stop short and leave frames behind.
-void SqlitePrefStore::Flush() {
+// (up to the lock wait) for other readers, where PASSIVE could stop short and leave frames behind.
+bool SqlitePrefFile::Checkpoint() {
   int code = sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-  if (code != SQLITE_OK) {
-    Report(log_, true, "Preference store " + file_.string() + ": checkpoint failed (" +
-                           sqlite3_errstr(code) + "): " + sqlite3_errmsg(db_.get()));
-  }
+  if (code == SQLITE_OK) return true;
+  Report(log_, true, "Preference store " + file_.string() + ": checkpoint failed (" +
+                         sqlite3_errstr(code) + "): " + sqlite3_errmsg(db_.get()));
+  return false;
 }
 
-// Opens the store, or returns why not. The store is closed again when the open fails.
-std::unique_ptr<PrefStore> TryOpen(const fs::path& file, Log* log, Problem& problem) {
+// Opens the file and reads it whole, or says why not. The file is closed again when that fails.
+std::unique_ptr<SqlitePrefFile> TryOpen(const fs::path& file, Log* log, StoredPrefs& values, Problem& problem) {
   if (auto header = CheckHeader(file)) {
     problem = *header;
     return nullptr;
   }
-  auto store = std::make_unique<SqlitePrefStore>(file, log);
-  if (auto failure = store->Open()) {
+  auto opened = std::make_unique<SqlitePrefFile>(file, log);
+  Outcome failure = opened->Open();
+  if (!failure) failure = opened->LoadAll(values);
+  if (failure) {
     problem = *failure;
+    values.clear();
     return nullptr;
   }
-  return store;
+  return opened;
 }
 
-std::unique_ptr<PrefStore> OpenOrRecover(const fs::path& file, Log* log) {
+std::unique_ptr<SqlitePrefFile> OpenOrRecoverFile(const fs::path& file, Log* log, StoredPrefs& values) {
   std::error_code ignored;  // a failure here shows up as a failed open below
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), ignored);
   Problem problem;
-  if (auto store = TryOpen(file, log, problem)) return store;
+  if (auto opened = TryOpen(file, log, values, problem)) return opened;
   std::string where = "Preference store " + file.string();
   if (problem.damaged) {
     std::string moveError;
@@ -348,28 +365,32 @@ std::unique_ptr<PrefStore> OpenOrRecover(const fs::path& file, Log* log) {
     if (!aside) {
       Report(log, false, where + " is damaged (" + problem.reason + ") and could not be moved aside (" +
                              moveError + "); keeping preferences in memory only");
-      return std::make_unique<MemoryPrefStore>();
+      return nullptr;
     }
     Report(log, true, where + " is damaged (" + problem.reason + "); moved it to " + aside->string() +
                           " and started an empty store");
-    if (auto store = TryOpen(file, log, problem)) return store;
+    if (auto opened = TryOpen(file, log, values, problem)) return opened;
   }
   Report(log, false, where + " cannot be opened (" + problem.reason +
                          "); keeping preferences in memory only");
-  return std::make_unique<MemoryPrefStore>();
+  return nullptr;
 }
 
 }  // namespace
 
 std::unique_ptr<PrefStore> OpenSqlitePrefStore(const fs::path& file, Log* log) {
+  StoredPrefs values;
+  std::unique_ptr<SqlitePrefFile> opened;
   try {
-    return OpenOrRecover(file, log);
+    opened = OpenOrRecoverFile(file, log, values);
   } catch (const std::exception& error) {
     Report(log, false, "Preference store " + file.string() + ": " + error.what() +
                            "; keeping preferences in memory only");
-  } catch (...) {
+    opened.reset();
+    values.clear();
   }
-  return std::make_unique<MemoryPrefStore>();
+  return std::make_unique<DurablePrefStore>(std::move(opened), std::move(values), log,
+                                            "Preference store " + file.string());
 }
 
 }  // namespace sv

@@ -70,6 +70,15 @@ DateTime LocalNow(const WallClock& clock) {
   return {UniversalTicks(now) + clock.UtcOffsetSeconds(now) * kTicksPerSecond, DateKind::Local};
 }
 
+// Two days short of each end, so that any zone's offset still lands inside.
+bool WithinClockRange(const DateTime& value) {
+  using Span = WallClock::TimePoint::duration;
+  constexpr int64_t kMargin = 2 * 86400 * kTicksPerSecond;
+  const int64_t earliest = std::chrono::duration_cast<Ticks>(Span::min()).count() + kUnixEpochTicks + kMargin;
+  const int64_t latest = std::chrono::duration_cast<Ticks>(Span::max()).count() + kUnixEpochTicks - kMargin;
+  return value.ticks >= earliest && value.ticks <= latest;
+}
+
 double SecondsBetween(const DateTime& earlier, const DateTime& later, const WallClock& clock) {
   return static_cast<double>(ToUniversal(later, clock) - ToUniversal(earlier, clock)) / kTicksPerSecond;
 }
@@ -84,7 +93,12 @@ std::optional<DateTime> DecodeDateTime(const std::string& text, const WallClock&
   const auto bits = static_cast<uint64_t>(*number);
   const auto ticks = static_cast<int64_t>(bits & kTicksMask);
   if (ticks > kMaxDateTicks) return std::nullopt;
-  if (bits & kLocalBit) return LocalFromUniversal(ticks, clock);
+  // Turning a universal instant into local time asks the clock about it, so it must be one the
+  // clock can hold.
+  if (bits & kLocalBit) {
+    if (!WithinClockRange({ticks, DateKind::Utc})) return std::nullopt;
+    return LocalFromUniversal(ticks, clock);
+  }
   if (bits & kUtcBit) return DateTime{ticks, DateKind::Utc};
   return DateTime{ticks, DateKind::Unspecified};
 }

@@ -30,11 +30,14 @@ DateTime LocalNow(const WallClock& clock);
 // Seconds from `earlier` to `later`, both read as wall-clock instants (a time of no stated kind
 // counts as local).
 double SecondsBetween(const DateTime& earlier, const DateTime& later, const WallClock& clock);
+// True when the moment lies inside the wall clock's range (about 1678 to 2261), the only moments
+// the game can compare with the current time.
+bool WithinClockRange(const DateTime& value);
 // The stored text of a date-time.
 std::string EncodeDateTime(const DateTime& value, const WallClock& clock);
 // Decodes a stored text by its top two bits (bit 63: a universal instant, returned as local time
-// in the clock's zone). nullopt when the text is not a signed 64-bit decimal integer or its tick
-// count lies past the last valid date.
+// in the clock's zone). nullopt when the text is not a signed 64-bit decimal integer, its tick
+// count lies past the last valid date, or a local time lies outside the clock's range.
 std::optional<DateTime> DecodeDateTime(const std::string& text, const WallClock& clock);
 
 }  // namespace sv

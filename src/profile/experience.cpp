@@ -1,6 +1,7 @@
 // Experience and level: each level's threshold is twice the last one's.
 #include "platform/engine.h"
 #include "profile/pref_keys.h"
+#include "profile/saturating.h"
 #include "profile/user_data.h"
 
 namespace sv {
@@ -11,7 +12,7 @@ void UserData::AddExperience(float amount) {
   prefs.SetFloat(kExperience, experience);
   if (experience >= experienceToLevel) {
     lastLevelExperience = experienceToLevel;
-    level += 1;
+    level = SaturatingAdd(level, 1);
     experienceToLevel = 2 * experienceToLevel;
     prefs.SetInt(kLevel, level);
     prefs.SetFloat(kLastLevelExperience, lastLevelExperience);

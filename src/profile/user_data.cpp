@@ -4,6 +4,8 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "profile/pref_keys.h"
+#include "profile/saturating.h"
+#include "profile/save_notice.h"
 
 namespace sv {
 
@@ -30,6 +32,7 @@ void UserData::OnCreate() {
 
   Ads& manager = gameObject().AddComponent<Ads>();
   ads = manager.RefTo(&manager);
+  gameObject().AddComponent<SaveNotice>();
   engine().MarkPersistent(gameObject());
 
   if (!engine().prefs().HasKey(kCoins)) WriteFirstRunValues();
@@ -48,10 +51,10 @@ void UserData::OnCreate() {
 // at 3 after each prompt); accepting the prompt adds 10, so 8 is never reached again.
 void UserData::ReadRatingCounters() {
   PrefStore& prefs = engine().prefs();
-  reviewCounter = ReadInt(kReviewCounter, kFirstRunReviewCounter);
-  counterrateUs = ReadInt(kRateUsCounter, kFirstRunRateUsCounter);
+  reviewCounter = ReadInt(kReviewCounter, kFirstRunReviewCounter, kReviewCounterRange);
+  counterrateUs = ReadInt(kRateUsCounter, kFirstRunRateUsCounter, kRateUsCounterRange);
   if (!rateusactive) {
-    counterrateUs += 1;
+    counterrateUs = SaturatingAdd(counterrateUs, 1);
     NextrateUs = kRatingStartsBetweenPrompts;
     engine().log().Info("Rate Us " + std::to_string(counterrateUs));
   }
@@ -60,17 +63,27 @@ void UserData::ReadRatingCounters() {
     counterrateUs = kRatingPromptStart;
   }
   engine().log().Info("Review counter " + std::to_string(reviewCounter));
-  reviewCounter += 1;
+  reviewCounter = SaturatingAdd(reviewCounter, 1);
   prefs.SetInt(kRateUsCounter, counterrateUs);
   prefs.SetInt(kReviewCounter, reviewCounter);
 }
 
 void UserData::ReadProgress() {
-  level = ReadInt(kLevel, kFirstRunLevel);
-  experience = ReadFloat(kExperience, kFirstRunExperience);
-  lastLevelExperience = ReadFloat(kLastLevelExperience, kFirstRunLastLevelExperience);
-  experienceToLevel = ReadFloat(kExperienceToLevel, kFirstRunExperienceToLevel);
+  level = ReadInt(kLevel, kFirstRunLevel, kLevelRange);
+  experience = ReadFloat(kExperience, kFirstRunExperience, kExperienceRange);
+  lastLevelExperience = ReadFloat(kLastLevelExperience, kFirstRunLastLevelExperience, kLastLevelExperienceRange);
+  experienceToLevel = ReadFloat(kExperienceToLevel, kFirstRunExperienceToLevel, kExperienceToLevelRange);
+  CheckLevelSpan();
   fluxCoins = coins;
+}
+
+// A level that starts at or past its own threshold would divide the bar by zero or less.
+void UserData::CheckLevelSpan() {
+  if (lastLevelExperience < experienceToLevel) return;
+  engine().log().Warn("Pref " + std::string(kLastLevelExperience) + " holds " + FormatPrefFloat(lastLevelExperience) +
+                      ", not below " + kExperienceToLevel + " " + FormatPrefFloat(experienceToLevel) + "; using " +
+                      FormatPrefFloat(kFirstRunLastLevelExperience));
+  lastLevelExperience = kFirstRunLastLevelExperience;
 }
 
 Task UserData::OnFirstActivation() {

@@ -13,6 +13,7 @@
 #include "profile/audio_info.h"
 #include "profile/bonus_holders.h"
 #include "profile/date_time.h"
+#include "profile/pref_range.h"
 
 namespace sv {
 
@@ -99,6 +100,9 @@ class UserData : public Component {
   virtual DateTime GetTimePrefs(const std::string& prefs);
   virtual void setLastFreeBonus();
   virtual void SetNotification();
+  // Writes the balance to the store now and logs whether it was kept; the slot machines call it
+  // when they take a spin's price, so a kill after a losing spin never gives the price back.
+  bool SaveBalance();
 
   // --- Engine hooks ---------------------------------------------------------------------------
   void OnCreate() override;
@@ -117,10 +121,13 @@ class UserData : public Component {
   void ReadProgress();
   // First-run values and typed reads (user_prefs.cpp).
   void WriteFirstRunValues();
-  // Writes the balance to the store and logs it once the write has returned.
-  void SaveCoins(float value);
-  int32_t ReadInt(const char* key, int32_t fallback) const;
-  float ReadFloat(const char* key, float fallback) const;
+  // Writes the balance to the store and logs it as saved only when the store kept it.
+  bool SaveCoins(float value);
+  bool WriteBoolPref(const std::string& prefs, bool value);
+  int32_t ReadInt(const char* key, int32_t fallback, IntRange range) const;
+  float ReadFloat(const char* key, float fallback, FloatRange range) const;
+  // The level's start below its threshold, else the first-run start (logged).
+  void CheckLevelSpan();
   // The balance display and its sounds (coin_display.cpp).
   void CountUpDisplay();
   void ClampDisplayToBalance();

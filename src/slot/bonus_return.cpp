@@ -2,6 +2,7 @@
 // mini-game shows an interstitial; at first activation the holder of the game that ran is paid
 // into the balance (counting up) and its flags are cleared. Every third return from the card
 // gamble shows an interstitial too.
+#include "profile/saturating.h"
 #include "slot/ridod_ezora.h"
 
 namespace sv {
@@ -15,7 +16,7 @@ void RidodEzora::HandleExternalBonusReturn() {
   UserData* user = profile();
   if (!user || !user->inExternalBonusGame) return;
   user->inExternalBonusGame = false;
-  user->interstitialBonusCounter += 1;
+  user->interstitialBonusCounter = SaturatingAdd(user->interstitialBonusCounter, 1);
   if (user->interstitialBonusCounter > 0) {
     user->interstitialBonusCounter = 0;
     InterstitialAds();
@@ -28,7 +29,7 @@ Task RidodEzora::CollectReturningWinnings() {
     AddCoins(BetScore::coins(e), true);
     displayWinningEffects = true;
     user->isDoubleWinScene = false;
-    user->interstitialCounter += 1;
+    user->interstitialCounter = SaturatingAdd(user->interstitialCounter, 1);
     if (user->interstitialCounter > kGambleReturnsPerInterstitial - 1) {
       user->interstitialCounter = 0;
       InterstitialAds();

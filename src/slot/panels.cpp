@@ -5,6 +5,7 @@
 #include <map>
 
 #include "profile/pref_keys.h"
+#include "profile/saturating.h"
 #include "slot/ridod_ezora.h"
 
 namespace sv {
@@ -32,7 +33,7 @@ void RidodEzora::rateuson() {
   UserData* user = profile();
   if (user) {
     user->review = false;
-    user->counterrateUs += kRatingCounterStep;
+    user->counterrateUs = SaturatingAdd(user->counterrateUs, kRatingCounterStep);
     user->rateusactive = true;
     engine().prefs().SetInt(kRateUsCounter, user->counterrateUs);
   }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/collider3d.h"
+#include "profile/saturating.h"
 #include "slot/ridod_ezora.h"
 
 namespace sv {
@@ -165,7 +166,7 @@ Task RidodEzora::EndBonusGame() {
 
   UserData* user = profile();
   if (!user) co_return;
-  user->interstitialBonusCounter += 1;
+  user->interstitialBonusCounter = SaturatingAdd(user->interstitialBonusCounter, 1);
   if (user->interstitialBonusCounter > 0) {
     user->interstitialBonusCounter = 0;
     InterstitialAds();

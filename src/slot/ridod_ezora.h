@@ -269,6 +269,8 @@ class RidodEzora : public Component {
   UserData* profile() const { return userData.get(); }
   int32_t betIndex() const;
   float betPerLine() const;
+  // Replaces a stored bet index outside this machine's bet table with the lowest bet (logged).
+  void CheckStoredBet();
   int32_t lineTotal() const { return static_cast<int32_t>(linesInfo.lineInfo.size()); }
   int32_t activeLines() const;
   int32_t stripLength(int32_t reel) const { return iconsPerReel + reel * iconsPerReelDifference; }

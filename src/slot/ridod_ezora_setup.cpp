@@ -28,6 +28,7 @@ void RidodEzora::OnCreate() {
   StoreButtonPictures();
   doubleWin = false;
   betAmounts = {1, 2, 3};
+  CheckStoredBet();
   UpdateText();
 }
 

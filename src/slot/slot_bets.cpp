@@ -2,6 +2,7 @@
 // that times the active lines. The bet buttons cycle the index at both ends (an index outside the
 // range, as from an old save, wraps like the end it passed), and the paytable follows every change.
 #include <algorithm>
+#include <string>
 
 #include "slot/paytable.h"
 #include "slot/ridod_ezora.h"
@@ -13,6 +14,19 @@ int32_t RidodEzora::betIndex() const {
   if (!user || betAmounts.empty()) return 0;
   const int32_t index = static_cast<int32_t>(user->currentBet);
   return std::clamp(index, 0, static_cast<int32_t>(betAmounts.size()) - 1);
+}
+
+// A stored bet index past this machine's table (a save from other data, a damaged store) starts
+// at the lowest bet rather than at an end the buttons would wrap from.
+void RidodEzora::CheckStoredBet() {
+  UserData* user = profile();
+  if (!user) return;
+  const int32_t count = std::min(maxBet, static_cast<int32_t>(betAmounts.size()));
+  const float index = user->currentBet;
+  if (index >= 0 && index < static_cast<float>(count)) return;
+  engine().log().Warn("Stored bet index " + FormatPrefFloat(index) + " is outside the bet table of " +
+                      std::to_string(count) + "; using 0");
+  user->currentBet = 0;
 }
 
 float RidodEzora::betPerLine() const { return betAmounts.empty() ? 0 : betAmounts[betIndex()]; }

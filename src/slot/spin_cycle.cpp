@@ -1,6 +1,7 @@
 // The spin and the frame step: a spin is paid for, the strips are rebuilt and evaluated before
 // any reel moves, and then the reels fall at 70 units per second (15 for a slowed last reel),
 // stop at their overshoot point and spring back to rest.
+#include "profile/saturating.h"
 #include "slot/ridod_ezora.h"
 
 namespace sv {
@@ -21,11 +22,11 @@ void SetHeight(GameObject& object, float y) {
 
 Task RidodEzora::Spin(float Deduction) {
   if (UserData* user = profile()) {
-    user->counterBonus += 1;
+    user->counterBonus = SaturatingAdd(user->counterBonus, 1);
     if (user->coins < 10) isOutOfMoney = true;
     if (user->winDoubleBet) setDefaultButtonLeaderBoard();
     if (user->doubleWinEnabled && !user->doubleWinPayout) {
-      user->counterDoubleWin += 1;
+      user->counterDoubleWin = SaturatingAdd(user->counterDoubleWin, 1);
       if (user->counterDoubleWin >= user->nextDoubleWinPopup) {
         doubleWin = true;
         user->counterDoubleWin = 0;
@@ -50,6 +51,7 @@ Task RidodEzora::Spin(float Deduction) {
   if (UserData* payer = profile()) {
     payer->coins -= Deduction;
     payer->fluxCoins = payer->coins;
+    payer->SaveBalance();
   }
   AddExperience(betPerLine() * static_cast<float>(lineCount));
 

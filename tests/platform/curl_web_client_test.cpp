@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <atomic>
@@ -21,11 +22,63 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr auto kConnectTimeout = 300ms;
 constexpr auto kTotalTimeout = 300ms;
 
+// `bytes` compressed in the gzip format.
+std::string Gzip(const std::string& bytes) {
+  z_stream stream{};
+  EXPECT_EQ(deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY), Z_OK);
+  std::string packed(deflateBound(&stream, bytes.size()), '\0');
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+  stream.avail_in = static_cast<uInt>(bytes.size());
+  stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+  stream.avail_out = static_cast<uInt>(packed.size());
+  EXPECT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
+  packed.resize(stream.total_out);
+  deflateEnd(&stream);
+  return packed;
+}
+
+constexpr size_t kCap = kMaxWebAnswerBytes;
+// 16 MiB of zeros: a few kilobytes packed, far past the cap unpacked.
+const std::string& Bomb() {
+  static const std::string packed = Gzip(std::string(16 << 20, '\0'));
+  return packed;
+}
+
 // An HTTP server on a free loopback port with a few fixed pages. The slow page answers only
-// when released, so stopping the server never waits on it.
+// when released, so stopping the server never waits on it. The endless page sends until the
+// client goes away.
 class LocalServer {
  public:
   LocalServer() {
+    server_.Get("/cap", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(std::string(kCap, 'c'), "text/plain");
+    });
+    server_.Get("/past-cap", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(std::string(kCap + 1, 'p'), "text/plain");
+    });
+    server_.Get("/past-cap-chunked", [](const httplib::Request&, httplib::Response& res) {
+      res.set_chunked_content_provider("application/octet-stream", [](size_t offset, httplib::DataSink& sink) {
+        const std::string chunk(4096, 'k');
+        if (offset > 2 * kCap) {
+          sink.done();
+          return true;
+        }
+        return sink.write(chunk.data(), chunk.size());
+      });
+    });
+    server_.Get("/endless", [this](const httplib::Request&, httplib::Response& res) {
+      res.set_chunked_content_provider(
+          "application/octet-stream",
+          [](size_t, httplib::DataSink& sink) {
+            const std::string chunk(4096, 'e');
+            return sink.write(chunk.data(), chunk.size());
+          },
+          [this](bool) { endlessEnded_ = true; });  // the client went away
+    });
+    server_.Get("/bomb", [](const httplib::Request&, httplib::Response& res) {
+      res.set_header("Content-Encoding", "gzip");
+      res.set_content(Bomb(), "application/octet-stream");
+    });
     server_.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
       res.set_content("hello from the table", "text/plain");
     });
@@ -62,6 +115,7 @@ class LocalServer {
     return "http://127.0.0.1:" + std::to_string(port_) + path;
   }
   int slowStarted() const { return slowStarted_; }
+  bool endlessEnded() const { return endlessEnded_; }
 
  private:
   httplib::Server server_;
@@ -71,6 +125,7 @@ class LocalServer {
   std::condition_variable released_;
   bool stopping_ = false;
   std::atomic<int> slowStarted_{0};
+  std::atomic<bool> endlessEnded_{false};
 };
 
 // Waits until `done` holds or the deadline passes, running `eachTurn` between checks.
@@ -139,6 +194,39 @@ TEST_F(CurlWebClientTest, RequestsCompleteThroughPollWithTextOrError) {
       EXPECT_TRUE(ContainsNoCase(result.error, c.errorPart)) << c.name << ": " << result.error;
     }
   }
+}
+
+TEST_F(CurlWebClientTest, AnAnswerPastTheCapIsAnErrorWhateverItsForm) {
+  ASSERT_LT(Bomb().size(), kCap) << "the packed bomb itself must fit under the cap";
+  struct Case {
+    const char* name;
+    std::string path;
+    bool refused;
+  };
+  const std::vector<Case> cases = {
+      {"exactly the cap", "/cap", false},
+      {"one byte past, length announced", "/past-cap", true},
+      {"past the cap in chunks, no length", "/past-cap-chunked", true},
+      {"small packed, huge unpacked", "/bomb", true},
+      {"never ends", "/endless", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto before = SteadyClock::now();
+    auto request = client_.Get(live_.Url(c.path));
+    ASSERT_TRUE(PollUntil(client_, [&] { return request->done(); }));
+    const WebResult& result = request->result();
+    if (c.refused) {
+      EXPECT_EQ(result.text, "");
+      EXPECT_EQ(result.error, "answer larger than " + std::to_string(kCap) + " bytes");
+      EXPECT_LT(SteadyClock::now() - before, kTotalTimeout) << "refused at the cap, not at the timeout";
+    } else {
+      EXPECT_EQ(result.error, "");
+      EXPECT_EQ(result.text.size(), kCap);
+    }
+  }
+  // Had the client kept the endless answer's connection open, the server would wait in a full send.
+  EXPECT_TRUE(WaitUntil([&] { return live_.endlessEnded(); }, [] {}, 1s)) << "the connection was not dropped";
 }
 
 TEST_F(CurlWebClientTest, FinishedRequestWaitsForPoll) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include <random>
 #include <thread>
 
+#include "platform/durable_pref_store.h"
 #include "platform/log.h"
 
 namespace sv {
@@ -286,13 +288,95 @@ TEST_F(SqlitePrefStoreTest, UnusablePathFallsBackToMemoryAndLeavesFilesAlone) {
   file_ = blocker / "prefs.db";
   auto store = Open();
   ASSERT_NE(store, nullptr);
-  store->SetInt("Level", 2);
+  EXPECT_FALSE(store->SetInt("Level", 2)) << "nothing can be kept";
   EXPECT_EQ(store->GetInt("Level"), 2);
+  EXPECT_TRUE(store->HoldsUnsavedChanges());
   std::vector<std::string> lines = log_.TakeRecent();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find(file_.string()), std::string::npos) << lines[0];
   EXPECT_NE(lines[0].find("memory"), std::string::npos) << lines[0];
   EXPECT_EQ(ReadAll(blocker), "a regular file where a folder should be");
+}
+
+// Another process's hold on the file, or a disk with no room left, while it lasts.
+struct Trouble {
+  const char* name;
+  std::function<void(const fs::path& file)> begin;
+  std::function<void()> end;
+};
+
+// A second connection in the middle of a write transaction: every other writer is locked out.
+class HeldLock {
+ public:
+  void Take(const fs::path& file) {
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db_), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db_, "BEGIN EXCLUSIVE; INSERT INTO kv VALUES('held', 1)", nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(db_);
+  }
+  void Release() {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db_);
+    db_ = nullptr;
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+// No file of this process may grow: the same refusal a full disk gives (root included).
+class FullDisk {
+ public:
+  void Fill() {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    oldHandler_ = signal(SIGXFSZ, SIG_IGN);
+    rlimit none = saved_;
+    none.rlim_cur = 0;
+    setrlimit(RLIMIT_FSIZE, &none);
+  }
+  void Empty() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    signal(SIGXFSZ, oldHandler_);
+  }
+
+ private:
+  rlimit saved_{};
+  sighandler_t oldHandler_ = SIG_DFL;
+};
+
+TEST_F(SqlitePrefStoreTest, ARefusedWriteIsNeverReportedKeptAndReachesTheFileOnceItIsFree) {
+  HeldLock lock;
+  FullDisk disk;
+  const std::vector<Trouble> troubles = {
+      {"locked by another process", [&](const fs::path& f) { lock.Take(f); }, [&] { lock.Release(); }},
+      {"disk full", [&](const fs::path&) { disk.Fill(); }, [&] { disk.Empty(); }},
+  };
+  for (const Trouble& trouble : troubles) {
+    SCOPED_TRACE(trouble.name);
+    fs::remove(file_);
+    auto store = Open();
+    ASSERT_TRUE(store->SetFloat("Coins", 500));
+    ASSERT_TRUE(store->Flush());
+    trouble.begin(file_);
+    EXPECT_FALSE(store->SetFloat("Coins", 490));
+    EXPECT_FALSE(store->SetInt("Level", 2)) << "held while the file is left alone";
+    EXPECT_EQ(store->GetFloat("Coins"), 490);
+    EXPECT_TRUE(store->HoldsUnsavedChanges());
+    trouble.end();
+    EXPECT_EQ(Open()->GetFloat("Coins"), 500) << "the refused value never reached the file";
+
+    std::this_thread::sleep_for(DurablePrefStore::kRetryPause + std::chrono::milliseconds(50));
+    EXPECT_TRUE(store->SetString("Name", "Ana")) << "the next change after the pause writes everything";
+    EXPECT_FALSE(store->HoldsUnsavedChanges());
+    auto reopened = Open();
+    EXPECT_EQ(reopened->GetFloat("Coins"), 490);
+    EXPECT_EQ(reopened->GetInt("Level"), 2);
+    EXPECT_EQ(reopened->GetString("Name"), "Ana");
+    const auto lines = log_.TakeRecent();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_NE(lines[0].find(": write of \"Coins\" failed ("), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("changes are held in memory"), std::string::npos) << lines[1];
+    EXPECT_NE(lines.back().find("saving again (3 held changes written)"), std::string::npos) << lines.back();
+  }
 }
 
 std::string RandomBytes(size_t count, uint32_t seed) {

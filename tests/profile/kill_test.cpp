@@ -1,7 +1,8 @@
 // Crash safety of the balance: a headless game spinning the slot machine is killed with SIGKILL at
 // random moments. Each time, the store must open intact and hold the balance of the last write the
-// game logged as done (the first-run value, each AddCoins, each save), or of the very next one when
-// the kill came between the write and its log line.
+// game logged as done (the first-run value, each price taken, each AddCoins, each save), or of the
+// very next one when the kill came between the write and its log line. A kill after a losing spin
+// must not give its price back.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -43,13 +44,14 @@ fs::path WriteSpinScript(const fs::path& folder) {
   return script;
 }
 
-// Starts the game headless on its own data folder, with its output thrown away.
-pid_t StartGame(const fs::path& script, const fs::path& userDir) {
+// Starts the game headless on its own data folder, with its log output thrown away and its
+// script output thrown away too, or sent to `printed` when that is a descriptor.
+pid_t StartGame(const fs::path& script, const fs::path& userDir, int printed = -1) {
   const std::string scriptArg = script.string(), dirArg = userDir.string();
   const pid_t child = fork();
   if (child == 0) {
     const int null = open("/dev/null", O_WRONLY);
-    dup2(null, STDOUT_FILENO);
+    dup2(printed >= 0 ? printed : null, STDOUT_FILENO);
     dup2(null, STDERR_FILENO);
     execl(STARVAULT_BINARY, STARVAULT_BINARY, "--headless", "--seed", kSeed, "--data-dir", dirArg.c_str(),
           "--scene", "Reelhaven", "--script", scriptArg.c_str(), static_cast<char*>(nullptr));
@@ -139,6 +141,38 @@ TEST(KillTest, AGameKilledAtAnyMomentKeepsEveryCompletedBalanceWrite) {
     fs::remove_all(userDir, ignored);
   }
   EXPECT_GT(killedWithWrites, static_cast<size_t>(kKills / 4)) << "most kills came before any write";
+}
+
+// One losing spin on a fresh profile, its balance printed once the reels rest, then a long idle
+// in which the game is killed: the store must hold the balance with the price taken.
+TEST(KillTest, AKillAfterALosingSpinKeepsThePriceTaken) {
+  test::TempFolder folder;
+  const fs::path script = folder.path() / "lose.qa";
+  {
+    std::ofstream out(script);
+    out << "frames 1\nset UserData.doubleWinEnabled false\nforce-face 1,2,3,1,2,3,10,10,10\npress Spin\n"
+           "seconds 3\nprint UserData.coins\nseconds 36000\n";
+  }
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  const fs::path userDir = folder.path() / "player";
+  const pid_t game = StartGame(script, userDir, fds[1]);
+  close(fds[1]);
+  std::string printed;
+  char byte = 0;
+  while (printed.find('\n') == std::string::npos && read(fds[0], &byte, 1) == 1) printed += byte;
+  kill(game, SIGKILL);
+  int status = 0;
+  waitpid(game, &status, 0);
+  close(fds[0]);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the game ended before the kill, and its quit saved the balance";
+
+  const std::string prefix = "UserData.coins=";
+  ASSERT_EQ(printed.rfind(prefix, 0), 0u) << printed;
+  const std::string balance = printed.substr(prefix.size(), printed.size() - prefix.size() - 1);
+  ASSERT_LT(std::stof(balance), kFirstRunCoins) << "the spin did not lose";
+  auto store = OpenSqlitePrefStore(userDir / "prefs.sqlite", nullptr);
+  EXPECT_EQ(store->Describe(kCoins), balance) << "the price of the losing spin came back";
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <limits>
 
 #include "ads/ads.h"
 #include "platform/pref_store.h"
@@ -179,7 +181,7 @@ TEST(UserDataTest, QuitSavesSoTheNextStartOnTheSameFileHasIt) {
     profile.interstitialCounter = 2;
     profile.isMoreScatter = true;
     profile.moreScatterTimer = 3.5f;
-    profile.tempScatterFrequency = 7;
+    profile.tempScatterFrequency = 3;
     world.engine().Quit();
     EXPECT_TRUE(world.Logged("UserData quit"));
     EXPECT_TRUE(world.Logged("User prefs saved"));
@@ -246,6 +248,115 @@ TEST(UserDataTest, ADatabaseThatCannotBeReadIsKeptAsideAndTheGameStartsAfresh) {
   const auto lines = storeLog.TakeRecent();
   ASSERT_FALSE(lines.empty());
   EXPECT_NE(lines.front().find("damaged"), std::string::npos) << lines.front();
+}
+
+}  // namespace
+}  // namespace sv
+
+namespace sv {
+namespace {
+
+// One hostile value in an otherwise healthy store, and what the profile makes of it.
+struct HostileCase {
+  const char* name;
+  const char* key;
+  Value stored;
+  std::function<bool(const UserData&)> usable;  // the field after creation
+};
+
+TEST(UserDataTest, StoredValuesOutsideWhatTheGameCanUseAreLoggedAndReplacedByFirstRunValues) {
+  using F = std::numeric_limits<float>;
+  const HostileCase cases[] = {
+      {"negative coins", kCoins, Value{-5.0f}, [](const UserData& p) { return p.coins == 500; }},
+      {"NaN coins", kCoins, Value{F::quiet_NaN()}, [](const UserData& p) { return p.coins == 500; }},
+      {"infinite coins", kCoins, Value{F::infinity()}, [](const UserData& p) { return p.coins == 500; }},
+      {"coins past any balance", kCoins, Value{F::max()}, [](const UserData& p) { return p.coins == 500; }},
+      {"level zero", kLevel, Value{int32_t{0}}, [](const UserData& p) { return p.level == 1; }},
+      {"negative level", kLevel, Value{int32_t{-3}}, [](const UserData& p) { return p.level == 1; }},
+      {"threshold zero", kExperienceToLevel, Value{0.0f}, [](const UserData& p) { return p.experienceToLevel == 1000; }},
+      {"negative threshold", kExperienceToLevel, Value{-10.0f},
+       [](const UserData& p) { return p.experienceToLevel == 1000; }},
+      {"negative experience", kExperience, Value{-1.0f}, [](const UserData& p) { return p.experience == 0; }},
+      {"level start past its threshold", kLastLevelExperience, Value{5000.0f},
+       [](const UserData& p) { return p.lastLevelExperience == 0; }},
+      {"bonus game 99", kBonusGame, Value{int32_t{99}}, [](const UserData& p) { return p.bonusGame == 4; }},
+      {"bonus game -1", kBonusGame, Value{int32_t{-1}}, [](const UserData& p) { return p.bonusGame == 4; }},
+      {"bet index -1", kCurrentBet, Value{-1.0f}, [](const UserData& p) { return p.currentBet == 0; }},
+      {"bet index 1.5", kCurrentBet, Value{1.5f}, [](const UserData& p) { return p.currentBet == 0; }},
+      {"bet index 1e30", kCurrentBet, Value{1e30f}, [](const UserData& p) { return p.currentBet == 0; }},
+      {"bet index NaN", kCurrentBet, Value{F::quiet_NaN()}, [](const UserData& p) { return p.currentBet == 0; }},
+      {"bonus frequency 99", kTempBonusFrequency, Value{int32_t{99}},
+       [](const UserData& p) { return p.tempBonusFrequency == 0; }},
+      {"bonus frequency INT_MAX", kTempBonusFrequency, Value{std::numeric_limits<int32_t>::max()},
+       [](const UserData& p) { return p.tempBonusFrequency == 0; }},
+      {"scatter frequency -1", kTempScatterFrequency, Value{int32_t{-1}},
+       [](const UserData& p) { return p.tempScatterFrequency == 0; }},
+      {"double payout for a year", kDoubleWinPayoutTimer, Value{3.2e7f},
+       [](const UserData& p) { return p.doubleWinPayoutTimer == 0; }},
+      {"negative more-bonus time", kMoreBonusTimer, Value{-5.0f}, [](const UserData& p) { return p.moreBonusTimer == 0; }},
+      {"negative ad counter", kInterstitialCounter, Value{int32_t{-7}},
+       [](const UserData& p) { return p.interstitialCounter == 0; }},
+      {"negative review counter", kReviewCounter, Value{int32_t{-7}}, [](const UserData& p) { return p.reviewCounter == 2; }},
+      {"negative rating counter", kRateUsCounter, Value{int32_t{-7}}, [](const UserData& p) { return p.counterrateUs == 1; }},
+  };
+  for (const HostileCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Device device;
+    { ProfileWorld(device).MakeProfile(); }  // a healthy store from an earlier run
+    device.memory.raw()[c.key] = c.stored;
+    ProfileWorld world(device);
+    const UserData& profile = world.MakeProfile();
+    EXPECT_TRUE(c.usable(profile));
+    EXPECT_EQ(world.LinesStartingWith(std::string("Pref ") + c.key + " holds ").size(), 1u);
+  }
+}
+
+TEST(UserDataTest, CountersAtTheIntLimitStayThereInsteadOfWrapping) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  Device device;
+  { ProfileWorld(device).MakeProfile(); }
+  auto& raw = device.memory.raw();
+  raw[kLevel] = kMax;
+  raw[kReviewCounter] = kMax;
+  raw[kRateUsCounter] = kMax;
+  raw[kExperience] = 999.0f;
+  ProfileWorld world(device);
+  UserData& profile = world.MakeProfile();
+  EXPECT_EQ(profile.reviewCounter, kMax);
+  EXPECT_EQ(profile.counterrateUs, kMax);
+  EXPECT_EQ(raw[kReviewCounter], Value{kMax});
+  profile.AddExperience(1);  // reaches the threshold at the last level
+  EXPECT_EQ(profile.level, kMax);
+  EXPECT_EQ(world.levelText(), std::to_string(kMax));
+  EXPECT_TRUE(world.LinesStartingWith("Pref ").empty()) << "the limits themselves are usable values";
+}
+
+TEST(UserDataTest, AReplacedThresholdDoesNotLevelUpAtEverySpin) {
+  Device device;
+  { ProfileWorld(device).MakeProfile(); }
+  device.memory.raw()[kExperienceToLevel] = 0.0f;
+  device.memory.raw()[kExperience] = 10.0f;
+  ProfileWorld world(device);
+  UserData& profile = world.MakeProfile();
+  for (int spin = 0; spin < 20; ++spin) profile.AddExperience(3);
+  EXPECT_EQ(profile.level, 1);
+  EXPECT_EQ(world.expText(), "70 / 1000");
+}
+
+TEST(UserDataTest, ALastFreeBonusTheClockCannotHoldBecomesNow) {
+  const std::string beforeClocks = std::to_string(static_cast<int64_t>((uint64_t{1} << 63) | 500'000'000'000'000'000ull));
+  for (const std::string& stored : {std::string("0"), std::string("4611686018427387904"), beforeClocks}) {
+    SCOPED_TRACE(stored);
+    Device device;
+    { ProfileWorld(device).MakeProfile(); }
+    device.memory.raw()[kLastFreeBonus] = stored;
+    ProfileWorld world(device);
+    UserData& profile = world.MakeProfile();
+    EXPECT_EQ(profile.lastFreeBonusDate, LocalNow(world.clock()));
+    EXPECT_EQ(world.LinesStartingWith("Pref LastFreeBonus holds " + stored + ", not a date-time").size(), 1u);
+    world.Seconds(6);  // the free-bonus check compares it with now: no overflow, not ready
+    EXPECT_FALSE(profile.freeBonusActive);
+  }
 }
 
 }  // namespace

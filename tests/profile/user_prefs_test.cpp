@@ -19,18 +19,27 @@ using Value = MemoryPrefStore::Value;
 // Passes every call to a memory store and records writes and flushes in order.
 class RecordingStore final : public PrefStore {
  public:
-  void SetInt(const std::string& k, int32_t v) override { calls.push_back("int " + k); inner.SetInt(k, v); }
-  void SetFloat(const std::string& k, float v) override { calls.push_back("float " + k); inner.SetFloat(k, v); }
-  void SetString(const std::string& k, const std::string& v) override {
+  bool SetInt(const std::string& k, int32_t v) override {
+    calls.push_back("int " + k);
+    return inner.SetInt(k, v);
+  }
+  bool SetFloat(const std::string& k, float v) override {
+    calls.push_back("float " + k);
+    return inner.SetFloat(k, v);
+  }
+  bool SetString(const std::string& k, const std::string& v) override {
     calls.push_back("string " + k);
-    inner.SetString(k, v);
+    return inner.SetString(k, v);
   }
   int32_t GetInt(const std::string& k, int32_t f) const override { return inner.GetInt(k, f); }
   float GetFloat(const std::string& k, float f) const override { return inner.GetFloat(k, f); }
   std::string GetString(const std::string& k, const std::string& f) const override { return inner.GetString(k, f); }
   bool HasKey(const std::string& k) const override { return inner.HasKey(k); }
-  void DeleteKey(const std::string& k) override { inner.DeleteKey(k); }
-  void Flush() override { calls.push_back("flush"); }
+  bool DeleteKey(const std::string& k) override { return inner.DeleteKey(k); }
+  bool Flush() override {
+    calls.push_back("flush");
+    return true;
+  }
   std::string Describe(const std::string& k) const override { return inner.Describe(k); }
   MemoryPrefStore inner;
   std::vector<std::string> calls;
@@ -123,10 +132,10 @@ TEST(UserPrefsTest, SavePrefsWritesTheFourteenKeysInOrderThenFlushes) {
   profile.doubleWinPayout = true;
   profile.doubleWinPayoutTimer = 42.25f;
   profile.isMoreBonus = true;
-  profile.tempBonusFrequency = 6;
+  profile.tempBonusFrequency = 2;
   profile.moreBonusTimer = 77.5f;
   profile.isMoreScatter = true;
-  profile.tempScatterFrequency = 9;
+  profile.tempScatterFrequency = 1;
   profile.moreScatterTimer = 12;
   store.calls.clear();
   profile.SavePrefs();
