@@ -1,6 +1,9 @@
 // The bet buttons cycle the bet per line at both ends with the paytable following; the total bet
 // is the bet per line times the active lines, and a spin costs exactly that.
+#include <algorithm>
+
 #include "button_helpers.h"
+#include "profile/pref_keys.h"
 #include "slot/paytable.h"
 
 namespace sv::test {
@@ -77,6 +80,27 @@ TEST(SlotBets, AReloadedMachineShowsTheBetItWasLeftAt) {
   EXPECT_EQ(world.profile().currentBet, 2);
   EXPECT_EQ(world.TextOf("BetAmount"), "3");
   EXPECT_EQ(world.TextOf("Line1"), "9000");
+}
+
+TEST(SlotBets, AStoredBetIndexOutsideTheTableStartsAtTheLowestBet) {
+  struct Case {
+    float stored;
+    float used;
+    bool logged;
+  };
+  for (const Case& c : {Case{2, 2, false}, Case{3, 0, true}, Case{999, 0, true}}) {
+    SCOPED_TRACE(c.stored);
+    SlotWorld world;
+    world.engine().prefs().SetFloat(kCurrentBet, c.stored);
+    RidodEzora& slot = world.Start();
+    EXPECT_EQ(world.profile().currentBet, c.used);
+    EXPECT_EQ(slot.GetTotalBet(), c.used + 1);
+    const auto lines = world.log().History();
+    const bool logged = std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+      return line.starts_with("Stored bet index ") && line.ends_with(" is outside the bet table of 3; using 0");
+    });
+    EXPECT_EQ(logged, c.logged);
+  }
 }
 
 }  // namespace
