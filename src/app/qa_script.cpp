@@ -1,7 +1,10 @@
 #include "app/qa_script.h"
 
 #include <cmath>
+#include <optional>
 #include <sstream>
+#include <string>
+#include <utility>
 
 #include "app/game_app.h"
 #include "app/screenshot.h"
@@ -32,11 +35,44 @@ std::pair<std::string, std::string> SplitFirst(const std::string& s) {
   return {s.substr(0, space), Trim(s.substr(space + 1))};
 }
 
+// Longest a `frames`/`seconds` command runs and farthest a `clock` command moves: ten days of game
+// time, thirty years of wall clock. Past them the frame counter or the clock would overflow.
+constexpr double kMaxScriptSeconds = 10 * 86400.0;
+constexpr double kMaxClockSeconds = 30 * 365 * 86400.0;
+
 bool ParseNumber(const std::string& text, double& out) {
   if (text.empty()) return false;
   char* end = nullptr;
   out = std::strtod(text.c_str(), &end);
   return end && *end == '\0' && std::isfinite(out);
+}
+
+// The list field `name` of a component: finds its element count among the declared fields.
+class ListSizeFinder final : public FieldVisitor {
+ public:
+  explicit ListSizeFinder(std::string name) : name_(std::move(name)) {}
+  void Leaf(const char*, LeafRef, const FieldOptions&) override {}
+  void Link(const char*, LinkField&, const FieldOptions&) override {}
+  void Record(const char*, RecordField&, const FieldOptions&) override {}
+  void List(const char* name, ListField& list, const FieldOptions&) override {
+    if (!size && name_ == name) size = list.size();
+  }
+  std::optional<size_t> size;
+
+ private:
+  std::string name_;
+};
+
+// The symbols of the main slot machine in the scene (its "iconInfo"); 0 when there is none.
+size_t MachineSymbolCount(Engine& engine) {
+  for (GameObject* o : engine.Objects()) {
+    if (Component* machine = o->GetComponentByType("RidodEzora")) {
+      ListSizeFinder finder("iconInfo");
+      machine->Inspect(finder);
+      return finder.size.value_or(0);
+    }
+  }
+  return 0;
 }
 
 // The process-wide holder fields, printed and set by their class names.
@@ -124,6 +160,8 @@ std::string QaRunner::Execute(const QaCommand& c) {
   if (v == "frames" || v == "seconds") {
     double n = 0;
     if (!ParseNumber(c.rest, n) || n < 0) return v + " needs a number, got '" + c.rest + "'";
+    const double seconds = v == "frames" ? n * engine.deltaTime() : n;
+    if (seconds > kMaxScriptSeconds) return v + " " + c.rest + " runs longer than ten days of game time";
     Frames(v == "frames" ? std::lround(n) : static_cast<long>(FramesForSeconds(static_cast<float>(n), engine.deltaTime())));
     return "";
   }
@@ -161,6 +199,7 @@ std::string QaRunner::Execute(const QaCommand& c) {
     std::string text = c.rest;
     if (!text.empty() && text[0] == '+') text.erase(0, 1);
     if (!ParseNumber(text, s)) return "clock needs +SECONDS";
+    if (std::abs(s) > kMaxClockSeconds) return "clock " + c.rest + " moves the clock more than thirty years";
     if (!app_.manualClock()) return "the clock can only be moved headless";
     app_.manualClock()->Advance(s);
     return "";
@@ -194,6 +233,7 @@ std::string QaRunner::ForceFace(const std::string& rest) {
   bool slotHere = false;
   for (GameObject* o : engine.Objects()) slotHere |= o->GetComponentByType("RidodEzora") != nullptr;
   if (!slotHere) return "not available in this scene";
+  const size_t symbols = MachineSymbolCount(engine);
   auto [cellsText, blankPart] = SplitFirst(rest);
   ForcedFace face;
   std::istringstream cells(cellsText);
@@ -202,6 +242,8 @@ std::string QaRunner::ForceFace(const std::string& rest) {
   while (std::getline(cells, item, ',')) {
     double id = 0;
     if (count >= 9 || !ParseNumber(item, id) || id < 0 || id != std::floor(id)) return "force-face needs nine symbol IDs a,...,i";
+    if (id >= static_cast<double>(symbols))
+      return "force-face: no symbol " + item + " (the machine has " + std::to_string(symbols) + ")";
     face.cells[count++] = static_cast<int32_t>(id);
   }
   if (count != 9) return "force-face needs nine symbol IDs a,...,i";

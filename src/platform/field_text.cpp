@@ -28,7 +28,8 @@ std::string JoinNumbers(std::initializer_list<float> values) {
 bool ParseFloat(const std::string& text, float& out) {
   char* end = nullptr;
   const float v = std::strtof(text.c_str(), &end);
-  if (text.empty() || end == text.c_str() || *end != '\0') return false;
+  // NaN, infinities and numbers past the float range (which read as infinite) are refused.
+  if (text.empty() || end == text.c_str() || *end != '\0' || !std::isfinite(v)) return false;
   out = v;
   return true;
 }

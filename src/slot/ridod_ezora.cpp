@@ -12,8 +12,9 @@ void RidodEzora::Inspect(FieldVisitor& v) {
 
 void RidodEzora::InspectConfiguration(FieldVisitor& v) {
   // Machine file.
-  v.Field("iconsPerReel", iconsPerReel, AtLeast(1));
-  v.Field("iconsPerReelDifference", iconsPerReelDifference, AtLeast(0));
+  // Strip lengths: each position is an object built at every spin.
+  v.Field("iconsPerReel", iconsPerReel, Range(1, 200));
+  v.Field("iconsPerReelDifference", iconsPerReelDifference, Range(0, 50));
   v.Field("iconSize", iconSize, AtLeast(0));
   v.Field("reboundAmount", reboundAmount, AtLeast(0));
   v.Field("reboundSpeed", reboundSpeed, AtLeast(0));
@@ -52,16 +53,17 @@ void RidodEzora::InspectConfiguration(FieldVisitor& v) {
   v.Field("tempScatter", tempScatter, AtLeast(0));
 }
 
+// The reel count and the lists it sizes are printed only: a set could leave them disagreeing.
 void RidodEzora::InspectFixedValues(FieldVisitor& v) {
-  v.Field("numOfReels", numOfReels, kState);
+  v.Field("numOfReels", numOfReels, kReadOnly);
   v.Field("reelOffsetY", reelOffsetY, kState);
   v.Field("reelOffset", reelOffset, kState);
   v.Field("reelSpace", reelSpace, kState);
   v.Field("blankOffset", blankOffset, kState);
-  v.Field("betAmounts", betAmounts, kState);
+  v.Field("betAmounts", betAmounts, kReadOnly);
   v.Field("native_width", native_width, kState);
   v.Field("native_height", native_height, kState);
-  v.Field("blankReel", blankReel, kState);
+  v.Field("blankReel", blankReel, kReadOnly);
   v.Field("winBetButtonLight", winBetButtonLight, kState);
   v.Field("collectBonusButtonLight", collectBonusButtonLight, kState);
   v.Field("iconsSet", iconsSet, kState);
@@ -75,8 +77,8 @@ void RidodEzora::InspectState(FieldVisitor& v) {
   v.Field("longSpin", longSpin, kState);
   v.Field("slowSpeed", slowSpeed, kState);
   v.Field("bonusIconID", bonusIconID, kState);
-  v.Field("faceIcons", faceIcons, kState);
-  v.Field("prevFaceIcons", prevFaceIcons, kState);
+  v.Field("faceIcons", faceIcons, kReadOnly);
+  v.Field("prevFaceIcons", prevFaceIcons, kReadOnly);
   v.Field("curSpinSpeed", curSpinSpeed, kState);
   v.Field("spinsAudioCounter", spinsAudioCounter, kState);
   v.Field("tempBonusCounter", tempBonusCounter, kState);

@@ -12,8 +12,10 @@ namespace sv {
 int32_t RidodEzora::betIndex() const {
   const UserData* user = profile();
   if (!user || betAmounts.empty()) return 0;
-  const int32_t index = static_cast<int32_t>(user->currentBet);
-  return std::clamp(index, 0, static_cast<int32_t>(betAmounts.size()) - 1);
+  // Clamped while still a float: a huge or NaN index never reaches the integer conversion.
+  const float last = static_cast<float>(betAmounts.size() - 1);
+  const float index = user->currentBet >= 0 ? std::min(user->currentBet, last) : 0.0f;
+  return static_cast<int32_t>(index);
 }
 
 // A stored bet index past this machine's table (a save from other data, a damaged store) starts

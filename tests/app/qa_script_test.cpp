@@ -97,3 +97,67 @@ TEST_F(QaFixture, ScriptedWebAndClockAndFrames) {
 
 }  // namespace
 }  // namespace sv
+
+namespace sv {
+namespace {
+
+// The slot scene, for the commands that reach its machine and the profile.
+struct QaSlotFixture : QaFixture {
+  void SetUp() override {
+    AppOptions options;
+    options.headless = true;
+    options.memoryStore = true;
+    options.echoLog = false;
+    options.seed = 1;
+    options.userDir = dir;
+    options.startScene = "Reelhaven";
+    app = std::make_unique<GameApp>(options);
+    app->Start();
+  }
+};
+
+TEST_F(QaSlotFixture, HostileLinesAreErrorsAndLeaveTheGameAsItWas) {
+  struct Case {
+    const char* line;
+    const char* errorPart;
+  };
+  const std::vector<Case> cases = {
+      {"set RidodEzora.numOfReels 100", "read-only"},
+      {"set RidodEzora.faceIcons [1,2]", "read-only"},
+      {"set RidodEzora.iconsPerReel 1000000", "above the greatest value 200"},
+      {"set RidodEzora.iconsPerReel 0", "below the least value 1"},
+      {"set RidodEzora.iconsPerReel 2147483648", "not an integer"},
+      {"set RidodEzora.lineCount nan", "not an integer"},
+      {"set RidodEzora.lineCount 1e30", "not an integer"},
+      {"set UserData.coins nan", "not a number"},
+      {"set UserData.coins inf", "not a number"},
+      {"set UserData.coins 1e300", "not a number"},
+      {"set UserData.coins -5", "below the least value 0"},
+      {"set UserData.currentBet 1e30", "above the greatest value"},
+      {"set UserData.bonusGame 99", "above the greatest value 5"},
+      {"set UserData.tempBonusFrequency 2147483647", "above the greatest value 3"},
+      {"force-face 1e300,1,1,1,1,1,1,1,1", "no symbol 1e300"},
+      {"force-face 99,1,1,1,1,1,1,1,1", "no symbol 99"},
+      {"force-face -1,1,1,1,1,1,1,1,1", "nine symbol IDs"},
+      {"seconds 1e30", "longer than ten days"},
+      {"frames 1e300", "longer than ten days"},
+      {"clock +1e300", "more than thirty years"},
+      {"clock +-1e12", "more than thirty years"},
+      {"shot /nonexistent-folder/shot.png", "could not write"},
+  };
+  const std::string before = Run("print RidodEzora.numOfReels\nprint UserData.coins\nprint RidodEzora.iconsPerReel\n").second;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const auto [rc, out] = Run(c.line);
+    EXPECT_EQ(rc, 2);
+    EXPECT_EQ(out.rfind("error: line 1: ", 0), 0u) << out;
+    EXPECT_NE(out.find(c.errorPart), std::string::npos) << out;
+  }
+  EXPECT_EQ(Run("print RidodEzora.numOfReels\nprint UserData.coins\nprint RidodEzora.iconsPerReel\n").second, before);
+  const auto [rc, out] = Run("force-face 1,2,3,1,2,3,10,10,10\npress Spin\nseconds 3\nprint UserData.coins\n");
+  EXPECT_EQ(rc, 0) << out;
+  EXPECT_EQ(out, "UserData.coins=491\n") << "the machine still plays";
+}
+
+}  // namespace
+}  // namespace sv
