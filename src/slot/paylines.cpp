@@ -39,7 +39,8 @@ void RidodEzora::GenerateLineInfo() {
       if (!slot.sprite) continue;
       // A reel that rests blank-stopped at set-up sits a half row low; the anchors are the rows'
       // centres all the same, or the lines would miss the symbols for the whole session.
-      const float blankDrop = 2 * blankReel[r] * blankOffset;
+      const float blank = r < static_cast<int32_t>(blankReel.size()) ? blankReel[r] : 0.0f;
+      const float blankDrop = 2 * blank * blankOffset;
       linePositions[3 * r + k] = slot.sprite->position() + Vec3{0.5f * slot.size.x, blankDrop, -0.5f};
     }
   }

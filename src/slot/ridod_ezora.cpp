@@ -63,7 +63,7 @@ void RidodEzora::InspectFixedValues(FieldVisitor& v) {
   v.Field("betAmounts", betAmounts, kReadOnly);
   v.Field("native_width", native_width, kState);
   v.Field("native_height", native_height, kState);
-  v.Field("blankReel", blankReel, kReadOnly);
+  v.Field("blankReel", blankReel, kState);  // resized to the reel count before every use
   v.Field("winBetButtonLight", winBetButtonLight, kState);
   v.Field("collectBonusButtonLight", collectBonusButtonLight, kState);
   v.Field("iconsSet", iconsSet, kState);
