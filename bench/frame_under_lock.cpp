@@ -1,6 +1,7 @@
 // The slowest frame of the slot scene while it plays spins (each writes the balance twice) and
 // pauses (a full save and flush), with the store's file free (arg 0) or write-locked by another
-// connection for the whole run (arg 1). Reported as the counter worst_frame_ms.
+// connection for the whole run (arg 1). Reported as the counters worst_play_frame_ms (spins and
+// the frames between) and worst_pause_frame_ms (the frames that pause and resume).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -37,9 +38,14 @@ AppOptions Options(const fs::path& folder) {
   return options;
 }
 
-double WorstFrameMs(bool locked) {
+struct Worst {
+  double play = 0;
+  double pause = 0;
+};
+
+Worst WorstFrames(bool locked) {
   const fs::path folder = FreshFolder();
-  double worst = 0;
+  Worst worst;
   {
     GameApp app(Options(folder));
     app.Start();
@@ -51,22 +57,22 @@ double WorstFrameMs(bool locked) {
     }
     RidodEzora& slot = *app.engine().Find("SlotCamera")->GetComponent<RidodEzora>();
     if (UserData* user = FindProfile(app.engine())) user->doubleWinEnabled = false;
-    auto timed = [&](auto&& frame) {
+    auto timed = [](double& slowest, auto&& frame) {
       const auto start = Clock::now();
       frame();
-      worst = std::max(worst, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+      slowest = std::max(slowest, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     };
     for (int spin = 0; spin < kSpins; ++spin) {
-      timed([&] {
+      timed(worst.play, [&] {
         slot.StartSequence(slot.Spin(static_cast<float>(slot.lineCount) * slot.GetTotalBet()));
         app.Step();
       });
-      for (int frame = 0; frame < kFramesPerSpin; ++frame) timed([&] { app.Step(); });
-      timed([&] {
+      for (int frame = 0; frame < kFramesPerSpin; ++frame) timed(worst.play, [&] { app.Step(); });
+      timed(worst.pause, [&] {
         app.engine().Pause(true);
         app.Step();
       });
-      timed([&] {
+      timed(worst.pause, [&] {
         app.engine().Pause(false);
         app.Step();
       });
@@ -83,9 +89,14 @@ double WorstFrameMs(bool locked) {
 }
 
 void BM_WorstFrameWhileSaving(benchmark::State& state) {
-  double worst = 0;
-  for (auto _ : state) worst = std::max(worst, WorstFrameMs(state.range(0) != 0));
-  state.counters["worst_frame_ms"] = worst;
+  Worst worst;
+  for (auto _ : state) {
+    const Worst run = WorstFrames(state.range(0) != 0);
+    worst.play = std::max(worst.play, run.play);
+    worst.pause = std::max(worst.pause, run.pause);
+  }
+  state.counters["worst_play_frame_ms"] = worst.play;
+  state.counters["worst_pause_frame_ms"] = worst.pause;
 }
 BENCHMARK(BM_WorstFrameWhileSaving)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
 
