@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -60,6 +61,48 @@ TEST(CheckDataTest, TheCommandExitsWithOneOnProblems) {
   EXPECT_EQ(WEXITSTATUS(std::system(base.c_str())), 0);
   const std::string broken = std::string(STARVAULT_BINARY) + " --check-data --game-data " + data.root.string() + " > /dev/null 2>&1";
   EXPECT_EQ(WEXITSTATUS(std::system(broken.c_str())), 1);
+}
+
+}  // namespace
+}  // namespace sv
+
+namespace sv {
+namespace {
+
+TEST(CheckDataTest, AMachineThatCannotBePlayedIsNamedByFileKeyAndValue) {
+  using Json = nlohmann::json;
+  struct Case {
+    const char* name;
+    std::function<void(Json&)> edit;
+    std::string expected;  // a line of the report
+  };
+  const std::string file = "data/machines/reelhaven.json: ";
+  const std::vector<Case> cases = {
+      {"strip length missing", [](Json& j) { j.erase("iconsPerReel"); }, file + "iconsPerReel: missing key"},
+      {"strip length 0", [](Json& j) { j["iconsPerReel"] = 0; }, file + "iconsPerReel = 0: below the least value 1"},
+      {"strip length -5", [](Json& j) { j["iconsPerReel"] = -5; }, file + "iconsPerReel = -5: below the least value 1"},
+      {"strip length 1e6", [](Json& j) { j["iconsPerReel"] = 1000000; },
+       file + "iconsPerReel = 1000000: above the greatest value 200"},
+      {"strip length INT_MAX", [](Json& j) { j["iconsPerReel"] = 2147483647; },
+       file + "iconsPerReel = 2147483647: above the greatest value 200"},
+      {"no symbols", [](Json& j) { j["iconInfo"] = Json::array(); },
+       file + "iconInfo = [0 entries]: needs 11 to 16 symbols (IDs 0 to 10 each have a role in the paytable)"},
+      {"one symbol", [](Json& j) { j["iconInfo"] = Json::array({j["iconInfo"][0]}); },
+       file + "iconInfo = [1 entry]: needs 11 to 16 symbols (IDs 0 to 10 each have a role in the paytable)"},
+      {"no paylines", [](Json& j) { j["linesInfo"]["lineInfo"] = Json::array(); },
+       file + "linesInfo.lineInfo = [0 entries]: needs at least one payline"},
+      {"highest bet 0", [](Json& j) { j["maxBet"] = 0; }, file + "maxBet = 0: below the least value 1"},
+      {"no prize factors", [](Json& j) { j["bonus"]["winningAmounts"] = Json::array(); },
+       file + "bonus.winningAmounts = [0 entries]: needs at least one prize factor"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DataCopy data;
+    data.Edit("machines/reelhaven.json", c.edit);
+    std::ostringstream out;
+    EXPECT_GE(CheckData(data.root, out), 1);
+    EXPECT_NE(out.str().find(c.expected + "\n"), std::string::npos) << out.str();
+  }
 }
 
 }  // namespace
