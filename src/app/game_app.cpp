@@ -66,6 +66,7 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
 
   RegisterGameComponents(types_);
   RegisterGameScenes(scenes_, types_);
+  RegisterGameQaHooks(qaHooks_);
 
   EngineServices services;
   services.prefs = prefs_.get();

@@ -13,6 +13,7 @@
 #include "platform/engine.h"
 #include "platform/gui.h"
 #include "platform/rendering.h"
+#include "platform/qa_hooks.h"
 #include "platform/scene_builder.h"
 #include "platform/scene_registry.h"
 #include "platform/sprite_catalog_loader.h"
@@ -56,6 +57,9 @@ class GameApp {
   const SceneRegistry& scenes() const { return scenes_; }
   // Tests add stand-in scenes for the ones a feature loads.
   SceneRegistry& scenes() { return scenes_; }
+  // The QA commands and records the game folders registered.
+  const QaHooks& qaHooks() const { return qaHooks_; }
+  QaHooks& qaHooks() { return qaHooks_; }
   const SoundBank& sounds() const { return sounds_; }
   // Each sprite's SVG file (relative to data/art/), for the renderers.
   const SpriteFiles& spriteFiles() const { return spriteFiles_; }
@@ -86,6 +90,7 @@ class GameApp {
   std::unique_ptr<Gui> gui_;
   ComponentTypes types_;
   SceneRegistry scenes_;
+  QaHooks qaHooks_;
   SoundBank sounds_;
   SpriteFiles spriteFiles_;
   std::unique_ptr<Engine> engine_;

@@ -1,12 +1,15 @@
 #include "app/qa_script.h"
 
 #include <cmath>
+#include <functional>
 #include <optional>
+#include <tuple>
 #include <sstream>
 #include <string>
 #include <utility>
 
 #include "app/game_app.h"
+#include "app/qa_object_names.h"
 #include "app/screenshot.h"
 #include "platform/ad_networks.h"
 #include "platform/collider3d.h"
@@ -14,8 +17,6 @@
 #include "platform/scene_builder.h"
 #include "platform/rendering.h"
 #include "platform/scripted_web_client.h"
-#include "profile/bonus_holders.h"
-#include "slot/forced_face.h"
 
 namespace sv {
 
@@ -35,11 +36,6 @@ std::pair<std::string, std::string> SplitFirst(const std::string& s) {
   return {s.substr(0, space), Trim(s.substr(space + 1))};
 }
 
-// Longest a `frames`/`seconds` command runs and farthest a `clock` command moves: ten days of game
-// time, thirty years of wall clock. Past them the frame counter or the clock would overflow.
-constexpr double kMaxScriptSeconds = 10 * 86400.0;
-constexpr double kMaxClockSeconds = 30 * 365 * 86400.0;
-
 bool ParseNumber(const std::string& text, double& out) {
   if (text.empty()) return false;
   char* end = nullptr;
@@ -47,75 +43,43 @@ bool ParseNumber(const std::string& text, double& out) {
   return end && *end == '\0' && std::isfinite(out);
 }
 
-// The list field `name` of a component: finds its element count among the declared fields.
-class ListSizeFinder final : public FieldVisitor {
- public:
-  explicit ListSizeFinder(std::string name) : name_(std::move(name)) {}
-  void Leaf(const char*, LeafRef, const FieldOptions&) override {}
-  void Link(const char*, LinkField&, const FieldOptions&) override {}
-  void Record(const char*, RecordField&, const FieldOptions&) override {}
-  void List(const char* name, ListField& list, const FieldOptions&) override {
-    if (!size && name_ == name) size = list.size();
-  }
-  std::optional<size_t> size;
+// Longest a `frames`/`seconds` command runs and farthest a `clock` command moves: ten days of game
+// time, thirty years of wall clock. Past them the frame counter or the clock would overflow.
+constexpr double kMaxScriptSeconds = 10 * 86400.0;
+constexpr double kMaxClockSeconds = 30 * 365 * 86400.0;
 
- private:
-  std::string name_;
-};
-
-// The symbols of the main slot machine in the scene (its "iconInfo"); 0 when there is none.
-size_t MachineSymbolCount(Engine& engine) {
-  for (GameObject* o : engine.Objects()) {
-    if (Component* machine = o->GetComponentByType("RidodEzora")) {
-      ListSizeFinder finder("iconInfo");
-      machine->Inspect(finder);
-      return finder.size.value_or(0);
-    }
+// Index of the "end" that closes the block opened at `open` ("repeat"), or commands.size().
+size_t BlockEnd(const std::vector<QaCommand>& commands, size_t open) {
+  int depth = 0;
+  for (size_t i = open; i < commands.size(); ++i) {
+    if (commands[i].verb == "repeat") ++depth;
+    if (commands[i].verb == "end" && --depth == 0) return i;
   }
-  return 0;
+  return commands.size();
 }
 
-// The process-wide holder fields, printed and set by their class names.
-float* HolderFloat(Engine& engine, const std::string& path) {
-  BonusHolderCoins& h = HolderCoins(engine);
-  if (path == "WheelScore.coins") return &h.wheelCoins;
-  if (path == "MemoryScore.coins") return &h.memoryCoins;
-  if (path == "BetScore.coins") return &h.betCoins;
-  if (path == "Score.coins") return &h.scoreCoins;
-  return nullptr;
+std::string Triple(Vec3 v) { return FormatNumber(v.x) + "," + FormatNumber(v.y) + "," + FormatNumber(v.z); }
+
+// Euler angles to 1/10000 of a degree, in [0, 360): the float noise of the conversion is dropped.
+Vec3 RoundedDegrees(Vec3 euler) {
+  auto round = [](float degrees) {
+    const double r = std::round(static_cast<double>(degrees) * 1e4) / 1e4;
+    return static_cast<float>(r >= 360 ? r - 360 : r);
+  };
+  return {round(euler.x), round(euler.y), round(euler.z)};
 }
 
-// "Object/Component.field" or "Component.field": the component, or nullptr.
-Component* ResolveComponent(Engine& engine, const std::string& path, std::string& field, std::string& error) {
-  const auto dot = path.rfind('.');
-  if (dot == std::string::npos) {
-    error = "expected Component.field: " + path;
-    return nullptr;
+// `gui-choose LABEL ITEM` or `gui-choose "LABEL WITH SPACES" ITEM`.
+bool SplitChoice(const std::string& rest, std::string& label, std::string& item) {
+  if (!rest.empty() && rest[0] == '"') {
+    const auto close = rest.find('"', 1);
+    if (close == std::string::npos) return false;
+    label = rest.substr(1, close - 1);
+    item = Trim(rest.substr(close + 1));
+  } else {
+    std::tie(label, item) = SplitFirst(rest);
   }
-  field = path.substr(dot + 1);
-  std::string type = path.substr(0, dot);
-  std::string objectName;
-  if (const auto slash = type.find('/'); slash != std::string::npos) {
-    objectName = type.substr(0, slash);
-    type = type.substr(slash + 1);
-  }
-  if (!objectName.empty()) {
-    GameObject* o = engine.Find(objectName);
-    if (!o) {
-      error = "no active object " + objectName;
-      return nullptr;
-    }
-    Component* c = o->GetComponentByType(type);
-    if (!c) error = "object " + objectName + " has no " + type;
-    return c;
-  }
-  // First in the scene, then among persistent objects.
-  for (int persistentPass = 0; persistentPass < 2; ++persistentPass)
-    for (GameObject* o : engine.Objects())
-      if (o->persistent() == (persistentPass == 1) && o->ActiveInHierarchy())
-        if (Component* c = o->GetComponentByType(type)) return c;
-  error = "no active " + type;
-  return nullptr;
+  return !label.empty() && !item.empty();
 }
 
 }  // namespace
@@ -136,18 +100,35 @@ std::vector<QaCommand> ParseQaScript(const std::string& text) {
 }
 
 int QaRunner::Run(const std::vector<QaCommand>& commands) {
-  for (const QaCommand& c : commands) {
-    const std::string error = Execute(c);
-    if (!error.empty()) {
-      out_ << "error: line " << c.line << ": " << error << "\n";
+  std::string error;
+  int line = 0;
+  RunBlock(commands, 0, commands.size(), error, line);
+  if (!error.empty()) out_ << "error: line " << line << ": " << error << "\n";
+  out_.flush();
+  return error.empty() ? 0 : 2;
+}
+
+void QaRunner::RunBlock(const std::vector<QaCommand>& commands, size_t begin, size_t end, std::string& error,
+                        int& line) {
+  for (size_t i = begin; i < end && error.empty() && !quit_; ++i) {
+    const QaCommand& c = commands[i];
+    line = c.line;
+    if (c.verb == "end") {
+      error = "end without repeat";
+    } else if (c.verb == "repeat") {
+      double times = 0;
+      const size_t close = BlockEnd(commands, i);
+      if (!ParseNumber(c.rest, times) || times < 0 || times != std::floor(times)) error = "repeat needs a count N";
+      else if (close >= end) error = "repeat without end";
+      for (long k = 0; k < static_cast<long>(times) && error.empty() && !quit_; ++k)
+        RunBlock(commands, i + 1, close, error, line);
+      i = close;
+    } else {
+      error = Execute(c);
+      // What a command printed is out before the next one runs, so a watcher sees it at once.
       out_.flush();
-      return 2;
     }
-    // What a command printed is out before the next one runs, so a watcher sees it at once.
-    out_.flush();
-    if (quit_) break;
   }
-  return 0;
 }
 
 void QaRunner::Frames(long count) {
@@ -212,8 +193,6 @@ std::string QaRunner::Execute(const QaCommand& c) {
     else app_.scriptedWeb()->Fail(prefix, answer);
     return "";
   }
-  if (v == "force-face") return ForceFace(c.rest);
-  if (v == "force-grid") return "not available in this scene";
   if (v == "set") {
     auto [path, value] = SplitFirst(c.rest);
     return SetField(path, value);
@@ -225,49 +204,17 @@ std::string QaRunner::Execute(const QaCommand& c) {
     if (!SaveScreenshot(engine, &app_.gui(), art, c.rest, &engine.log())) return "could not write " + c.rest;
     return "";
   }
+  if (v == "gui-choose") return ChooseGui(c.rest);
+  if (const QaHooks::Command* command = app_.qaHooks().FindCommand(v)) {
+    QaContext context{engine, out_, [this](long n) { Frames(n); }};
+    return (*command)(context, c.rest);
+  }
   return "unknown command " + v;
-}
-
-std::string QaRunner::ForceFace(const std::string& rest) {
-  Engine& engine = app_.engine();
-  bool slotHere = false;
-  for (GameObject* o : engine.Objects()) slotHere |= o->GetComponentByType("RidodEzora") != nullptr;
-  if (!slotHere) return "not available in this scene";
-  const size_t symbols = MachineSymbolCount(engine);
-  auto [cellsText, blankPart] = SplitFirst(rest);
-  ForcedFace face;
-  std::istringstream cells(cellsText);
-  std::string item;
-  size_t count = 0;
-  while (std::getline(cells, item, ',')) {
-    double id = 0;
-    if (count >= 9 || !ParseNumber(item, id) || id < 0 || id != std::floor(id)) return "force-face needs nine symbol IDs a,...,i";
-    if (id >= static_cast<double>(symbols))
-      return "force-face: no symbol " + item + " (the machine has " + std::to_string(symbols) + ")";
-    face.cells[count++] = static_cast<int32_t>(id);
-  }
-  if (count != 9) return "force-face needs nine symbol IDs a,...,i";
-  if (!blankPart.empty()) {
-    auto [word, values] = SplitFirst(blankPart);
-    std::istringstream blanks(values);
-    size_t reels = 0;
-    while (word == "blank" && std::getline(blanks, item, ',')) {
-      double b = 0;
-      if (reels >= 3 || !ParseNumber(item, b)) return "blank needs x,y,z";
-      // 1 (or 0.5) marks a blank-stopped reel.
-      face.blanks[reels++] = b != 0 ? 0.5f : 0.0f;
-    }
-    if (word != "blank" || reels != 3) return "expected blank x,y,z after the face";
-    face.hasBlanks = true;
-  }
-  face.pending = true;
-  engine.process().Get<ForcedFace>() = face;
-  return "";
 }
 
 std::string QaRunner::PressObject(const std::string& name) {
   Engine& engine = app_.engine();
-  GameObject* object = engine.Find(name);
+  GameObject* object = FindQaObject(engine, name);
   if (!object) return "no active object " + name;
   Camera* camera = engine.MainCamera();
   if (!camera) return "no camera to press through";
@@ -300,43 +247,65 @@ std::string QaRunner::PressGui(const std::string& text) {
   return "";
 }
 
+std::string QaRunner::ChooseGui(const std::string& rest) {
+  std::string label, item;
+  if (!SplitChoice(rest, label, item)) return "gui-choose needs LABEL ITEM";
+  if (!app_.gui().ChooseItem(label, item)) return "no GUI combo \"" + label + "\" with the item \"" + item + "\" is drawn";
+  for (int i = 0; i < 4 && app_.gui().PressPending(); ++i) Frames(1);
+  return "";
+}
+
+std::string QaRunner::PrintTransform(const std::string& name) {
+  GameObject* o = FindQaObject(app_.engine(), name);
+  if (!o) return "no active object " + name;
+  out_ << "transform " << name << " position=" << Triple(o->position()) << " rotation="
+       << Triple(RoundedDegrees(o->rotation().EulerAngles())) << " scale=" << Triple(o->transform.localScale) << "\n";
+  return "";
+}
+
 std::string QaRunner::PrintField(const std::string& path) {
-  Engine& engine = app_.engine();
-  if (float* f = HolderFloat(engine, path)) {
-    out_ << path << "=" << FormatNumber(*f) << "\n";
-    return "";
-  }
-  if (path == "BetScore.isBetGame") {
-    out_ << path << "=" << (BetScore::isBetGame(engine) ? "true" : "false") << "\n";
-    return "";
-  }
-  std::string field, error;
-  Component* c = ResolveComponent(engine, path, field, error);
-  if (!c) return error;
-  const auto value = sv::PrintField(*c, field);
-  if (!value) return std::string(c->TypeName()) + " has no field " + field;
+  std::string error;
+  const std::optional<std::string> value = FieldAt(path, [&](RecordField& fields, const std::string& field) {
+    const auto printed = PrintPath(fields, field);
+    if (!printed) error = "no field " + field;
+    return printed;
+  }, error);
+  if (!value) return error;
   out_ << path << "=" << *value << "\n";
   return "";
 }
 
 std::string QaRunner::SetField(const std::string& path, const std::string& value) {
   Engine& engine = app_.engine();
-  if (float* f = HolderFloat(engine, path)) {
-    double n = 0;
-    if (!ParseNumber(value, n)) return "not a number: " + value;
-    *f = static_cast<float>(n);
+  const SetContext context{EngineAssets(engine), [&engine](const std::string& name) { return FindQaObject(engine, name); }};
+  std::string error;
+  FieldAt(path, [&](RecordField& fields, const std::string& field) -> std::optional<std::string> {
+    error = SetPath(fields, field, value, context);
     return "";
+  }, error);
+  return error;
+}
+
+std::optional<std::string> QaRunner::FieldAt(
+    const std::string& path, const std::function<std::optional<std::string>(RecordField&, const std::string&)>& use,
+    std::string& error) {
+  Engine& engine = app_.engine();
+  QaFieldPath parts;
+  if (!SplitQaFieldPath(path, parts)) {
+    error = "expected Component.field: " + path;
+    return std::nullopt;
   }
-  if (path == "BetScore.isBetGame") {
-    if (value != "true" && value != "false") return "not a boolean: " + value;
-    BetScore::isBetGame(engine) = value == "true";
-    return "";
-  }
-  std::string field, error;
-  Component* c = ResolveComponent(engine, path, field, error);
-  if (!c) return error;
-  const SetContext context{EngineAssets(engine), [&engine](const std::string& name) { return engine.Find(name); }};
-  return sv::SetField(*c, field, value, context);
+  if (parts.object.empty())
+    if (const QaHooks::RecordFields* record = app_.qaHooks().FindRecord(parts.type)) {
+      ProcessRecord fields(*record, engine);
+      return use(fields, parts.field);
+    }
+  Component* c = FindQaComponent(engine, parts, error);
+  if (!c) return std::nullopt;
+  RecordView<Component> fields(*c);
+  auto result = use(fields, parts.field);
+  if (!result && error == "no field " + parts.field) error = std::string(c->TypeName()) + " has no field " + parts.field;
+  return result;
 }
 
 std::string QaRunner::Print(const std::string& what) {
@@ -344,8 +313,10 @@ std::string QaRunner::Print(const std::string& what) {
   auto [kind, arg] = SplitFirst(what);
   if (kind == "scene") {
     out_ << "scene=" << engine.sceneName() << "\n";
+  } else if (kind == "transform") {
+    return PrintTransform(arg);
   } else if (kind == "text") {
-    GameObject* o = engine.Find(arg);
+    GameObject* o = FindQaObject(engine, arg);
     if (!o) return "no active object " + arg;
     auto* text = o->GetComponent<TextMesh>();
     if (!text) return "object " + arg + " shows no text";
@@ -359,7 +330,9 @@ std::string QaRunner::Print(const std::string& what) {
     for (const GuiItem& item : app_.gui().LastPassItems()) {
       out_ << "gui " << item.kind << " \"" << (item.text.empty() ? item.texture : item.text) << "\" "
            << FormatNumber(item.rect.x) << " " << FormatNumber(item.rect.y) << " " << FormatNumber(item.rect.w)
-           << " " << FormatNumber(item.rect.h) << "\n";
+           << " " << FormatNumber(item.rect.h);
+      if (item.kind == "combo") out_ << " item=\"" << item.chosen << "\"";
+      out_ << "\n";
     }
   } else if (kind == "ads") {
     for (const AdCall& call : AdNetworksOf(engine).calls.TakeNew()) out_ << call.ToString() << "\n";

@@ -2,10 +2,14 @@
 // The QA script language of headless runs: one command per line, '#' starts a comment.
 //   frames N | seconds S | scene NAME | press NAME | tap X Y | gui TEXT | type TEXT | key back
 //   pause | resume | quit | clock +S | web-reply PREFIX TEXT | web-fail PREFIX ERROR
-//   force-face a,...,i [blank x,y,z] | force-grid a,...,o | set Component.field VALUE
+//   set Component.field VALUE
 //   print Component.field | print text NAME | print gui | print log | print pref KEY
-//   print scene | print objects | print notifications | shot FILE.png
+//   print scene | print objects | print notifications | print transform NAME | shot FILE.png
+//   gui-choose LABEL ITEM | repeat N ... end | the commands game folders register (force-face, ...)
+// An object name NAME#K is the K-th active object called NAME (0-based, creation order).
 // Input commands run the frames they need: press, tap and gui two (down, then up); key one.
+#include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -13,6 +17,7 @@
 namespace sv {
 
 class GameApp;
+class RecordField;
 
 struct QaCommand {
   int line = 0;
@@ -39,7 +44,14 @@ class QaRunner {
   std::string PressObject(const std::string& name);
   std::string Tap(const std::string& rest);
   std::string PressGui(const std::string& text);
-  std::string ForceFace(const std::string& rest);
+  std::string ChooseGui(const std::string& rest);
+  std::string PrintTransform(const std::string& name);
+  // Runs `use` on the fields of the record or component a field path names; `error` says why not.
+  std::optional<std::string> FieldAt(
+      const std::string& path,
+      const std::function<std::optional<std::string>(RecordField&, const std::string&)>& use, std::string& error);
+  // Runs commands [begin, end), expanding `repeat N ... end` blocks; stops at the first error.
+  void RunBlock(const std::vector<QaCommand>& commands, size_t begin, size_t end, std::string& error, int& line);
   void Frames(long count);
 
   GameApp& app_;

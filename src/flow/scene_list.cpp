@@ -3,7 +3,9 @@
 #include "flow/engine_check.h"
 #include "minigames/horserace/horserace_types.h"
 #include "minigames/memory/memory_types.h"
+#include "profile/bonus_holders_qa.h"
 #include "profile/profile_types.h"
+#include "slot/slot_qa.h"
 #include "slot/slot_types.h"
 
 namespace sv {
@@ -36,6 +38,11 @@ void RegisterGameScenes(SceneRegistry& scenes, const ComponentTypes& types) {
   scenes.Add(DataScene("Reelhaven", "reelhaven.json", types));
   scenes.Add(DataScene("memorygame_c#", "memorygame.json", types));
   scenes.Add(DataScene("HorseRaceGame", "horserace.json", types));
+}
+
+void RegisterGameQaHooks(QaHooks& hooks) {
+  RegisterBonusHolderRecords(hooks);
+  RegisterSlotQaCommands(hooks);
 }
 
 const char* FirstScene() { return "Reelhaven"; }

@@ -29,10 +29,12 @@ class GuiFonts;
 
 // One item drawn in a pass, as recorded for tests and the QA script.
 struct GuiItem {
-  std::string kind;     // "box", "button", "label", "textfield", "texture"
-  std::string text;     // the text shown (a text field's value); empty for pictures
+  std::string kind;     // "box", "button", "label", "textfield", "texture", "combo"
+  std::string text;     // the text shown (a text field's value, a combo's label); empty for pictures
   Rect rect;            // screen pixels
   std::string texture;  // art name of the picture, empty for text items
+  std::vector<std::string> choices;  // a combo's items
+  std::string chosen;                // the item a combo shows
 };
 
 // How DrawTexture fits a picture into its rectangle.
@@ -100,6 +102,10 @@ class Gui {
   void Label(Rect rect, const std::string& text, const GuiStyle* style = nullptr);
   // A one-line text field; returns the text after this pass's editing. At most maxLength bytes.
   std::string TextField(Rect rect, const std::string& text, int maxLength, const GuiStyle* style = nullptr);
+  // A drop-down: a button showing items[selected] that opens the list of items below it. Returns
+  // the index chosen in this pass, else `selected`. Recorded as a "combo" item named `label`.
+  int Combo(Rect rect, const std::string& label, const std::vector<std::string>& items, int selected,
+            const GuiStyle* style = nullptr);
   // A picture, tinted by the colour and the content colour, times `alpha`.
   void DrawTexture(Rect rect, const GuiTexture& texture, GuiScaleMode mode = GuiScaleMode::StretchToFill,
                    float alpha = 1);
@@ -133,7 +139,10 @@ class Gui {
   // `text`): pointer down at its centre in the next pass, up in the one after, where the button
   // returns true. False when no such button was drawn.
   bool PressButton(const std::string& text);
-  bool PressPending() const { return input_.ClickPending(); }
+  bool PressPending() const { return input_.ClickPending() || !chosen_.empty(); }
+  // Chooses `item` of the combo labelled `label` in the last pass: that combo returns it in the
+  // next pass. False when no such combo, or no such item of it, was drawn.
+  bool ChooseItem(const std::string& label, const std::string& item);
 
   // --- Rendering and the developer overlay -----------------------------------------------------
   // The draw data of the last pass, valid until the next BeginPass; null before the first pass.
@@ -203,6 +212,8 @@ class Gui {
   std::string focusTarget_;           // id of the field that typing goes to
   std::string lastActiveField_;       // id of the field that last had the keyboard
   std::vector<std::string> fieldIds_, lastFieldIds_;
+  std::map<std::string, bool> openCombos_;  // by label: the list is shown
+  std::map<std::string, int> chosen_;       // by label: an item chosen from a script
 };
 
 }  // namespace sv

@@ -59,7 +59,13 @@ TEST_F(QaFixture, ErrorsNameTheLineAndStopTheRun) {
       {"print EngineCheckShowcase.nothing", "error: line 1: EngineCheckShowcase has no field nothing\n"},
       {"set EngineCheckShowcase.blinks many", "error: line 1: not an integer: many\n"},
       {"force-face 1,2,3,4,5,6,7,8,9", "error: line 1: not available in this scene\n"},
-      {"force-grid 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15", "error: line 1: not available in this scene\n"},
+      {"force-grid 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15", "error: line 1: unknown command force-grid\n"},
+      {"repeat 2\nframes 1", "error: line 1: repeat without end\n"},
+      {"frames 1\nend", "error: line 2: end without repeat\n"},
+      {"repeat x\nend", "error: line 1: repeat needs a count N\n"},
+      {"repeat 3\nframes 1\nbogus\nend", "error: line 3: unknown command bogus\n"},
+      {"print transform Nowhere", "error: line 1: no active object Nowhere\n"},
+      {"gui-choose Theme Neon", "error: line 1: no GUI combo \"Theme\" with the item \"Neon\" is drawn\n"},
       {"scene Atlantis", "error: line 1: unknown scene Atlantis\n"},
       {"key home", "error: line 1: unknown key home\n"},
   };
@@ -79,6 +85,49 @@ TEST_F(QaFixture, PrintsAndSetsFieldsHoldersPrefsAndTheScene) {
   EXPECT_EQ(out,
             "WheelScore.coins=250\nBetScore.isBetGame=true\nscene=EngineCheck\npref Coins=<missing>\n"
             "Showcase/EngineCheckShowcase.degreesPerSecond=2.5\n");
+}
+
+TEST_F(QaFixture, RepeatBlocksRunTheirBodyNTimesAndNest) {
+  const int64_t before = app->engine().frame();
+  const auto [rc, out] = Run("repeat 3\nframes 2\nrepeat 2\nframes 1\nend\nend\nrepeat 0\nbogus\nend\n");
+  EXPECT_EQ(rc, 0) << out;
+  EXPECT_EQ(app->engine().frame() - before, 3 * (2 + 2 * 1)) << "a count of 0 skips the body";
+}
+
+TEST_F(QaFixture, IndexedNamesAndTransformsNameTheKthActiveObject) {
+  Engine& engine = app->engine();
+  for (float x : {1.0f, 2.0f, 3.0f}) engine.CreateObject("Card").transform.localPosition = {x, 0.5f, 0};
+  engine.Find("Card")->SetActive(false);  // the first no longer counts
+  GameObject& last = *engine.Objects().back();
+  last.transform.localRotation = Quat::Euler(0, 0, 90);
+  last.transform.localScale = {2, 2, 1};
+  const auto [rc, out] = Run("print transform Card#0\nprint transform Card#1\nprint text Card#2\n");
+  EXPECT_EQ(out,
+            "transform Card#0 position=2,0.5,0 rotation=0,0,0 scale=1,1,1\n"
+            "transform Card#1 position=3,0.5,0 rotation=0,0,90 scale=2,2,1\n"
+            "error: line 3: no active object Card#2\n");
+  EXPECT_EQ(rc, 2);
+}
+
+TEST_F(QaFixture, CommandsAndRecordsRegisteredByTheGameAreDispatched) {
+  std::vector<std::string> calls;
+  app->qaHooks().AddCommand("stand-in", [&calls](QaContext& qa, const std::string& args) -> std::string {
+    calls.push_back(args);
+    qa.runFrames(2);
+    if (args == "bad") return "stand-in refuses bad";
+    qa.out << "stand-in ran\n";
+    return "";
+  });
+  int dice = 4;
+  app->qaHooks().AddRecord("DiceRegistry", [&dice](Engine&, FieldVisitor& v) { v.Field("count", dice, Range(1, 6)); });
+  const int64_t before = app->engine().frame();
+  const auto [rc, out] = Run("stand-in 1 2 3\nset DiceRegistry.count 5\nprint DiceRegistry.count\n"
+                             "set DiceRegistry.count 9\n");
+  EXPECT_EQ(out, "stand-in ran\nDiceRegistry.count=5\nerror: line 4: above the greatest value 6\n");
+  EXPECT_EQ(calls, std::vector<std::string>{"1 2 3"});
+  EXPECT_EQ(app->engine().frame() - before, 2);
+  EXPECT_EQ(dice, 5);
+  EXPECT_EQ(Run("stand-in bad").second, "error: line 1: stand-in refuses bad\n");
 }
 
 TEST_F(QaFixture, ScriptedWebAndClockAndFrames) {

@@ -1,0 +1,46 @@
+// The GUI's drop-down (combo): a head button and, while open, one button per item below it.
+#include <algorithm>
+
+#include "platform/gui.h"
+
+namespace sv {
+
+int Gui::Combo(Rect rect, const std::string& label, const std::vector<std::string>& items, int selected,
+               const GuiStyle* style) {
+  const GuiStyle& look = StyleOr(style, "button");
+  const bool inRange = selected >= 0 && static_cast<size_t>(selected) < items.size();
+  Record("combo", label, ToScreen(ApplyFixedSize(rect, look)));
+  items_.back().choices = items;
+  const std::string shown = inRange ? items[selected] : "";
+  items_.back().chosen = shown;
+
+  int result = selected;
+  if (auto it = chosen_.find(label); it != chosen_.end()) {
+    result = it->second;
+    chosen_.erase(it);
+  }
+  bool& open = openCombos_[label];
+  if (ButtonItem(rect, shown, nullptr, look)) open = !open;
+  if (!open) return result;
+  for (size_t i = 0; i < items.size(); ++i) {
+    const Rect row{rect.x, rect.y + rect.h * static_cast<float>(i + 1), rect.w, rect.h};
+    if (ButtonItem(row, items[i], nullptr, look)) {
+      result = static_cast<int>(i);
+      open = false;
+    }
+  }
+  return result;
+}
+
+bool Gui::ChooseItem(const std::string& label, const std::string& item) {
+  for (const GuiItem& drawn : lastItems_) {
+    if (drawn.kind != "combo" || drawn.text != label) continue;
+    const auto at = std::find(drawn.choices.begin(), drawn.choices.end(), item);
+    if (at == drawn.choices.end()) return false;
+    chosen_[label] = static_cast<int>(at - drawn.choices.begin());
+    return true;
+  }
+  return false;
+}
+
+}  // namespace sv
