@@ -1,0 +1,24 @@
+#pragma once
+// The dice's process-wide registry: it outlives the scene and is emptied only by Dice::Clear.
+#include <string>
+#include <vector>
+
+#include "minigames/dice/rolling_die.h"
+#include "platform/assets.h"
+
+namespace sv {
+
+class Engine;
+
+struct DiceRegistry {
+  bool rolling = true;                  // dice are queued or moving; true when the process starts
+  std::vector<RollingDie> rollQueue;    // made but not yet launched, in order
+  std::vector<RollingDie> allDice;      // every die thrown since the last Clear
+  std::vector<RollingDie> rollingDice;  // launched and not yet seen at rest
+  std::vector<std::string> matNames;    // the material cache: names ...
+  std::vector<MaterialPtr> materials;   // ... and materials, by the same index
+};
+
+DiceRegistry& DiceState(Engine& engine);
+
+}  // namespace sv

@@ -1,0 +1,72 @@
+#include "minigames/dice/die.h"
+
+#include <cmath>
+
+#include "platform/collider3d.h"
+#include "platform/engine.h"
+#include "platform/physics3d.h"
+
+namespace sv {
+
+namespace {
+constexpr float kStillThreshold = 0.1f;  // speed squared and angular speed squared
+constexpr int32_t kStillFramesNeeded = 8;  // in a row; one quiet frame can be the top of a bounce
+
+bool BodyQuiet(const Rigidbody3D& body) {
+  const Vec3 v = body.velocity(), w = body.angularVelocity();
+  return Dot(v, v) < kStillThreshold && Dot(w, w) < kStillThreshold;
+}
+}  // namespace
+
+bool Die::rolling() const {
+  return gameObject().GetComponent<Rigidbody3D>() && stillFrames_ < kStillFramesNeeded;
+}
+
+bool Die::localHit() {
+  auto* collider = gameObject().GetComponent<Collider3D>();
+  if (!collider) return false;
+  GameObject& o = gameObject();
+  const float s = Length(o.transform.localScale);
+  const Ray down{o.position() + Vec3{0, 2 * s, 0}, {0, -1, 0}};
+  const auto hit = engine().Subsystem<PhysicsWorld3D>().RaycastCollider(*collider, down, 3 * s);
+  if (!hit) return false;
+  localHitNormalized = Normalized(o.InverseTransformPoint(hit->point));
+  return true;
+}
+
+void Die::GetValue() {
+  value = 0;
+  float best = 1.0f;
+  for (int32_t side = 1;; ++side) {
+    const Vec3 v = HitVector(side);
+    if (v == Vec3{}) break;
+    const Vec3 t = localHitNormalized;
+    if (!valid(t.x, v.x) || !valid(t.y, v.y) || !valid(t.z, v.z)) continue;
+    const float d = std::fabs(t.x - v.x) + std::fabs(t.y - v.y) + std::fabs(t.z - v.z);
+    if (d < best) {
+      value = side;
+      best = d;
+    }
+  }
+}
+
+bool Die::valid(float t, float v) const { return v - validMargin < t && t < v + validMargin; }
+
+Vec3 Die::HitVector(int32_t) const { return {}; }
+
+void Die::OnFrame() {
+  if (const auto* body = gameObject().GetComponent<Rigidbody3D>())
+    stillFrames_ = BodyQuiet(*body) ? stillFrames_ + 1 : 0;
+  if (rolling() && !forceRead_) return;
+  if (localHit()) GetValue();
+}
+
+void Die::Inspect(FieldVisitor& v) {
+  v.Field("value", value);
+  v.Field("localHitNormalized", localHitNormalized);
+  v.Field("validMargin", validMargin);
+  bool moving = rolling();
+  v.Field("rolling", moving);
+}
+
+}  // namespace sv
