@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/text_markup.h"
+#include "app/mesh_lighting.h"
 #include "platform/game_object.h"
 #include "platform/rendering.h"
 
@@ -92,6 +93,7 @@ namespace {
 struct MeshSurface {
   SDL_Texture* texture = nullptr;
   Color color;
+  bool lit = false;
 };
 
 struct MeshTriangle {
@@ -120,6 +122,7 @@ std::vector<MeshSurface> Surfaces(const MeshRenderer& r, const std::vector<Vec2>
         r.materials.empty() ? nullptr : r.materials[std::min(i, r.materials.size() - 1)];
     if (!material) continue;
     surfaces[i].color = material->color;
+    surfaces[i].lit = material->lit && c.lighting;
     if (!material->texture.empty()) surfaces[i].texture = c.art.Get(material->texture, needed.x, needed.y).texture;
   }
   return surfaces;
@@ -141,6 +144,15 @@ std::vector<MeshTriangle> FarFirstTriangles(const Mesh& mesh, const std::vector<
   return triangles;
 }
 
+// The triangle's normal in mesh coordinates: its first vertex's normal, else from its winding.
+Vec3 TriangleNormal(const Mesh& mesh, const std::vector<int32_t>& tris, size_t first) {
+  const auto a = static_cast<size_t>(tris[first]);
+  if (mesh.normals.size() == mesh.vertices.size()) return mesh.normals[a];
+  const Vec3 p = mesh.vertices[a];
+  return Normalized(Cross(mesh.vertices[static_cast<size_t>(tris[first + 1])] - p,
+                          mesh.vertices[static_cast<size_t>(tris[first + 2])] - p));
+}
+
 }  // namespace
 
 void AddMesh(const MeshRenderer& r, DrawContext& c) {
@@ -159,16 +171,26 @@ void AddMesh(const MeshRenderer& r, DrawContext& c) {
   const std::vector<MeshSurface> surfaces = Surfaces(r, screen, c);
   const bool hasColors = mesh.colors.size() == view.size(), hasUv = mesh.uv.size() == view.size();
   const float depth = c.view.ToView(o.position()).z;
+  const bool anyLit = std::any_of(surfaces.begin(), surfaces.end(), [](const MeshSurface& s) { return s.lit; });
+  if (anyLit) AddMeshShadows(r, *c.lighting, c);
+  const Quat rotation = o.rotation();
   DrawItem* run = nullptr;
   size_t runSurface = 0;
   for (const MeshTriangle& t : FarFirstTriangles(mesh, view)) {
+    const MeshSurface& surface = surfaces[t.surface];
+    Color shade;
+    if (surface.lit) {
+      const Vec3 normal = rotation.Rotate(TriangleNormal(mesh, mesh.subMeshes[t.surface], t.first));
+      if (Dot(normal, c.view.forward()) >= 0) continue;  // faces away from the camera
+      shade = c.lighting->Shade(normal);
+    }
     if (!run || runSurface != t.surface) {
-      run = &c.list.Add(r.sortingOrder, depth, surfaces[t.surface].texture);
+      run = &c.list.Add(r.sortingOrder, depth, surface.texture);
       runSurface = t.surface;
     }
     for (size_t k = 0; k < 3; ++k) {
       const auto v = static_cast<size_t>(mesh.subMeshes[t.surface][t.first + k]);
-      const Color color = Multiply(hasColors ? mesh.colors[v] : Color{}, surfaces[t.surface].color);
+      const Color color = Multiply(Multiply(hasColors ? mesh.colors[v] : Color{}, surface.color), shade);
       // Mesh texture coordinates grow upwards from the picture's lower-left corner.
       const Vec2 uv = hasUv ? Vec2{mesh.uv[v].x, 1 - mesh.uv[v].y} : Vec2{};
       DrawList::AddVertex(*run, screen[v], uv, ToSdlColor(color));

@@ -1,6 +1,7 @@
 #pragma once
 // Turns the rendering components of one object into draw items for one camera: sprites as
-// textured quads, meshes as depth-sorted triangles, lines as quad strips with a soft glow, text
+// textured quads, meshes as depth-sorted triangles (lit ones shaded, back faces left out, with
+// shadows), lines as quad strips with a soft glow, text
 // meshes as text pictures, particles as small sprites, lights as additive radial glows. Whatever
 // the camera cannot see is left out (culled).
 #include <SDL.h>
@@ -21,6 +22,7 @@ class LineRenderer;
 class TextMesh;
 class ParticleEmitter;
 class Light;
+struct SceneLighting;
 
 // What gathering needs for one camera, and counters of what it did.
 struct DrawContext {
@@ -30,6 +32,7 @@ struct DrawContext {
   TextCache& text;
   const SpriteCatalog& sprites;
   SDL_Texture* glow = nullptr;  // the radial glow picture of lights
+  const SceneLighting* lighting = nullptr;  // the directional lights of lit meshes; none: unlit
   size_t culled = 0;
 };
 

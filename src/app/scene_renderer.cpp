@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/mesh_lighting.h"
 #include "app/scene_drawables.h"
 #include "app/view_projection.h"
 #include "platform/engine.h"
@@ -106,7 +107,8 @@ void SceneRenderer::RenderCamera(Engine& engine, const Camera& camera) {
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, bg.a);
     SDL_RenderFillRect(renderer_, &rect);
   }
-  DrawContext context{view, list_, art_, text_, engine.sprites(), glow_};
+  const SceneLighting lighting = GatherLighting(engine);
+  DrawContext context{view, list_, art_, text_, engine.sprites(), glow_, &lighting};
   Gather(engine, context);
   stats_.items += list_.size();
   stats_.culled += context.culled;

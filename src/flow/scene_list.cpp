@@ -3,6 +3,7 @@
 #include "flow/engine_check.h"
 #include "minigames/horserace/horserace_types.h"
 #include "minigames/memory/memory_types.h"
+#include "minigames/dice/dice_types.h"
 #include "profile/bonus_holders_qa.h"
 #include "profile/profile_types.h"
 #include "slot/slot_qa.h"
@@ -31,6 +32,7 @@ void RegisterGameComponents(ComponentTypes& types) {
   RegisterSlotComponents(types);
   RegisterMemoryComponents(types);
   RegisterHorseRaceComponents(types);
+  RegisterDiceComponents(types);
 }
 
 void RegisterGameScenes(SceneRegistry& scenes, const ComponentTypes& types) {
@@ -38,6 +40,7 @@ void RegisterGameScenes(SceneRegistry& scenes, const ComponentTypes& types) {
   scenes.Add(DataScene("Reelhaven", "reelhaven.json", types));
   scenes.Add(DataScene("memorygame_c#", "memorygame.json", types));
   scenes.Add(DataScene("HorseRaceGame", "horserace.json", types));
+  scenes.Add(DataScene("demoDice", "dice.json", types));
 }
 
 void RegisterGameQaHooks(QaHooks& hooks) {

@@ -57,9 +57,10 @@ void Dice::Clear(Engine& engine) {
 }
 
 bool Dice::IsRolling(Engine& engine) {
+  DiceRegistry& registry = DiceState(engine);
+  WatchRestedDice(registry);
   const int64_t giveUpFrames = FramesForSeconds(kGiveUpSeconds, engine.deltaTime());
-  auto& dice = DiceState(engine).rollingDice;
-  std::erase_if(dice, [&](const RollingDie& d) {
+  std::erase_if(registry.rollingDice, [&](const RollingDie& d) {
     if (!d.rolling()) return true;
     if (engine.frame() - d.launchFrame < giveUpFrames) return false;
     if (Die* die = d.die.get()) die->ForceRead();
@@ -67,7 +68,20 @@ bool Dice::IsRolling(Engine& engine) {
                       " s is read as it lies");
     return true;
   });
-  return !dice.empty();
+  return !registry.rollingDice.empty();
+}
+
+// A launched die seen at rest can be knocked by a later one; it is waited for again, or the
+// result would show while it still moves.
+void Dice::WatchRestedDice(DiceRegistry& registry) {
+  for (const RollingDie& d : registry.allDice) {
+    const Die* die = d.die.get();
+    if (!die || !die->gameObject().activeSelf() || die->givenUp() || !die->rolling()) continue;
+    const bool watched = std::any_of(registry.rollingDice.begin(), registry.rollingDice.end(),
+                                     [&](const RollingDie& r) { return r.die.get() == die; });
+    if (watched) continue;
+    registry.rollingDice.push_back(d);  // keeps its launch frame: the give-up bound still holds
+  }
 }
 
 void Dice::OnFrame() {
@@ -78,6 +92,8 @@ void Dice::OnFrame() {
     RollingDie die = registry.rollQueue.front();
     registry.rollQueue.erase(registry.rollQueue.begin());
     Launch(die);
+    for (RollingDie& thrown : registry.allDice)
+      if (thrown.gameObject.get() == die.gameObject.get()) thrown.launchFrame = die.launchFrame;
     registry.rollingDice.push_back(die);
     rollTime = 0;
   } else if (registry.rollQueue.empty() && !IsRolling(engine())) {

@@ -35,6 +35,7 @@ class Dice final : public Component {
   // Destroys every thrown die and empties the registry; `rolling` := false.
   static void Clear(Engine& engine);
   // Drops the launched dice that have come to rest (or were given up); whether any still move.
+  // A die knocked back into motion after it was seen at rest is waited for again.
   static bool IsRolling(Engine& engine);
   // The die builder: a copy of the die type's template at `position`, turned by `rotation`
   // (degrees), scaled to `scale`, its renderer given material(mat) when mat is not empty. Logs a
@@ -50,6 +51,7 @@ class Dice final : public Component {
   void Inspect(FieldVisitor& v) override;
 
  private:
+  static void WatchRestedDice(struct DiceRegistry& registry);
   void Launch(struct RollingDie& die);
 };
 

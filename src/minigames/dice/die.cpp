@@ -10,7 +10,8 @@ namespace sv {
 
 namespace {
 constexpr float kStillThreshold = 0.1f;  // speed squared and angular speed squared
-constexpr int32_t kStillFramesNeeded = 8;  // in a row; one quiet frame can be the top of a bounce
+constexpr int32_t kStillFramesNeeded = 15;  // in a row (a quarter second): a quiet frame can be the top of a
+                                            // bounce, or a die balanced on an edge before it tips
 
 bool BodyQuiet(const Rigidbody3D& body) {
   const Vec3 v = body.velocity(), w = body.angularVelocity();

@@ -33,6 +33,7 @@ class Die : public Component {
 
   // Reads the die as it lies even while it moves (a die that never came to rest).
   void ForceRead() { forceRead_ = true; }
+  bool givenUp() const { return forceRead_; }
 
   void OnFrame() override;
   void Inspect(FieldVisitor& v) override;
