@@ -145,8 +145,8 @@ def die_template(die_type, die_component):
 def game():
     return obj("DiceGame", components=[
         {"type": "DiceResources", "templates": ["d6", "d10"], "materials": [
-            {"path": "Materials/d6/d6-red-dots", "name": "d6-red-dots", "texture": "die_d6_red_dots"},
-            {"path": "Materials/d10/d10-ivory", "name": "d10-ivory", "color": "#fff8e7"}]},
+            {"path": "Materials/d6/d6-red-dots", "material": {"texture": "die_d6_red_dots", "lit": True}},
+            {"path": "Materials/d10/d10-ivory", "material": {"color": "#fff8e7", "lit": True}}]},
         {"type": "Dice", "rollSpeed": 0.25},
         {"type": "AppDemo", "DieType": "d6-red-dots", "endText": "endText", "startText": "startText",
          "scoreText": "scoreText", "TapHereText": "TapHereText", "WinAudio": "WinAudio", "RollAudio": "RollAudio",

@@ -43,11 +43,8 @@ struct Material {
   std::string name;
   Color color;
   std::string texture;  // art name of the main texture, "" for none
-<<<<<<< HEAD
-  void Inspect(FieldVisitor& v);
-=======
   bool lit = false;     // meshes: shaded by the scene's directional lights, back faces left out
->>>>>>> 5230db2 (The dice scene demoDice: felt table with walls and lid on Bullet, bevelled red dice with pips, lit and shadowed meshes, panels, back button, roll and win sounds; 200 seeded throws rest in view with even faces)
+  void Inspect(FieldVisitor& v);
 };
 using MaterialPtr = std::shared_ptr<Material>;
 inline MaterialPtr MakeMaterial(Color color = {}, std::string texture = "") {

@@ -23,6 +23,7 @@ void SpriteRenderer::Inspect(FieldVisitor& v) {
 void Material::Inspect(FieldVisitor& v) {
   v.Field("color", color);
   v.Field("texture", texture);
+  v.Field("lit", lit);
 }
 
 void MeshRenderer::Inspect(FieldVisitor& v) {
@@ -71,6 +72,8 @@ void Light::Inspect(FieldVisitor& v) {
   v.Field("color", color);
   v.Field("intensity", intensity);
   v.Field("range", range);
+  v.Field("shadowStrength", shadowStrength, Range(0, 1));
+  v.Field("shadowHeight", shadowHeight);
 }
 
 void Camera::Inspect(FieldVisitor& v) {

@@ -128,14 +128,11 @@ class Light final : public Component {
   Color color;
   float intensity = 1;
   float range = 10;
-<<<<<<< HEAD
-  void Inspect(FieldVisitor& v) override;
-=======
   // Directional lights shade lit meshes; with a shadow strength (0..1) they also darken the
   // horizontal plane y = shadowHeight under them (a table top).
   float shadowStrength = 0;
   float shadowHeight = 0;
->>>>>>> 5230db2 (The dice scene demoDice: felt table with walls and lid on Bullet, bevelled red dice with pips, lit and shadowed meshes, panels, back button, roll and win sounds; 200 seeded throws rest in view with even faces)
+  void Inspect(FieldVisitor& v) override;
 };
 
 struct Ray {

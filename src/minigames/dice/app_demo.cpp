@@ -16,6 +16,12 @@ void SetShown(const Ref<GameObject>& object, bool shown) {
 }  // namespace
 
 Task AppDemo::OnFirstActivation() {
+  skin_ = GuiSkin::Default();
+  for (const DiceSkinStyle& style : MainGUISkin) {
+    GuiStyle& s = skin_.Edit(style.name);
+    s.backgroundTexture = style.backgroundTexture;
+    s.fixedHeight = style.fixedHeight;
+  }
   const Vec2 screen = engine().screenSize();
   GameAreaRect = {30, 30, screen.x - 60, screen.y - 60};
   engine().Subsystem<PhysicsWorld3D>().SetGravity({0, kGravity, 0});
@@ -88,12 +94,29 @@ void AppDemo::Back() {
   e.LoadScene("Reelhaven");
 }
 
+void DiceSkinStyle::Inspect(FieldVisitor& v) {
+  v.Field("name", name);
+  v.Field("backgroundTexture", backgroundTexture);
+  v.Field("fixedHeight", fixedHeight, AtLeast(0));
+}
+
 void AppDemo::Inspect(FieldVisitor& v) {
   v.Field("DieType", DieType);
-  v.Field("diceRolledFlag", diceRolledFlag);
-  v.Field("canPlayWinAudio", canPlayWinAudio);
-  v.Field("native_width", native_width);
-  v.Field("native_height", native_height);
+  v.Field("MainGUISkin", MainGUISkin);
+  v.Field("endText", endText);
+  v.Field("startText", startText);
+  v.Field("scoreText", scoreText);
+  v.Field("TapHereText", TapHereText);
+  v.Field("ScoreMultiplierTexture", ScoreMultiplierTexture);
+  v.Field("WinAudio", WinAudio);
+  v.Field("RollAudio", RollAudio);
+  v.Field("backButton", backButton);
+  v.Field("diceRolledFlag", diceRolledFlag, kState);
+  v.Field("canPlayWinAudio", canPlayWinAudio, kState);
+  v.Field("native_width", native_width, AtLeast(1));
+  v.Field("native_height", native_height, AtLeast(1));
+  v.Field("Cameraa", Cameraa, kState);
+  v.Field("spawnPoint", spawnPoint, kState);
 }
 
 }  // namespace sv

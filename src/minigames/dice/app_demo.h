@@ -4,6 +4,7 @@
 // MemoryScore and returns to the slot machine.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/assets.h"
 #include "platform/component.h"
@@ -15,6 +16,14 @@ namespace sv {
 class AudioSource;
 class TextMesh;
 
+// One named style of the scene's GUI skin, as the scene data gives it.
+struct DiceSkinStyle {
+  std::string name;
+  Texture backgroundTexture;
+  float fixedHeight = 0;
+  void Inspect(FieldVisitor& v);
+};
+
 class AppDemo final : public Component {
   SV_COMPONENT(AppDemo)
  public:
@@ -24,7 +33,7 @@ class AppDemo final : public Component {
 
   std::string DieType = "d6-red-dots";  // the dice's material
   Rect GameAreaRect;                    // screen pixels where a tap throws
-  GuiSkin MainGUISkin;                  // "startBtn" and "" styles of the GUI pass
+  std::vector<DiceSkinStyle> MainGUISkin;  // "startBtn" and "" styles of the GUI pass
   Ref<GameObject> endText;              // shown when the dice rest
   Ref<GameObject> startText;            // hidden when the dice rest
   Ref<TextMesh> scoreText;              // shows the win
@@ -58,6 +67,7 @@ class AppDemo final : public Component {
   void Back();
 
  private:
+  GuiSkin skin_;  // MainGUISkin over the default skin, made at first activation
   bool TapIsOnBackButton(Vec2 screen) const;
   void Throw();
 };

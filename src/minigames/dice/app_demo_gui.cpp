@@ -21,12 +21,12 @@ void AppDemo::OnGui(Gui& gui) {
   const float x = native_width * kSideMargin, width = native_width - 2 * native_width * kSideMargin;
   const bool rolling = DiceState(engine()).rolling;
   if (ScoreMultiplierTexture.valid()) {
-    const GuiStyle& style = MainGUISkin.Get("");
+    const GuiStyle& style = skin_.Get("");
     const float h = style.fixedHeight;
     gui.Box({x, native_height - native_height * 0.125f - h, width, 0}, "", &style);
   }
   if (!rolling && !diceRolledFlag) {
-    const GuiStyle& style = MainGUISkin.Get("startBtn");
+    const GuiStyle& style = skin_.Get("startBtn");
     const float h = style.fixedHeight;
     gui.Box({x, native_height - native_height * 0.5f - h * 0.5f, width, 0}, "", &style);
   }

@@ -17,6 +17,12 @@ void DiceBackButton::OnPointerRelease() {
   if (AppDemo* demo = scene.get()) demo->Back();
 }
 
+void DiceBackButton::Inspect(FieldVisitor& v) {
+  v.Field("scene", scene);
+  v.Field("buttonDown", buttonDown);
+  v.Field("buttonUp", buttonUp, kState);
+}
+
 void DiceBackButton::ShowPicture(const Sprite& sprite) {
   auto* picture = gameObject().GetComponent<SpriteRenderer>();
   if (picture && sprite.valid()) picture->sprite = sprite;

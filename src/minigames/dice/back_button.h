@@ -18,6 +18,7 @@ class DiceBackButton final : public Component {
   void OnCreate() override;
   void OnPointerPress() override;
   void OnPointerRelease() override;
+  void Inspect(FieldVisitor& v) override;
 
  private:
   void ShowPicture(const Sprite& sprite);

@@ -5,7 +5,10 @@
 #include <map>
 #include <string>
 
+#include <vector>
+
 #include "platform/assets.h"
+#include "platform/component.h"
 #include "platform/engine.h"
 
 namespace sv {
@@ -15,7 +18,28 @@ struct DiceResourceTable {
   std::map<std::string, MaterialPtr> materials;     // by path
 };
 
-DiceResourceTable& DiceResources(Engine& engine);
+DiceResourceTable& DiceResourcesOf(Engine& engine);
+
+// One material of the table, stored under its path.
+struct DieMaterialEntry {
+  std::string path;  // "Materials/d6/d6-red-dots"
+  Material material;
+  void Inspect(FieldVisitor& v);
+};
+
+// Declares the scene's die templates and materials as the app's resources when it is created:
+//   {"type": "DiceResources", "templates": ["d6", "d10"],
+//    "materials": [{"path": "Materials/d6/d6-red-dots", "material": {"texture": ..., "lit": true}}]}
+// The templates are the scene file's templates of those names.
+class DiceResources final : public Component {
+  SV_COMPONENT(DiceResources)
+ public:
+  std::vector<DieMaterialEntry> materials;
+  std::map<std::string, ObjectTemplate> templates;  // read from "templates" by the scene data
+
+  void OnCreate() override;
+  void Inspect(FieldVisitor& v) override { v.Field("materials", materials); }
+};
 
 // The template of a die type; an empty template when there is none.
 ObjectTemplate LoadDieTemplate(Engine& engine, const std::string& type);

@@ -63,11 +63,11 @@ void Die::OnFrame() {
 }
 
 void Die::Inspect(FieldVisitor& v) {
-  v.Field("value", value);
-  v.Field("localHitNormalized", localHitNormalized);
-  v.Field("validMargin", validMargin);
+  v.Field("value", value, kState);
+  v.Field("localHitNormalized", localHitNormalized, kState);
+  v.Field("validMargin", validMargin, Range(0, 2));
   bool moving = rolling();
-  v.Field("rolling", moving);
+  v.Field("rolling", moving, kReadOnly);
 }
 
 }  // namespace sv

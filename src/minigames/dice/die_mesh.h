@@ -19,6 +19,7 @@ class DieMesh final : public Component {
  public:
   float bevel = 0.08f;
   void OnCreate() override;
+  void Inspect(FieldVisitor& v) override { v.Field("bevel", bevel, Range(0, 0.5)); }
 };
 
 }  // namespace sv

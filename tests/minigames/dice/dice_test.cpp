@@ -93,10 +93,10 @@ TEST(Dice, MaterialsComeFromTheTypedPathThenThePlainOneAndAreCached) {
   auto typed = MakeMaterial({1, 0, 0, 1});
   auto plain = MakeMaterial({0, 0, 1, 1});
   auto both = MakeMaterial({0, 1, 0, 1});
-  DiceResources(e).materials["Materials/d6/d6-typed"] = typed;
-  DiceResources(e).materials["Materials/d6-plain"] = plain;
-  DiceResources(e).materials["Materials/D6/D6-both"] = both;  // the first part is lower-cased in the path
-  DiceResources(e).materials["Materials/red"] = plain;
+  DiceResourcesOf(e).materials["Materials/d6/d6-typed"] = typed;
+  DiceResourcesOf(e).materials["Materials/d6-plain"] = plain;
+  DiceResourcesOf(e).materials["Materials/D6/D6-both"] = both;  // the first part is lower-cased in the path
+  DiceResourcesOf(e).materials["Materials/red"] = plain;
   struct Case {
     const char* name;
     MaterialPtr expected;
@@ -106,7 +106,7 @@ TEST(Dice, MaterialsComeFromTheTypedPathThenThePlainOneAndAreCached) {
   for (const Case& c : cases) EXPECT_EQ(Dice::material(e, c.name), c.expected) << c.name;
   EXPECT_TRUE(world.Logged("Dice: material not found: d6-none"));
   // Cached: a later change to the resources does not change what the name gives.
-  DiceResources(e).materials["Materials/d6/d6-typed"] = plain;
+  DiceResourcesOf(e).materials["Materials/d6/d6-typed"] = plain;
   EXPECT_EQ(Dice::material(e, "d6-typed"), typed);
 }
 
