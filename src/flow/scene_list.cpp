@@ -3,6 +3,7 @@
 #include "flow/engine_check.h"
 #include "minigames/horserace/horserace_types.h"
 #include "minigames/memory/memory_types.h"
+#include "minigames/dice/dice_registry.h"
 #include "minigames/dice/dice_types.h"
 #include "profile/bonus_holders_qa.h"
 #include "profile/profile_types.h"
@@ -45,6 +46,7 @@ void RegisterGameScenes(SceneRegistry& scenes, const ComponentTypes& types) {
 
 void RegisterGameQaHooks(QaHooks& hooks) {
   RegisterBonusHolderRecords(hooks);
+  RegisterDiceQaRecords(hooks);
   RegisterSlotQaCommands(hooks);
 }
 

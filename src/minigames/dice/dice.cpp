@@ -117,17 +117,7 @@ void Dice::Launch(RollingDie& die) {
 void Dice::Inspect(FieldVisitor& v) {
   v.Field("rollSpeed", rollSpeed, AtLeast(0));
   v.Field("rollTime", rollTime, kState);
-  DiceRegistry& registry = DiceState(engine());
-  v.Field("rolling", registry.rolling, kState);
-  int32_t queued = static_cast<int32_t>(registry.rollQueue.size());
-  int32_t thrown = static_cast<int32_t>(registry.allDice.size());
-  int32_t moving = static_cast<int32_t>(registry.rollingDice.size());
-  v.Field("rollQueue", queued, kReadOnly);
-  v.Field("allDice", thrown, kReadOnly);
-  v.Field("rollingDice", moving, kReadOnly);
-  std::vector<int32_t> values;  // of every thrown die, in throwing order
-  for (const RollingDie& d : registry.allDice) values.push_back(d.value());
-  v.Field("values", values, kReadOnly);
+  InspectDiceRegistry(DiceState(engine()), v);
 }
 
 }  // namespace sv

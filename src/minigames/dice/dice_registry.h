@@ -9,6 +9,8 @@
 namespace sv {
 
 class Engine;
+class FieldVisitor;
+class QaHooks;
 
 struct DiceRegistry {
   bool rolling = true;                  // dice are queued or moving; true when the process starts
@@ -20,5 +22,12 @@ struct DiceRegistry {
 };
 
 DiceRegistry& DiceState(Engine& engine);
+
+// The registry's fields for QA: `rolling` (settable), the three lists' lengths and `values`, the
+// value of every thrown die in throwing order (read only).
+void InspectDiceRegistry(DiceRegistry& registry, FieldVisitor& v);
+
+// `print DiceRegistry.rolling` and the rest, in any scene.
+void RegisterDiceQaRecords(QaHooks& hooks);
 
 }  // namespace sv
