@@ -7,7 +7,9 @@
 
 namespace sv {
 
+// A problem with the whole file names no key: "FILE: MESSAGE".
 std::string DataError::ToString() const {
+  if (key.empty() && value.empty()) return file + ": " + message;
   std::string out = file + ": " + key;
   if (!value.empty()) out += " = " + value;
   return out + ": " + message;

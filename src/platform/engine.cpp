@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "platform/collider3d.h"
+#include "platform/data_reader.h"
 #include "platform/gui.h"
 #include "platform/reachability.h"
 #include "platform/rendering.h"
@@ -204,10 +205,39 @@ void Engine::LoadScene(const std::string& name) {
   pendingScene_ = name;
 }
 
+namespace {
+
+// A scene's data: an empty object for a scene built from code alone, nullopt (a data error) when
+// its file is missing, unreadable, not JSON or not a JSON object.
+std::optional<nlohmann::json> ReadSceneData(const std::filesystem::path& dataDir, const SceneEntry& entry,
+                                            DataErrors& errors) {
+  if (entry.file.empty()) return nlohmann::json::object();
+  const std::string path = (dataDir / "scenes" / entry.file).string();
+  const size_t before = errors.all().size();
+  nlohmann::json data = ReadJsonFile(path, &errors);
+  if (errors.all().size() != before) return std::nullopt;
+  if (!data.is_object()) {
+    errors.Add({path, "", "", "not a JSON object"});
+    return std::nullopt;
+  }
+  return data;
+}
+
+}  // namespace
+
+// A scene whose file cannot be used is not opened: the scene that runs stays, rather than an
+// empty one without its machine or the profile.
 bool Engine::LoadSceneNow(const std::string& name) {
   const SceneEntry* entry = services_.scenes->Get(name);
   if (!entry) {
     log().Warn("Unknown scene: " + name);
+    return false;
+  }
+  DataErrors& errors = process().Get<DataErrors>();
+  errors.AttachLog(&log());
+  std::optional<nlohmann::json> data = ReadSceneData(config_.dataDir, *entry, errors);
+  if (!data) {
+    log().Error("Scene " + name + " not opened: its data file cannot be used");
     return false;
   }
   std::vector<std::shared_ptr<GameObject>> roots;
@@ -217,24 +247,10 @@ bool Engine::LoadSceneNow(const std::string& name) {
   pendingDestroy_.clear();
   pointerDownObject_ = nullptr;
 
-  nlohmann::json data = nlohmann::json::object();
-  if (!entry->file.empty()) {
-    const auto path = config_.dataDir / "scenes" / entry->file;
-    std::ifstream in(path);
-    if (!in) {
-      log().Error("Scene data missing: " + path.string());
-    } else {
-      data = nlohmann::json::parse(in, nullptr, false);
-      if (data.is_discarded()) {
-        log().Error("Scene data is not valid JSON: " + path.string());
-        data = nlohmann::json::object();
-      }
-    }
-  }
   sceneName_ = name;
   BuildScope scope(*this);
   try {
-    entry->build(*this, data);
+    entry->build(*this, *data);
   } catch (const std::exception& e) {
     ReportError("scene " + name, e);
   }

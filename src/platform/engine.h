@@ -120,7 +120,8 @@ class Engine {
   // --- Scenes --------------------------------------------------------------------------------
   // Loaded at the end of the current frame; an unknown name is logged and ignored.
   void LoadScene(const std::string& name);
-  // Loads now (start-up, tests); returns false for an unknown name.
+  // Loads now (start-up, tests); returns false for an unknown name, or for a scene whose data file
+  // is missing or not a JSON object (a data error; the running scene stays).
   bool LoadSceneNow(const std::string& name);
   const std::string& sceneName() const { return sceneName_; }
   bool HasScene(const std::string& name) const;

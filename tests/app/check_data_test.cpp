@@ -107,3 +107,36 @@ TEST(CheckDataTest, AMachineThatCannotBePlayedIsNamedByFileKeyAndValue) {
 
 }  // namespace
 }  // namespace sv
+
+namespace sv {
+namespace {
+
+TEST(CheckDataTest, ASceneFileThatCannotBeReadIsNamed) {
+  struct Case {
+    const char* name;
+    std::string content;
+    std::string problem;
+  };
+  const std::vector<Case> cases = {
+      {"empty", "", "not valid JSON"},
+      {"garbage", "garbage", "not valid JSON"},
+      {"a list nested 200,000 deep", std::string(200000, '[') + std::string(200000, ']'), "not a JSON object"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DataCopy data;
+    std::ofstream(data.root / "scenes" / "reelhaven.json") << c.content;
+    std::ostringstream out;
+    EXPECT_GE(CheckData(data.root, out), 1);
+    const std::string line = (data.root / "scenes" / "reelhaven.json").string() + ": " + c.problem + "\n";
+    EXPECT_NE(out.str().find(line), std::string::npos) << out.str();
+  }
+  DataCopy data;
+  fs::remove(data.root / "scenes" / "reelhaven.json");
+  std::ostringstream out;
+  EXPECT_GE(CheckData(data.root, out), 1);
+  EXPECT_NE(out.str().find("reelhaven.json: file missing or unreadable"), std::string::npos) << out.str();
+}
+
+}  // namespace
+}  // namespace sv

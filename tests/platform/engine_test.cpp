@@ -3,7 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "platform/collider3d.h"
+#include "platform/data_reader.h"
 #include "platform/rendering.h"
 #include "platform/scene_registry.h"
 
@@ -235,6 +241,43 @@ TEST_F(EngineFixture, ProcessStateIsPerEngine) {
   EXPECT_EQ(engine->process().Get<Holder>().coins, 250);
   Make();
   EXPECT_EQ(engine->process().Get<Holder>().coins, 0) << "a new engine starts fresh";
+}
+
+TEST(EngineScenes, ASceneWhoseFileCannotBeUsedIsNotOpenedAndTheRunningOneStays) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("starvault-scenes-" + std::to_string(::getpid()));
+  fs::create_directories(dir / "scenes");
+  std::ofstream(dir / "scenes" / "good.json") << "{\"objects\": []}";
+  std::ofstream(dir / "scenes" / "garbage.json") << "garbage";
+  std::ofstream(dir / "scenes" / "list.json") << std::string(200000, '[') + std::string(200000, ']');
+  struct Case {
+    const char* file;
+    const char* problem;
+  };
+  const Case cases[] = {{"missing.json", "file missing or unreadable"},
+                        {"garbage.json", "not valid JSON"},
+                        {"list.json", "not a JSON object"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    SceneRegistry scenes;
+    auto build = [](Engine& engine, const nlohmann::json&) { engine.CreateObject("Built"); };
+    scenes.Add({"Good", "good.json", build});
+    scenes.Add({"Broken", c.file, build});
+    EngineServices services;
+    services.scenes = &scenes;
+    EngineConfig config;
+    config.dataDir = dir;
+    Engine engine(config, services);
+    engine.log().SetEcho(false);
+    ASSERT_TRUE(engine.LoadSceneNow("Good"));
+    EXPECT_FALSE(engine.LoadSceneNow("Broken"));
+    EXPECT_EQ(engine.sceneName(), "Good");
+    EXPECT_NE(engine.Find("Built"), nullptr) << "the running scene was kept";
+    const auto& errors = engine.process().Get<DataErrors>().all();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].ToString(), (dir / "scenes" / c.file).string() + ": " + c.problem);
+  }
+  fs::remove_all(dir);
 }
 
 }  // namespace
