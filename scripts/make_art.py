@@ -1414,12 +1414,66 @@ def panel_emblem_offline(svg, cx, cy):
                stroke_width=5, stroke_linecap="round"))
 
 
+def panel_emblem_shield(svg, cx, cy):
+    d = "M%s %s L%s %s L%s %s Q%s %s %s %s Q%s %s %s %s Z" % (
+        num(cx), num(cy - 20), num(cx + 17), num(cy - 13), num(cx + 17), num(cy), num(cx + 17), num(cy + 14),
+        num(cx), num(cy + 22), num(cx - 17), num(cy + 14), num(cx - 17), num(cy))
+    svg.add(el("path", d=d, fill="#ffffff", stroke="#0c3a22", stroke_width=3, stroke_linejoin="round"))
+    svg.add(el("path", d="M%s %s L%s %s L%s %s" % (num(cx - 8), num(cy + 1), num(cx - 2), num(cy + 8), num(cx + 9),
+                                                  num(cy - 7)),
+               fill="none", stroke="#1f8a52", stroke_width=4.5, stroke_linecap="round", stroke_linejoin="round"))
+
+
 PANELS = [
     ("panel_bonus_spin", panel_emblem_chest, "#17b3b0"),
     ("panel_rate_us", panel_emblem_star, "#4070f0"),
     ("panel_quit", panel_emblem_power, DANGER),
     ("panel_no_internet", panel_emblem_offline, "#6a6ac0"),
+    ("panel_consent", panel_emblem_shield, "#2fa86a"),
 ]
+
+
+def build_popup_dim(out):
+    """A dark veil over the whole design screen, laid behind a panel that must be answered."""
+    svg = Svg(48, 80)
+    svg.add(el("rect", x=0, y=0, width=48, height=80, fill="#05020f", fill_opacity=0.62))
+    out.sprite("popup_dim", svg, world(480, 800), (0.5, 0.5), (480, 800))
+
+
+def build_house_ads(out):
+    """The ad network stand-ins' own house ads: they advertise the game's other machines."""
+    svg = Svg(400, 620)
+    card(svg, 10, 40, 380, 570, 61)
+    ribbon(svg, 70, 14, 260, 60, "#17b3b0", "#0a4a52")
+    lettering(svg, "NEW MACHINE", 200, 44, 28, max_width=220)
+    sunburst(svg, 200, 250, 170, "#ffd54a", 0.35, 18)
+    for (x, y, r) in ((110, 190, 26), (290, 200, 30), (150, 300, 22), (250, 310, 24), (200, 240, 34)):
+        coin(svg, x, y, r)
+    for (x, y, size) in ((80, 120, 14), (330, 130, 12), (60, 360, 10), (340, 360, 12)):
+        twinkle(svg, x, y, size)
+    lettering(svg, "DROPVERER", 200, 410, 52, max_width=340, glow="#ffd54a")
+    lettering(svg, "CASCADING WINS", 200, 470, 24, stops=WHITE_STOPS, outline="#140830", max_width=320)
+    lettering(svg, "PLAY FREE IN THE LOBBY", 200, 540, 20, max_width=330)
+    out.sprite("house_ad_interstitial", svg, world(400, 620), (0.5, 0.5), (400, 620))
+
+    svg = Svg(400, 620)
+    card(svg, 10, 40, 380, 570, 62)
+    ribbon(svg, 60, 14, 280, 60, "#9a3ae8", "#3a0a78")
+    lettering(svg, "WATCH AND WIN", 200, 44, 26, max_width=240)
+    soft_spot(svg, 200, 250, 150, "#ffe27a", 0.45)
+    chest(svg, True, transform="translate(120 150) scale(1.1)")
+    lettering(svg, "REELHAVEN", 200, 420, 50, max_width=340, glow="#ffd54a")
+    lettering(svg, "BONUS GAMES EVERY DAY", 200, 480, 20, stops=WHITE_STOPS, outline="#140830", max_width=330)
+    out.sprite("house_ad_video", svg, world(400, 620), (0.5, 0.5), (400, 620))
+
+    svg = Svg(320, 50)
+    svg.add(rrect(1, 1, 318, 48, 10, fill=svg.vertical([(0, "#2a0d55"), (1, "#120630")], 0, 50), stroke="#d8a84a",
+                  stroke_width=2))
+    coin(svg, 28, 25, 15)
+    lettering(svg, "TRY DROPVERER", 170, 19, 15, max_width=230)
+    lettering(svg, "CASCADING WINS IN THE LOBBY", 170, 37, 9, stops=WHITE_STOPS, outline="#140830", shadow=0.0,
+              shine=0.0, max_width=230)
+    out.sprite("house_ad_banner", svg, world(320, 50), (0.5, 0.5), (320, 50))
 
 
 def build_panels(out):
@@ -1555,6 +1609,7 @@ BUILDERS = [
     build_coin_pieces, build_level_badge, build_exp_bar, build_display_panel, build_line_box, build_anticipation_glow,
     build_big_win, build_bonus_word, build_badges, build_buttons, build_bonus_background, build_chests,
     build_popup_double_win, build_popup_boost, build_popup_out_of_money, build_panels, build_panel_buttons,
+    build_house_ads, build_popup_dim,
     build_paytable,
 ]
 

@@ -353,6 +353,40 @@ def privacy_link():
                 {"type": "SlotPanelButton", "action": "PrivacyPolicy", "slot": "SlotCamera"}])
 
 
+# The consent panel: hidden until the country check says the player must be asked; its two
+# buttons run the consent component's Agree and DisAgree.
+CONSENT_NOTICE = ("We and our ad partners use device identifiers to choose the ads you see. "
+                  "Accept our privacy policy to keep playing.")
+
+
+def consent_button(action, label, colour, x):
+    w, h = PANEL_BUTTON_SIZE
+    stem = "btn_panel_" + colour
+    label_colour = "#3a2404" if colour == "gold" else "#ffffff"
+    return obj(action, (x, PANEL_BUTTON_Y, -0.2),
+               [sprite(stem + "_up", 66), box_collider(w, h),
+                {"type": "ConsentButton", "action": action, "consent": "Consent"}, click()],
+               [obj(action + "Label", (0, 0.03, -0.1), [text(label, 0.36, label_colour, "text", sortingOrder=67)])])
+
+
+def consent_panel():
+    cx, cy = REEL_CENTRE
+    # The veil covers the whole screen and takes every press that misses the panel's buttons.
+    veil_x, veil_y = CAMERA[0] - cx, CAMERA[1] - cy
+    panel = obj("TermsOfServicePanel", (cx, cy, -6), [sprite("panel_consent", 60)], [
+        obj("TermsOfServiceVeil", (veil_x, veil_y, 0.1), [sprite("popup_dim", 59), box_collider(10.56, 17.6)]),
+        obj("TermsOfServiceCaption", (0, PANEL_CAPTION_Y + 0.35, -0.1),
+            [text("YOUR PRIVACY", 0.5, GOLD, "text", sortingOrder=65)]),
+        obj("ChangeText", (0, PANEL_TEXT_Y - 0.25, -0.1),
+            [text(CONSENT_NOTICE, 0.3, IVORY, "text", sortingOrder=65, wrapColumns=40)]),
+        consent_button("DisAgree", "DECLINE", "violet", -1.95),
+        consent_button("Agree", "ACCEPT", "gold", 1.95),
+    ], active=False)
+    holder = obj("Consent", (cx, cy, 0), [{"type": "Consent", "ChangeText": "ChangeText",
+                                           "TermsOfServicePanel": "TermsOfServicePanel"}])
+    return [holder, panel]
+
+
 def panels():
     cx, cy = REEL_CENTRE
     out = []
@@ -515,6 +549,7 @@ def scene():
     objects = [slot_machine(chest_count)]
     objects += reel_pieces() + top_band() + paylines() + displays() + buttons() + paytable() + panels()
     objects += bonus_screen(chest_count)
+    objects += consent_panel()
     return {"objects": objects, "templates": {"UserData": profile_template()}}
 
 

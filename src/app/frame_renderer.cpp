@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "app/house_ad_view.h"
 #include "app/imgui_sdl_renderer.h"
+#include "platform/ad_networks.h"
 #include "platform/engine.h"
 #include "platform/gui.h"
 
@@ -16,6 +18,8 @@ FrameRenderer::~FrameRenderer() = default;
 void FrameRenderer::Render(Engine& engine, const Gui* gui) {
   scene_.Render(engine);
   if (gui) RenderGui(*gui, engine.screenSize());
+  HouseAdView::Render(renderer_, scene_.art(), scene_.text(), AdNetworksOf(engine).screen, engine.time(),
+                      engine.screenSize());
 }
 
 void FrameRenderer::RenderGui(const Gui& gui, Vec2 screenSize) {

@@ -293,7 +293,7 @@ void AddText(const TextMesh& t, DrawContext& c) {
   if (t.text.empty() || t.color.a <= 0 || t.characterSize <= 0) return;
   const GameObject& o = t.gameObject();
   const float linePixels = t.characterSize * std::fabs(o.lossyScale().y) * c.view.pixelsPerUnit();
-  const MarkedText shown = ParseColorMarkup(t.text);
+  const MarkedText shown = ParseColorMarkup(WrapWords(t.text, t.wrapColumns));
   const Color color = shown.color ? Color{shown.color->r, shown.color->g, shown.color->b, t.color.a} : t.color;
   const TextTexture picture = c.text.Get(shown.text, linePixels, t.bold, AlignOf(t.anchor));
   if (!picture.texture || picture.lineHeight <= 0) return;

@@ -10,8 +10,10 @@
 #include "app/app_lifecycle.h"
 #include "app/dev_overlay.h"
 #include "app/frame_renderer.h"
+#include "app/house_ad_view.h"
 #include "app/letterbox.h"
 #include "app/window_input.h"
+#include "platform/ad_networks.h"
 #include "platform/engine.h"
 #include "platform/gui.h"
 
@@ -70,9 +72,36 @@ class WindowLoop {
           HandleWindowEvent(event.window);
           break;
         default:
+          if (HouseAdTakes(event)) break;
           if (input_.Handle(event, engine_.input(), host_.gui()) == WindowCommand::ToggleOverlay && overlay_)
             overlay_->Toggle();
       }
+    }
+  }
+
+  // While a full-screen house ad is up, presses and the back key are its own: they close it once
+  // its close button is there, and never reach the game. Releases still do, so nothing sticks.
+  bool HouseAdTakes(const SDL_Event& event) {
+    HouseAdScreen& screen = AdNetworksOf(engine_).screen;
+    if (!screen.fullScreen()) return false;
+    switch (event.type) {
+      case SDL_MOUSEBUTTONDOWN: {
+        const Vec2 target = input_.WindowToTarget({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+        const Vec2 size = engine_.screenSize();
+        const float scale = std::min(size.x / kDesignScreen.x, size.y / kDesignScreen.y);
+        if (scale > 0 && HouseAdView::OnCloseButton({target.x / scale, target.y / scale})) screen.TryClose(engine_.time());
+        return true;
+      }
+      case SDL_FINGERDOWN:
+        return true;  // SDL also sends the matching mouse press, handled above
+      case SDL_KEYDOWN:
+        if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
+          screen.TryClose(engine_.time());
+          return true;
+        }
+        return false;
+      default:
+        return false;
     }
   }
 

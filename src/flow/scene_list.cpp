@@ -1,5 +1,6 @@
 #include "flow/scene_list.h"
 
+#include "ads/ads_types.h"
 #include "flow/engine_check.h"
 #include "minigames/horserace/horserace_types.h"
 #include "minigames/memory/memory_types.h"
@@ -31,6 +32,7 @@ void RegisterGameComponents(ComponentTypes& types) {
   RegisterEngineCheckComponents(types);
   RegisterProfileComponents(types);
   RegisterSlotComponents(types);
+  RegisterAdsComponents(types);
   RegisterMemoryComponents(types);
   RegisterHorseRaceComponents(types);
   RegisterDiceComponents(types);

@@ -46,6 +46,36 @@ void TextMesh::Inspect(FieldVisitor& v) {
   v.Field("color", color);
   v.Field("bold", bold);
   v.Field("sortingOrder", sortingOrder);
+  v.Field("wrapColumns", wrapColumns);
+}
+
+std::string WrapWords(const std::string& text, int columns) {
+  if (columns <= 0) return text;
+  std::string out;
+  size_t lineLength = 0;
+  size_t at = 0;
+  while (at < text.size()) {
+    const size_t end = text.find_first_of(" \n", at);
+    const std::string word = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    if (!word.empty()) {
+      if (lineLength > 0 && lineLength + 1 + word.size() > static_cast<size_t>(columns)) {
+        out += '\n';
+        lineLength = 0;
+      } else if (lineLength > 0) {
+        out += ' ';
+        ++lineLength;
+      }
+      out += word;
+      lineLength += word.size();
+    }
+    if (end == std::string::npos) break;
+    if (text[end] == '\n') {
+      out += '\n';
+      lineLength = 0;
+    }
+    at = end + 1;
+  }
+  return out;
 }
 
 void ParticleEmitter::Inspect(FieldVisitor& v) {

@@ -76,8 +76,15 @@ class TextMesh final : public Component {
   Color color;
   bool bold = true;
   int sortingOrder = 20;
+  // Lines longer than this many characters are broken between words when drawn (0: never);
+  // `text` itself keeps its own line breaks only.
+  int wrapColumns = 0;
   void Inspect(FieldVisitor& v) override;
 };
+
+// `text` with its lines broken between words so that none is longer than `columns` characters
+// (a longer word stands on a line of its own). Existing line breaks are kept.
+std::string WrapWords(const std::string& text, int columns);
 
 // Emits sprite particles while `emitting` is on; the particles are simulated here so headless
 // runs and tests see them too.

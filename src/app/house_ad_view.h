@@ -1,0 +1,27 @@
+#pragma once
+// Draws the house ads of the ad network stand-ins over the game: the banner strip at the bottom,
+// and a full-screen interstitial or rewarded video with its countdown and close button. The
+// window routes presses to the close button while a full-screen ad is up.
+#include <SDL.h>
+
+#include "platform/geometry.h"
+
+namespace sv {
+
+class ArtCache;
+class HouseAdScreen;
+class TextCache;
+
+class HouseAdView {
+ public:
+  // Where the close button sits, in 480 x 800 design pixels.
+  static constexpr Rect kCloseButton{408, 18, 56, 56};  // above the card's top-right corner
+
+  // Draws into the current viewport, which is `screenSize` pixels.
+  static void Render(SDL_Renderer* renderer, ArtCache& art, TextCache& text, const HouseAdScreen& screen,
+                     double now, Vec2 screenSize);
+  // Whether a design-space point is on the close button.
+  static bool OnCloseButton(Vec2 designPoint);
+};
+
+}  // namespace sv
