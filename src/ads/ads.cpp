@@ -250,6 +250,7 @@ void Ads::Inspect(FieldVisitor& v) {
   v.Field("admobBanner", admobBanner);
   v.Field("admobInterstitial", admobInterstitial);
   v.Field("state", state, kState);
+  v.Field("values", values, kState);
   v.Field("webPageLoaded", webPageLoaded, kState);
   v.Field("videoRequests", videoRequests_, kState);
   v.Field("interstitialRequests", interstitialRequests_, kState);

@@ -1,8 +1,6 @@
 #pragma once
-// The consent panel's component types for scene data:
-//   {"type": "Consent", "ChangeText": OBJECT, "TermsOfServicePanel": OBJECT}
-//   {"type": "ConsentButton", "action": "Agree" | "DisAgree", "consent": OBJECT}
-// The country-check address comes from the build settings ("consent.countryCheckUrl").
+// The consent panel's component types for scene data (their fields are declared in consent.h's
+// Inspect). The country-check address comes from the build settings ("consent.countryCheckUrl").
 #include "platform/scene_builder.h"
 
 namespace sv {

@@ -75,10 +75,14 @@ void Consent::PanelClose() {
 }
 
 void Consent::Inspect(FieldVisitor& v) {
-  v.Field("URL", URL);
-  v.Field("state", state);
-  v.Field("AgreeBool", flags().AgreeBool);
-  v.Field("windowClosed", flags().windowClosed);
+  v.Field("ChangeText", ChangeText);
+  v.Field("TermsOfServicePanel", TermsOfServicePanel);
+  v.Field("URL", URL);  // the build settings' address unless the scene gives one
+  v.Field("state", state, kState);
+  v.Field("values", values, kState);
+  // The process-wide flags: printed and set through any panel, never read from scene data.
+  v.Field("AgreeBool", flags().AgreeBool, kState);
+  v.Field("windowClosed", flags().windowClosed, kState);
 }
 
 void ConsentButton::OnPointerRelease() {
@@ -89,6 +93,9 @@ void ConsentButton::OnPointerRelease() {
     consent->DisAgree();
 }
 
-void ConsentButton::Inspect(FieldVisitor& v) { v.Field("action", action); }
+void ConsentButton::Inspect(FieldVisitor& v) {
+  v.Field("action", action);
+  v.Field("consent", consent);
+}
 
 }  // namespace sv

@@ -61,7 +61,7 @@ class Consent final : public Component {
 class ConsentButton final : public Component {
   SV_COMPONENT(ConsentButton)
  public:
-  std::string action;
+  std::string action;  // "Agree" or "DisAgree"; anything else does nothing
   Ref<Consent> consent;
   void OnPointerRelease() override;
   void Inspect(FieldVisitor& v) override;
