@@ -1476,6 +1476,64 @@ def build_house_ads(out):
     out.sprite("house_ad_banner", svg, world(320, 50), (0.5, 0.5), (320, 50))
 
 
+# [SECTION] Start-up and lobby ----------------------------------------------------------------------
+
+def build_loading(out):
+    """The entry scene: the game's emblem over the night sky and a loading bar that fills from the left."""
+    svg = Svg(360, 200)
+    sunburst(svg, 180, 96, 110, "#ffd54a", 0.3, 16)
+    gold_star(svg, 180, 78, 46)
+    lettering(svg, "STARVAULT", 180, 160, 44, max_width=340, glow="#ffd54a")
+    out.sprite("starvault_logo", svg, world(360, 200), (0.5, 0.5))
+    w, h = 320, 34
+    svg = Svg(w, h)
+    svg.add(rrect(1, 1, w - 2, h - 2, 16, fill=svg.vertical([(0, "#05041a"), (1, "#1e1848")], 0, h),
+                  stroke=svg.vertical(GOLD_STOPS, 0, h), stroke_width=2.5))
+    out.sprite("loading_bar_back", svg, world(w, h), (0.5, 0.5))
+    svg = Svg(w, h)
+    svg.add(rrect(4, 4, w - 8, h - 8, 13, fill=svg.vertical([(0, "#fff2b0"), (0.4, "#ffc21a"), (1, "#b8741a")], 4, h - 4)))
+    svg.add(rrect(12, 6, w - 24, 8, 4, fill="#ffffff", fill_opacity=0.5))
+    out.sprite("loading_bar_fill", svg, world(w, h), (0.0, 0.5))
+
+
+def lobby_icon(svg, title, colour, draw):
+    card(svg, 2, 2, 40, 62, 70 + len(title))
+    svg.add(rrect(5, 5, 34, 56, 6, fill=svg.vertical([(0, lighter(colour, 0.25)), (1, darker(colour, 0.55))], 5, 61)))
+    draw(svg)
+    lettering(svg, title, 22, 54, 6, max_width=34, shadow=0.0)
+
+
+def build_lobby(out):
+    """Lobby entries (44 x 66 px buttons), the lock over a machine not reached yet, the placeholder."""
+    icons = [
+        ("lobby_reelhaven", "REELHAVEN", "#6a2ae0", lambda svg: (soft_spot(svg, 22, 28, 18, "#ffe27a", 0.6),
+                                                                  lettering(svg, "7", 22, 28, 22))),
+        ("lobby_dropverer", "DROPVERER", "#17b3b0", lambda svg: [coin(svg, x, y, 6) for x, y in
+                                                                  ((15, 18), (29, 22), (18, 34), (28, 38))]),
+        ("lobby_starfall", "STARFALL", "#e0424e", lambda svg: gold_star(svg, 22, 28, 13)),
+        ("lobby_moonrise", "MOONRISE", "#4070f0", lambda svg: (soft_spot(svg, 22, 28, 14, "#ffffff", 0.7),
+                                                                twinkle(svg, 14, 16, 4))),
+    ]
+    for name, title, colour, draw in icons:
+        svg = Svg(44, 66)
+        lobby_icon(svg, title, colour, draw)
+        out.sprite(name, svg, world(44, 66), (0.5, 0.5), (44, 66))
+    svg = Svg(44, 66)
+    lobby_icon(svg, "SOON", "#3a3a5a", lambda svg: gold_star(svg, 22, 28, 11, edge="#3a3a5a"))
+    out.sprite("coming_soon_logo", svg, world(44, 66), (0.5, 0.5), (44, 66))
+    # The lobby knows a placeholder by this name.
+    out.registry["ComingSoon Logo"] = dict(out.registry["coming_soon_logo"])
+    svg = Svg(32, 32)
+    svg.add(el("path", d="M9 15 V10 A7 7 0 0 1 23 10 V15", fill="none", stroke="#d8d8e8", stroke_width=4))
+    svg.add(rrect(5, 14, 22, 16, 4, fill=svg.vertical(GOLD_STOPS, 14, 30), stroke="#3a2404", stroke_width=1.5))
+    svg.add(el("circle", cx=16, cy=21, r=2.5, fill="#3a2404"))
+    out.sprite("lobby_lock", svg, world(32, 32), (0.5, 0.5), (32, 32))
+    svg = Svg(480, 120)
+    ribbon(svg, 60, 30, 360, 70, "#9a3ae8", "#3a0a78")
+    lettering(svg, "CHOOSE A MACHINE", 240, 64, 30, max_width=300)
+    out.sprite("lobby_title", svg, world(480, 120), (0.5, 0.5))
+
+
 def build_panels(out):
     """Panel backgrounds: the game writes the caption in the band under the medallion and puts its
     buttons along the bottom strip."""
@@ -1609,7 +1667,7 @@ BUILDERS = [
     build_coin_pieces, build_level_badge, build_exp_bar, build_display_panel, build_line_box, build_anticipation_glow,
     build_big_win, build_bonus_word, build_badges, build_buttons, build_bonus_background, build_chests,
     build_popup_double_win, build_popup_boost, build_popup_out_of_money, build_panels, build_panel_buttons,
-    build_house_ads, build_popup_dim,
+    build_house_ads, build_popup_dim, build_loading, build_lobby,
     build_paytable,
 ]
 

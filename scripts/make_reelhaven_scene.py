@@ -215,7 +215,10 @@ def buttons():
         extra = {"scale": [scale, scale, 1]}
         if name == "CollectBonus":
             extra["active"] = False  # shown while the free bonus is ready
-        out.append(obj(name, (x, y, 0), [sprite(stem + "_up", "button"), box_collider(w, h), click()], **extra))
+        components = [sprite(stem + "_up", "button"), box_collider(w, h), click()]
+        if name == "Lobby":
+            components.append({"type": "SceneLoadButton", "sceneName": "Lobby"})  # the machine picker
+        out.append(obj(name, (x, y, 0), components, **extra))
     return out
 
 

@@ -1,7 +1,9 @@
 #include "flow/scene_list.h"
 
 #include "ads/ads_types.h"
+#include "effects/effects_types.h"
 #include "flow/engine_check.h"
+#include "flow/flow_types.h"
 #include "minigames/horserace/horserace_types.h"
 #include "minigames/memory/memory_types.h"
 #include "minigames/dice/dice_registry.h"
@@ -33,6 +35,8 @@ void RegisterGameComponents(ComponentTypes& types) {
   RegisterProfileComponents(types);
   RegisterSlotComponents(types);
   RegisterAdsComponents(types);
+  RegisterFlowComponents(types);
+  RegisterEffectsComponents(types);
   RegisterMemoryComponents(types);
   RegisterHorseRaceComponents(types);
   RegisterDiceComponents(types);
@@ -40,6 +44,10 @@ void RegisterGameComponents(ComponentTypes& types) {
 
 void RegisterGameScenes(SceneRegistry& scenes, const ComponentTypes& types) {
   scenes.Add(DataScene("EngineCheck", "engine_check.json", types));
+  scenes.Add(DataScene("Startup", "startup.json", types));
+  scenes.Add(DataScene("GDPR", "gdpr.json", types));
+  scenes.Add(DataScene("AppodealDemo", "appodeal_demo.json", types));
+  scenes.Add(DataScene("Lobby", "lobby.json", types));
   scenes.Add(DataScene("Reelhaven", "reelhaven.json", types));
   scenes.Add(DataScene("memorygame_c#", "memorygame.json", types));
   scenes.Add(DataScene("HorseRaceGame", "horserace.json", types));
@@ -52,6 +60,6 @@ void RegisterGameQaHooks(QaHooks& hooks) {
   RegisterSlotQaCommands(hooks);
 }
 
-const char* FirstScene() { return "Reelhaven"; }
+const char* FirstScene() { return "Startup"; }
 
 }  // namespace sv

@@ -120,6 +120,8 @@ class Engine {
   // --- Scenes --------------------------------------------------------------------------------
   // Loaded at the end of the current frame; an unknown name is logged and ignored.
   void LoadScene(const std::string& name);
+  // A scene load was asked for in this frame and has not happened yet.
+  bool SceneLoadPending() const { return pendingScene_.has_value(); }
   // Loads now (start-up, tests); returns false for an unknown name, or for a scene whose data file
   // is missing or not a JSON object (a data error; the running scene stays).
   bool LoadSceneNow(const std::string& name);

@@ -12,6 +12,7 @@
 #include <type_traits>
 
 #include "platform/gui_fonts.h"
+#include "platform/field_text.h"
 #include "platform/gui_text.h"
 
 namespace sv {
@@ -210,6 +211,27 @@ void Gui::Label(Rect rect, const std::string& text, const GuiStyle* style) {
   Record("label", text, screen);
   DrawBackground(screen, s, Look::Normal);
   DrawContentText(screen, s, text);
+}
+
+float Gui::HorizontalSlider(Rect rect, float value, float min, float max) {
+  assert(inPass_ && "GUI item outside a pass");
+  const Rect screen = ToScreen(rect);
+  Record("slider", FormatNumber(value), screen);
+  const std::string id = NextId("slider", {});
+  const GuiStyle& track = StyleOr(nullptr, "box");
+  DrawBackground({screen.x, screen.y + screen.h * 0.4f, screen.w, screen.h * 0.2f}, track, Look::Normal);
+  if (screen.w <= 0 || screen.h <= 0 || !(max > min)) return value;
+  ImGui::SetCursorScreenPos(Min(screen));
+  ImGui::InvisibleButton(id.c_str(), ImVec2(screen.w, screen.h));
+  if (ImGui::IsItemActive()) {
+    const float t = std::clamp((ImGui::GetIO().MousePos.x - screen.x) / screen.w, 0.0f, 1.0f);
+    value = min + t * (max - min);
+  }
+  const float t = std::clamp((value - min) / (max - min), 0.0f, 1.0f);
+  const float thumb = screen.h * 0.6f;
+  DrawBackground({screen.x + t * (screen.w - thumb), screen.y + screen.h * 0.2f, thumb, thumb},
+                 StyleOr(nullptr, "button"), ImGui::IsItemActive() ? Look::Held : Look::Normal);
+  return value;
 }
 
 std::string Gui::TextField(Rect rect, const std::string& text, int maxLength, const GuiStyle* style) {

@@ -100,6 +100,8 @@ class Gui {
   bool Button(Rect rect, const std::string& text, const GuiStyle* style = nullptr);
   bool Button(Rect rect, const GuiTexture& texture, const GuiStyle* style = nullptr);
   void Label(Rect rect, const std::string& text, const GuiStyle* style = nullptr);
+  // A horizontal slider from `min` to `max`; returns the value after this pass's dragging.
+  float HorizontalSlider(Rect rect, float value, float min, float max);
   // A one-line text field; returns the text after this pass's editing. At most maxLength bytes.
   std::string TextField(Rect rect, const std::string& text, int maxLength, const GuiStyle* style = nullptr);
   // A drop-down: a button showing items[selected] that opens the list of items below it. Returns

@@ -104,6 +104,7 @@ void Light::Inspect(FieldVisitor& v) {
   v.Field("range", range);
   v.Field("shadowStrength", shadowStrength, Range(0, 1));
   v.Field("shadowHeight", shadowHeight);
+  v.Field("spotAngle", spotAngle, Range(0, 180));
 }
 
 void Camera::Inspect(FieldVisitor& v) {

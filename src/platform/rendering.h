@@ -139,6 +139,7 @@ class Light final : public Component {
   // horizontal plane y = shadowHeight under them (a table top).
   float shadowStrength = 0;
   float shadowHeight = 0;
+  float spotAngle = 30;  // degrees of a spot light's cone
   void Inspect(FieldVisitor& v) override;
 };
 

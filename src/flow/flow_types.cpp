@@ -1,0 +1,32 @@
+#include "flow/flow_types.h"
+
+#include "flow/gdpr.h"
+#include "flow/loading.h"
+#include "flow/lobby.h"
+#include "flow/lobby_x.h"
+#include "flow/scene_load_button.h"
+#include "flow/scene_utilities.h"
+
+namespace sv {
+
+void RegisterFlowComponents(ComponentTypes& types) {
+  types.Add<loading>();
+  types.Add<GDPR>();
+  types.Add<GdprButton>();
+  types.Add<LobbyX>();
+  // The profile template is a template of the lobby's scene file, named under "userData".
+  types.Add<Lobby>([](Lobby& lobby, const DataReader& d, SceneLinks& links) {
+    const std::string name = d.String("userData");
+    if (name.empty()) return;
+    lobby.userData = links.Template(name);
+    if (!lobby.userData) d.Error("userData", "no such template in the scene");
+  });
+  types.Add<SceneLoadButton>();
+  types.Add<camera>();
+  types.Add<AnimExit>();
+  types.Add<ChangeSortingOrder>();
+  types.Add<DelayDestroy>();
+  types.Add<DestroyParticle>();
+}
+
+}  // namespace sv

@@ -1,0 +1,54 @@
+#pragma once
+// Lobby: the machine picker. In the GUI pass it shows the machines five to a page in a group box,
+// with "<" and ">" to turn the five pages; a machine the player's level has not reached wears a
+// lock and, under the pointer, the level it needs. The first lobby of a process makes the profile.
+#include <string>
+#include <vector>
+
+#include "platform/assets.h"
+#include "platform/component.h"
+#include "platform/engine.h"
+
+namespace sv {
+
+// One lobby entry. An icon named "ComingSoon Logo" marks a placeholder that never opens.
+struct LevelInfo {
+  Texture Icon;
+  std::string sceneName;
+  int32_t levelToUnlock = 0;
+  bool Locked = false;  // not read
+  void Inspect(FieldVisitor& v);
+};
+
+class Lobby final : public Component {
+  SV_COMPONENT(Lobby)
+ public:
+  static constexpr const char* kPlaceholder = "ComingSoon Logo";
+  static constexpr int kPages = 5;
+
+  ObjectTemplate userData;  // the profile template
+  std::vector<LevelInfo> slotData;
+  Vec2 buttonSize{80, 80};
+  Texture lockTexture;
+  Vec2 lockSize{32, 32};
+  Vec2 lockOffset{24, 24};
+  float pageNumber = 0;
+
+  Task OnFirstActivation() override;
+  void OnGui(Gui& gui) override;
+  void Inspect(FieldVisitor& v) override;
+
+  // The stored level (a wrong type reads as 1).
+  int32_t StoredLevel() const;
+
+ private:
+  void DrawEntries(Gui& gui, float groupWidth);
+  void DrawEntry(Gui& gui, const LevelInfo& entry, Rect rect, int32_t level);
+  void DrawArrows(Gui& gui, float screenWidth);
+  bool PointerOver(const Gui& gui, Rect groupRect, Rect entry) const;
+  int32_t menuNumber = 0;  // not read
+  float pageOffset = 0;    // not read
+  Rect groupRect_;
+};
+
+}  // namespace sv
