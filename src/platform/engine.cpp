@@ -240,11 +240,14 @@ bool Engine::LoadSceneNow(const std::string& name) {
     log().Error("Scene " + name + " not opened: its data file cannot be used");
     return false;
   }
+  // Queued destroys first (a persistent object queued this frame goes too), then the scene, then
+  // whatever the scene's OnDestroy hooks queued: none is dropped.
+  ApplyDestructions();
   std::vector<std::shared_ptr<GameObject>> roots;
   for (const auto& o : objects_)
     if (o && !o->destroyed_ && !o->parent_ && !o->persistent_) roots.push_back(o);
   for (auto& root : roots) DestroyTree(*root);
-  pendingDestroy_.clear();
+  while (!pendingDestroy_.empty()) ApplyDestructions();
   pointerDownObject_ = nullptr;
 
   sceneName_ = name;

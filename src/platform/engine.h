@@ -119,6 +119,10 @@ class Engine {
 
   // --- Scenes --------------------------------------------------------------------------------
   // Loaded at the end of the current frame; an unknown name is logged and ignored.
+  // Order at the end of a frame: queued destroys, then the scene load. A load never drops a
+  // queued destroy: destroys still queued when it starts are carried out first (persistent
+  // objects included), then the old scene's objects go, then whatever their OnDestroy hooks
+  // queued; destroys queued by the new scene's creation hooks run at the end of the next frame.
   void LoadScene(const std::string& name);
   // A scene load was asked for in this frame and has not happened yet.
   bool SceneLoadPending() const { return pendingScene_.has_value(); }

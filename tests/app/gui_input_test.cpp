@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "case_name.h"
+
 #include <string>
 #include <vector>
 
@@ -45,6 +47,8 @@ struct PointerCase {
 };
 
 class GuiInputPointer : public testing::TestWithParam<PointerCase> {};
+// The case as ctest shows it: its description.
+void PrintTo(const PointerCase& c, std::ostream* os) { *os << c.name; }
 
 TEST_P(GuiInputPointer, GivesEachPassThePointerInTargetPixels) {
   const PointerCase& c = GetParam();
@@ -81,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {{{Finger(SDL_FINGERDOWN, 0.5f, 0.5f, 1), Finger(SDL_FINGERDOWN, 0.1875f, 0.0f, 2),
                        Finger(SDL_FINGERUP, 0.1875f, 0.0f, 2)},
                       {{240, 400}, true}}}}),
-    [](const testing::TestParamInfo<PointerCase>& info) { return "case" + std::to_string(info.index); });
+    test::NameOfCase());
 
 TEST(GuiInputKeyboard, TextAndEditingKeysReachTheFocusedField) {
   Gui gui;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "case_name.h"
+
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -94,6 +96,8 @@ struct PixelCase {
 };
 
 class ImGuiSdlRendererPixels : public testing::TestWithParam<PixelCase> {};
+// The case as ctest shows it: its description.
+void PrintTo(const PixelCase& c, std::ostream* os) { *os << c.name; }
 
 TEST_P(ImGuiSdlRendererPixels, DrawsTheKnownColourAtThePixel) {
   const PixelCase& c = GetParam();
@@ -158,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](Gui& g) { g.DrawTexture({300, 300, 40, 40}, {"Green", {4, 4}}); }, 320, 320, {0, 255, 0}},
         PixelCase{"unresolved picture draws nothing",
                   [](Gui& g) { g.DrawTexture({300, 300, 40, 40}, {"Missing", {4, 4}}); }, 320, 320, kBack}),
-    [](const testing::TestParamInfo<PixelCase>& info) { return "case" + std::to_string(info.index); });
+    test::NameOfCase());
 
 TEST(ImGuiSdlRenderer, LabelTextIsDrawnCentredInItsRectangle) {
   SoftwareTarget target;

@@ -167,6 +167,53 @@ TEST_F(EngineFixture, PersistentObjectsSurviveSceneLoads) {
   EXPECT_NE(engine->Find("Kid"), nullptr);
 }
 
+// On destroy, queues the destroy of another object.
+class DestroysOnDestroy final : public Component {
+  SV_COMPONENT(DestroysOnDestroy)
+ public:
+  explicit DestroysOnDestroy(Ref<GameObject> other) : other_(std::move(other)) {}
+  void OnDestroy() override {
+    if (other_) engine().Destroy(*other_);
+  }
+
+ private:
+  Ref<GameObject> other_;
+};
+
+TEST_F(EngineFixture, ASceneLoadCarriesOutEveryDestroyQueuedBeforeOrDuringIt) {
+  scenes.Add({"One", "", [](Engine& e, const nlohmann::json&) { e.CreateObject("FromOne"); }});
+  scenes.Add({"Two", "", [](Engine& e, const nlohmann::json&) { e.CreateObject("FromTwo"); }});
+  struct Case {
+    const char* name;
+    bool loadNow;              // LoadSceneNow instead of LoadScene + Step
+    bool queuedByTheOldScene;  // queued by an OnDestroy of the old scene, else before the load
+  };
+  const Case cases[] = {{"queued in the frame of a load", false, false},
+                        {"queued before a load now", true, false},
+                        {"queued while the old scene goes", false, true},
+                        {"queued while the old scene goes, load now", true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Make();
+    ASSERT_TRUE(engine->LoadSceneNow("One"));
+    GameObject& profile = engine->CreateObject("Profile");
+    engine->MarkPersistent(profile);
+    if (c.queuedByTheOldScene) engine->Find("FromOne")->AddComponent<DestroysOnDestroy>(profile.ref());
+    else engine->Destroy(profile);
+    if (c.loadNow) {
+      engine->LoadSceneNow("Two");
+    } else {
+      engine->LoadScene("Two");
+      engine->Step();
+    }
+    EXPECT_EQ(engine->sceneName(), "Two");
+    EXPECT_EQ(engine->Find("Profile"), nullptr) << "the destroy was carried out";
+    EXPECT_NE(engine->Find("FromTwo"), nullptr);
+    engine->Step();
+    EXPECT_NE(engine->Find("FromTwo"), nullptr) << "the new scene is untouched";
+  }
+}
+
 TEST_F(EngineFixture, UnknownScenesAreLoggedAndIgnored) {
   scenes.Add({"One", "", [](Engine& e, const nlohmann::json&) { e.CreateObject("FromOne"); }});
   engine->LoadSceneNow("One");

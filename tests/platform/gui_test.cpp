@@ -1,6 +1,8 @@
 #include "platform/gui.h"
 
 #include <gtest/gtest.h>
+
+#include "case_name.h"
 #include <imgui.h>
 
 #include <functional>
@@ -42,6 +44,8 @@ struct PressCase {
 };
 
 class GuiPressByText : public testing::TestWithParam<PressCase> {};
+// The case as ctest shows it: its description.
+void PrintTo(const PressCase& c, std::ostream* os) { *os << c.name; }
 
 TEST_P(GuiPressByText, ButtonReturnsTrueOnceInThePassOfTheInjectedRelease) {
   const PressCase& c = GetParam();
@@ -81,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PressCase{"picture button by its art name", {"Close", "art:PlayTile"}, "PlayTile", 1},
                     PressCase{"text that no button shows", {"Spin", "Max Bet"}, "Lobby", -1},
                     PressCase{"text matching case only loosely", {"Spin"}, "spin", -1}),
-    [](const testing::TestParamInfo<PressCase>& info) { return "case" + std::to_string(info.index); });
+    test::NameOfCase());
 
 TEST(GuiPressByText, LooksOnlyAtTheLastPass) {
   Gui gui;
@@ -115,6 +119,8 @@ struct PointerCase {
 };
 
 class GuiRealPointer : public testing::TestWithParam<PointerCase> {};
+// The case as ctest shows it: its description.
+void PrintTo(const PointerCase& c, std::ostream* os) { *os << c.name; }
 
 TEST_P(GuiRealPointer, PressesOnlyWhenDownAndUpOverTheButton) {
   const PointerCase& c = GetParam();
@@ -142,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PointerCase{"dragged out and back before release",
                                 {{kOnButton, false}, {kOnButton, true}, {kOffButton, true}, {kOnButton, false}},
                                 true}),
-    [](const testing::TestParamInfo<PointerCase>& info) { return "case" + std::to_string(info.index); });
+    test::NameOfCase());
 
 // --- Recording ----------------------------------------------------------------------------------
 
@@ -154,6 +160,8 @@ struct RecordCase {
 };
 
 class GuiRecording : public testing::TestWithParam<RecordCase> {};
+// The case as ctest shows it: its description.
+void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.name; }
 
 TEST_P(GuiRecording, RecordsKindTextAndScreenRectangle) {
   const RecordCase& c = GetParam();
@@ -224,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"text field records its value",
                    [](Gui& g) { g.TextField({10, 10, 100, 24}, "Ann", 12); }, kDesign,
                    {"textfield", "Ann", {10, 10, 100, 24}}}),
-    [](const testing::TestParamInfo<RecordCase>& info) { return "case" + std::to_string(info.index); });
+    test::NameOfCase());
 
 TEST(GuiRecording, KeepsDrawOrderAndResetsTheMatrixEachPass) {
   Gui gui;
@@ -273,6 +281,8 @@ struct TypingCase {
 };
 
 class GuiTyping : public testing::TestWithParam<TypingCase> {};
+// The case as ctest shows it: its description.
+void PrintTo(const TypingCase& c, std::ostream* os) { *os << c.name; }
 
 TEST_P(GuiTyping, TypedTextReachesTheFieldValue) {
   const TypingCase& c = GetParam();
@@ -313,7 +323,7 @@ INSTANTIATE_TEST_SUITE_P(
                                },
                                "Starvault"},
                     TypingCase{"non-ASCII text", "", 12, [](Gui& g) { g.TypeText("Zoë"); }, "Zoë"}),
-    [](const testing::TestParamInfo<TypingCase>& info) { return "case" + std::to_string(info.index); });
+    test::NameOfCase());
 
 TEST(GuiTyping, TypeTextNeedsATextField) {
   Gui gui;

@@ -154,6 +154,7 @@ void ExpectAllCases(const PrefStore& store) {
 }
 
 enum class Backend { kMemory, kSqlite };
+void PrintTo(Backend b, std::ostream* os) { *os << (b == Backend::kMemory ? "memory" : "sqlite"); }
 
 class PrefStoreTest : public testing::TestWithParam<Backend> {
  protected:
