@@ -67,7 +67,7 @@ def horse(k, colour, name, silk):
     body = {"name": "Body", "position": [0, 0.55, 0], "components": [sprite("race_horse_" + key, base), bob()]}
     return {"name": "Horse" + colour, "position": [HORSE_X, DIRT_TOP - LANE * (k + 0.5) + 0.12, 0],
             "scale": [HORSE_SCALE, HORSE_SCALE, 1],
-            "components": [{"type": "Horse", "Name": name, "MinimapColor": silk, "Radius": 0.65,
+            "components": [{"type": "Horse", "Name": name, "MinimapColor": silk, "collisionSphere": {"Radius": 0.65},
                             "AnimationSpeedDelta": 0.5, "game": "Game", "trackManager": "Track"}],
             "children": [body] + legs}
 
@@ -117,7 +117,7 @@ def game():
     def style(texture):
         return {"texture": texture, "color": [1, 1, 1, 1]}
     return {"name": "Game", "components": [{
-        "type": "Game", "HorsesInfo": ["Horse" + c for c, _n, _s in RUNNERS],
+        "type": "Game", "HorsesInfo": [{"HorseScripts": "Horse" + c} for c, _n, _s in RUNNERS],
         "FinishText": ["FinishText%d" % k for k in range(7)],
         "StartRaceAudio": "StartRaceAudio", "HorsesNoiseAudio": "HorsesNoiseAudio", "EndRaceAudio": "EndRaceAudio",
         "ButtonHorseOff": "ButtonHorseOff", "TextOn": "TextOn", "Horse": "Horse", "youWinText": "youWinText",

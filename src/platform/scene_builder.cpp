@@ -92,14 +92,6 @@ ObjectTemplate MakeTemplate(const std::string& name, const nlohmann::json& data,
                         }};
 }
 
-Texture ReadTexture(const DataReader& data, const std::string& key, Engine& engine) {
-  const std::string name = data.String(key);
-  if (name.empty()) return {};
-  Texture texture = engine.sprites().GetTexture(name);
-  if (!texture.valid()) data.Error(key, "no such picture in data/art/sprites.json");
-  return texture;
-}
-
 // --- Platform component types ---------------------------------------------------------------------
 
 void RegisterPlatformComponents(ComponentTypes& types) {

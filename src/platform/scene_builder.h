@@ -86,9 +86,6 @@ ObjectTemplate MakeTemplate(const std::string& name, const nlohmann::json& data,
 // Registers the engine's own component types (renderers, camera, audio, colliders, animation).
 void RegisterPlatformComponents(ComponentTypes& types);
 
-// Reads a picture by name from the engine's catalogue; an unknown name is a data error. (For
-// readers that have not moved to declared fields.)
-Texture ReadTexture(const DataReader& data, const std::string& key, Engine& engine);
 // The data errors of this engine (also logged as they are found).
 DataErrors& EngineDataErrors(Engine& engine);
 

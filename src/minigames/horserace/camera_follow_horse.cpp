@@ -45,10 +45,12 @@ void CameraFollowHorse::Follow(float horseX, float dt) {
 }
 
 void CameraFollowHorse::Inspect(FieldVisitor& v) {
-  v.Field("startFollowing", startFollowing);
-  v.Field("cameraSpeed", cameraSpeed);
-  v.Field("maxSpeedChange", maxSpeedChange);
-  v.Field("currentSpeedChange", currentSpeedChange);
+  v.Field("cameraSpeed", cameraSpeed, AtLeast(0));
+  v.Field("HorseTransform", HorseTransform, kState);
+  v.Field("tmpVec", tmpVec, kState);
+  v.Field("startFollowing", startFollowing, kState);
+  v.Field("maxSpeedChange", maxSpeedChange, kState);
+  v.Field("currentSpeedChange", currentSpeedChange, kState);
 }
 
 }  // namespace sv

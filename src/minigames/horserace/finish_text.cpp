@@ -35,4 +35,9 @@ Task FinishText::OnFirstActivation() {
   }
 }
 
+void FinishText::Inspect(FieldVisitor& v) {
+  v.Field("game", game, kState);
+  v.Field("horse", horse, kState);
+}
+
 }  // namespace sv

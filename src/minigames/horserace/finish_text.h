@@ -19,6 +19,7 @@ class FinishText final : public Component {
   ObjectTemplate line;  // one result line; its child "Textfinis" carries the text
 
   Task OnFirstActivation() override;
+  void Inspect(FieldVisitor& v) override;
 };
 
 }  // namespace sv

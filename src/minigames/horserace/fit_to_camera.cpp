@@ -11,6 +11,8 @@ float FitToCamera::CoverScale(float bw, float bh, float o, float screenW, float 
   return std::max((2 * o / screenH * screenW) / bw, 2 * o / bh);
 }
 
+void FitToCamera::Inspect(FieldVisitor& v) { v.Field("BgSprite", BgSprite); }
+
 void FitToCamera::OnCreate() {
   SpriteRenderer* bg = BgSprite.get();
   Camera* camera = engine().MainCamera();

@@ -12,6 +12,7 @@ class FitToCamera final : public Component {
   Ref<SpriteRenderer> BgSprite;  // the background
 
   void OnCreate() override;
+  void Inspect(FieldVisitor& v) override;
   // The uniform scale that makes a bw x bh picture cover a view of half-height o on a W x H screen.
   static float CoverScale(float bw, float bh, float o, float screenW, float screenH);
 };

@@ -15,6 +15,8 @@ constexpr float kResultPause = 3;
 constexpr size_t kWinningsLine = 6;
 }  // namespace
 
+void HorseInfo::Inspect(FieldVisitor& v) { v.Field("HorseScripts", HorseScripts); }
+
 float& Game::PlayerCredits(Engine& e) { return e.process().Get<RaceStake>().PlayerCredits; }
 
 Task Game::OnFirstActivation() {
@@ -112,21 +114,39 @@ void Game::WriteResultLine(sv::Horse& horse) {
   const std::string line = PlaceLine(horse.Place, " ", horse.Name);
   for (int32_t k = 1; k <= 6; ++k) {
     if (horse.Place != k) continue;
-    if (TextMesh* label = FinishText[static_cast<size_t>(k - 1)].get())
-      label->text = players ? "<color=lime>" + line + "</color>" : line;
+    if (TextMesh* label = ResultLine(static_cast<size_t>(k - 1))) label->text = players ? "<color=lime>" + line + "</color>" : line;
   }
   if (players)
-    if (TextMesh* label = FinishText[kWinningsLine].get()) label->text = FormatNumber(PlayerWins) + " COINS ";
+    if (TextMesh* label = ResultLine(kWinningsLine)) label->text = FormatNumber(PlayerWins) + " COINS ";
+}
+
+TextMesh* Game::ResultLine(size_t index) const {
+  return index < FinishText.size() ? FinishText[index].get() : nullptr;
 }
 
 void Game::Back() { engine().LoadScene("Reelhaven"); }
 
 void Game::Inspect(FieldVisitor& v) {
-  v.Field("IsStarted", IsStarted);
-  v.Field("PlayerWins", PlayerWins);
-  v.Field("tmp", tmp);
-  float& credits = PlayerCredits(engine());
-  v.Field("PlayerCredits", credits);
+  v.Field("HorsesInfo", HorsesInfo);
+  v.Field("FinishText", FinishText);
+  v.Field("StartRaceAudio", StartRaceAudio);
+  v.Field("HorsesNoiseAudio", HorsesNoiseAudio);
+  v.Field("EndRaceAudio", EndRaceAudio);
+  v.Field("ButtonHorseOff", ButtonHorseOff);
+  v.Field("TextOn", TextOn);
+  v.Field("Horse", Horse);
+  v.Field("youWinText", youWinText);
+  v.Field("buttoncollect", buttoncollect);
+  v.Field("CameraFollowerScript", CameraFollowerScript);
+  v.Field("MinimapBox", MinimapBox);
+  v.Field("MinimapItem", MinimapItem);
+  v.Field("native_width", native_width, Range(1, 10000));
+  v.Field("native_height", native_height, Range(1, 10000));
+  v.Field("IsStarted", IsStarted, kState);
+  v.Field("PlayerWins", PlayerWins, kState);
+  v.Field("tmp", tmp, kState);
+  v.Field("playerHorse", playerHorse, kState);
+  v.Field("PlayerCredits", PlayerCredits(engine()), kState);
 }
 
 }  // namespace sv

@@ -4,7 +4,6 @@
 // player's stake is multiplied by its horse's place and written into BetScore, and the result
 // panel with the places is shown 3 s after the second-to-last runner is placed. The GUI pass
 // draws the progress strip across the top of the screen; `Back` returns to "Reelhaven".
-#include <array>
 #include <string>
 #include <vector>
 
@@ -20,6 +19,19 @@ class Horse;
 
 struct HorseInfo {
   Ref<Horse> HorseScripts;
+  void Inspect(FieldVisitor& v);
+};
+
+// How the progress strip and its markers are drawn: a picture stretched over the box, a fill and
+// a border.
+struct MinimapStyle {
+  Texture texture;
+  Color color{1, 1, 1, 1};
+  Color borderColor{0, 0, 0, 0};
+  float borderWidth = 0;
+  float cornerRadius = 0;
+  GuiStyle Style() const;
+  void Inspect(FieldVisitor& v);
 };
 
 // The stake of the race: the card gamble's bet, or 1000 from the slot machine.
@@ -34,8 +46,8 @@ class Game final : public Component {
   static constexpr size_t kResultLines = 7;
 
   float PlayerWins = 0;
-  GuiStyle MinimapItem;
-  GuiStyle MinimapBox;
+  MinimapStyle MinimapItem;
+  MinimapStyle MinimapBox;
   Ref<AudioSource> StartRaceAudio;
   Ref<AudioSource> HorsesNoiseAudio;
   Ref<AudioSource> EndRaceAudio;
@@ -45,7 +57,7 @@ class Game final : public Component {
   Ref<GameObject> Horse;               // the runners, shown at the start
   Ref<GameObject> youWinText;          // the result panel
   Ref<GameObject> buttoncollect;
-  std::array<Ref<TextMesh>, kResultLines> FinishText;  // places 1..6, then the winnings
+  std::vector<Ref<TextMesh>> FinishText;  // places 1..6, then the winnings (7 lines)
   Ref<CameraFollowHorse> CameraFollowerScript;
   bool IsStarted = false;
   Ref<sv::Horse> playerHorse;
@@ -81,6 +93,7 @@ class Game final : public Component {
   void PlaceFinishers();
   void PayPlayer(sv::Horse& horse);
   void WriteResultLine(sv::Horse& horse);
+  TextMesh* ResultLine(size_t index) const;
 };
 
 }  // namespace sv

@@ -79,13 +79,17 @@ void Horse::MeasureProgress(float x) {
 
 void Horse::Inspect(FieldVisitor& v) {
   v.Field("Name", Name);
-  v.Field("Place", Place);
-  v.Field("Velocity", Velocity);
-  v.Field("newVelocity", newVelocity);
+  v.Field("MinimapColor", MinimapColor);
   v.Field("AnimationSpeedDelta", AnimationSpeedDelta);
-  v.Field("TrackCompletionPercentage", trackCompletionPercentage_);
-  v.Field("Radius", collisionSphere.Radius);
-  v.Field("newPos", newPos);
+  v.Field("collisionSphere", collisionSphere);
+  v.Field("game", game);
+  v.Field("trackManager", trackManager);
+  v.Field("Place", Place, kState);
+  v.Field("Velocity", Velocity, kState);
+  v.Field("newVelocity", newVelocity, kState);
+  v.Field("newPos", newPos, kState);
+  v.Field("animator", animator, kState);
+  v.Field("TrackCompletionPercentage", trackCompletionPercentage_, kReadOnly);
 }
 
 }  // namespace sv

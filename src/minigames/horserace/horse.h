@@ -18,6 +18,10 @@ class TrackManager;
 struct Sphere2 {
   Vec2 Center;
   float Radius = 0;
+  void Inspect(FieldVisitor& v) {
+    v.Field("Center", Center, kState);
+    v.Field("Radius", Radius);
+  }
 };
 
 class Horse final : public Component {

@@ -23,6 +23,9 @@ void RaceButton::OnPointerRelease() {
     engine().log().Warn("Race button " + gameObject().name() + ": no race operation " + operation);
 }
 
-void RaceButton::Inspect(FieldVisitor& v) { v.Field("operation", operation); }
+void RaceButton::Inspect(FieldVisitor& v) {
+  v.Field("operation", operation, kRequired);
+  v.Field("game", game);
+}
 
 }  // namespace sv

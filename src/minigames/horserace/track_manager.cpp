@@ -24,6 +24,6 @@ void TrackManager::LayTrack() {
   }
 }
 
-void TrackManager::Inspect(FieldVisitor& v) { v.Field("trackWidth", trackWidth); }
+void TrackManager::Inspect(FieldVisitor& v) { v.Field("trackWidth", trackWidth, kState); }
 
 }  // namespace sv

@@ -76,6 +76,13 @@ std::shared_ptr<Mesh> CardSlab::Build() const {
   return mesh;
 }
 
+void CardSlab::Inspect(FieldVisitor& v) {
+  v.Field("width", width, Range(0.01, 100));
+  v.Field("depth", depth, Range(0.01, 100));
+  v.Field("thickness", thickness, Range(0, 10));
+  v.Field("cornerRadius", cornerRadius, AtLeast(0));
+}
+
 void CardSlab::OnCreate() {
   if (auto* renderer = gameObject().GetComponent<MeshRenderer>()) renderer->mesh = Build();
 }

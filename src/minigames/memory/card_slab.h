@@ -17,6 +17,7 @@ class CardSlab final : public Component {
   float cornerRadius = 0.1f;
 
   void OnCreate() override;
+  void Inspect(FieldVisitor& v) override;
   // The slab's mesh with the current dimensions.
   std::shared_ptr<Mesh> Build() const;
 };

@@ -77,11 +77,11 @@ void Logic::CardsNotMatching() {
 }
 
 void Logic::Inspect(FieldVisitor& v) {
-  v.Field("setsofcards", setsofcards);
-  v.Field("nroftries", nroftries);
-  v.Field("cardsOpen", cardsOpen);
-  v.Field("numMatchedCards", numMatchedCards);
-  v.Field("winScore", winScore);
+  v.Field("setsofcards", setsofcards, kState);
+  v.Field("nroftries", nroftries, kState);
+  v.Field("cardsOpen", cardsOpen, kState);
+  v.Field("numMatchedCards", numMatchedCards, kState);
+  v.Field("winScore", winScore, kState);
 }
 
 }  // namespace sv

@@ -76,10 +76,12 @@ void MemoryCard::PlayClip(const char* name) {
 }
 
 void MemoryCard::Inspect(FieldVisitor& v) {
-  v.Field("cardnumber", cardnumber);
-  v.Field("selected", selected);
-  v.Field("winner", winner);
-  v.Field("cardValue", cardValue);
+  v.Field("cardnumber", cardnumber, kState);
+  v.Field("logic", logic, kState);
+  v.Field("selected", selected, kState);
+  v.Field("winner", winner, kState);
+  v.Field("cardValue", cardValue, kState);
+  v.Field("Cameraa", Cameraa, kState);
 }
 
 }  // namespace sv

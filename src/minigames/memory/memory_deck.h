@@ -8,6 +8,7 @@
 
 #include "platform/assets.h"
 #include "platform/geometry.h"
+#include "platform/inspect.h"
 #include "platform/random.h"
 
 namespace sv {
@@ -18,6 +19,11 @@ struct MemoryDeckCard {
   Texture texture;     // the picture
   int32_t cardValue = 0;
   friend bool operator==(const MemoryDeckCard&, const MemoryDeckCard&) = default;
+  void Inspect(FieldVisitor& v) {
+    v.Field("number", number);
+    v.Field("texture", texture);
+    v.Field("cardValue", cardValue);
+  }
 };
 
 // Every picture is on exactly three cards.

@@ -20,4 +20,11 @@ void MemoryScoreInfo::GameFinished() {
   if (TextMesh* text = youWinText.get()) text->text = std::to_string(win) + " coins";
 }
 
+void MemoryScoreInfo::Inspect(FieldVisitor& v) {
+  v.Field("StartText", StartText);
+  v.Field("youWinText", youWinText);
+  v.Field("endtexton", endtexton);
+  v.Field("logic", logic, kState);
+}
+
 }  // namespace sv

@@ -20,6 +20,7 @@ class MemoryScoreInfo final : public Component {
 
   void OnMessage(const std::string& message) override;
   void GameFinished();
+  void Inspect(FieldVisitor& v) override;
 };
 
 }  // namespace sv

@@ -60,10 +60,10 @@ Task Shuffle::ShowAllMemoryCard() {
 }
 
 void Shuffle::Inspect(FieldVisitor& v) {
-  std::vector<int32_t> deck;
-  for (const Card& c : cardslist) deck.push_back(c.number);
-  v.Field("cardslist", deck);
+  v.Field("cards", cards);
   v.Field("value", value);
+  v.Field("cardslist", cardslist, kState);
+  v.Field("allMemoryCard", allMemoryCard, kState);
 }
 
 }  // namespace sv

@@ -20,7 +20,7 @@ class Shuffle final : public Component {
   using Card = MemoryDeckCard;
 
   ObjectTemplate memorycard;          // the template of every card
-  Quat templateRotation;              // the template's own rotation, kept by every copy
+  Quat templateRotation;              // the template's own rotation (the cards lie flat)
   std::vector<Texture> cards;         // one picture per kind
   std::vector<int32_t> value;         // the coin value of each picture
   std::vector<Card> cardslist;        // the deck, in deal order once shuffled

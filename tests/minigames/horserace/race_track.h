@@ -69,7 +69,7 @@ class RaceTrack {
       GameObject& line = engine_.CreateObject("FinishText" + std::to_string(k));
       line.SetParent(&panel);
       auto& text = line.AddComponent<TextMesh>();
-      game_->FinishText[k] = text.RefTo(&text);
+      game_->FinishText.push_back(text.RefTo(&text));
     }
     GameObject& buttons = engine_.CreateObject("Buttons");
     game_->ButtonHorseOff = buttons.ref();

@@ -74,7 +74,7 @@ TEST_F(MemoryData, MoreThanNinePicturesAreNamedAndOnlyNineAreDealt) {
 
 TEST_F(MemoryData, PicturesWithoutValuesAndUnknownPicturesAreNamed) {
   const auto errors = Build(Table({"memory_face_bell", "no_such_picture", "memory_face_moon"}, {10}));
-  EXPECT_EQ(errors, (std::vector<std::string>{"objects[0].components[2].cards: no such picture in data/art/sprites.json: no_such_picture",
+  EXPECT_EQ(errors, (std::vector<std::string>{"objects[0].components[2].cards[1]: no such picture in data/art/sprites.json",
                                               "objects[0].components[2].value: every picture needs a coin value; 2 have none"}));
   for (const auto& card : shuffle().cardslist)
     if (card.number > 0) EXPECT_EQ(card.cardValue, 0) << "a picture without a value is worth nothing";
