@@ -1,5 +1,7 @@
 #include "flow/scene_list.h"
 
+#include "cascade/cascade_qa.h"
+#include "cascade/drop_verer_types.h"
 #include "flow/engine_check.h"
 #include "minigames/horserace/horserace_types.h"
 #include "minigames/memory/memory_types.h"
@@ -34,6 +36,7 @@ void RegisterGameComponents(ComponentTypes& types) {
   RegisterMemoryComponents(types);
   RegisterHorseRaceComponents(types);
   RegisterDiceComponents(types);
+  RegisterCascadeComponents(types);
 }
 
 void RegisterGameScenes(SceneRegistry& scenes, const ComponentTypes& types) {
@@ -42,12 +45,14 @@ void RegisterGameScenes(SceneRegistry& scenes, const ComponentTypes& types) {
   scenes.Add(DataScene("memorygame_c#", "memorygame.json", types));
   scenes.Add(DataScene("HorseRaceGame", "horserace.json", types));
   scenes.Add(DataScene("demoDice", "dice.json", types));
+  scenes.Add(DataScene("DropVerer", "dropverer.json", types));
 }
 
 void RegisterGameQaHooks(QaHooks& hooks) {
   RegisterBonusHolderRecords(hooks);
   RegisterDiceQaRecords(hooks);
   RegisterSlotQaCommands(hooks);
+  RegisterCascadeQaCommands(hooks);
 }
 
 const char* FirstScene() { return "Reelhaven"; }
