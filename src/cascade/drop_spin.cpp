@@ -6,7 +6,6 @@
 
 #include "cascade/forced_grid.h"
 #include "platform/physics2d.h"
-#include "profile/pref_keys.h"
 
 namespace sv {
 
@@ -41,8 +40,7 @@ Task DropVerer::Spin(float Deduction) {
   DisableAllVisuals();
   user->coins -= Deduction;
   user->fluxCoins = user->coins;
-  // The price is kept at once: a game that stops now must not give it back.
-  engine().prefs().SetFloat(kCoins, user->coins);
+  user->SaveBalance();  // kept at once: a game that stops now must not give the price back
   user->UpdateUserInfo();
   AddExperience(betPerLine() * static_cast<float>(lineCount));
   UpdateText();
