@@ -1676,9 +1676,11 @@ def scene_builders():
     """The builders of the other scenes' art, each in a script of its own next to this one."""
     sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
     import art_dice
+    import art_dropverer
     import art_horserace
     import art_memory
-    return list(art_memory.BUILDERS) + list(art_horserace.BUILDERS) + list(art_dice.BUILDERS)
+    return (list(art_memory.BUILDERS) + list(art_horserace.BUILDERS) + list(art_dice.BUILDERS)
+            + list(art_dropverer.BUILDERS))
 
 
 def main(argv):

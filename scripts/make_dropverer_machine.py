@@ -15,18 +15,18 @@ import sys
 
 # Name, sprite, type, frequency, pays for 2, 3, 4 and 5 matching cells.
 SYMBOLS = [
-    ("Sapphire",  "drop_sapphire", "Normal",  "MostCommon", (0, 7, 18, 55)),
-    ("Emerald",   "drop_emerald",  "Normal",  "MostCommon", (0, 7, 18, 55)),
-    ("Topaz",     "drop_topaz",    "Normal",  "MostCommon", (0, 7, 18, 55)),
-    ("Ruby",      "drop_ruby",     "Normal",  "Common",     (0, 16, 40, 120)),
-    ("Amethyst",  "drop_amethyst", "Normal",  "Common",     (0, 16, 40, 120)),
-    ("Moon",      "drop_moon",     "Normal",  "LessCommon", (0, 32, 80, 240)),
-    ("Bell",      "drop_bell",     "Normal",  "LessCommon", (0, 32, 80, 240)),
-    ("Planet",    "drop_planet",   "Normal",  "LessCommon", (0, 32, 80, 240)),
-    ("Seven",     "drop_seven",    "Normal",  "Rare",       (8, 75, 220, 750)),
-    ("Wild Star", "drop_wild",     "Wild",    "Rare",       (20, 110, 375, 1500)),
-    ("Comet",     "drop_scatter",  "Scatter", "Rare",       (0, 0, 0, 0)),
-    ("Crown",     "drop_crown",    "Normal",  "Rare",       (0, 0, 0, 0)),  # last entry: never drawn
+    ("Bar",        "drop_bar1",     "Normal",  "MostCommon", (0, 7, 18, 55)),
+    ("Double Bar", "drop_bar2",     "Normal",  "MostCommon", (0, 7, 18, 55)),
+    ("Triple Bar", "drop_bar3",     "Normal",  "MostCommon", (0, 7, 18, 55)),
+    ("Bell",       "drop_bell",     "Normal",  "Common",     (0, 16, 40, 120)),
+    ("Moon",       "drop_moon",     "Normal",  "Common",     (0, 16, 40, 120)),
+    ("Seven",      "drop_seven",    "Normal",  "LessCommon", (0, 32, 80, 240)),
+    ("Star Coin",  "drop_starcoin", "Normal",  "LessCommon", (0, 32, 80, 240)),
+    ("Top Seven",  "drop_topseven", "Normal",  "LessCommon", (0, 32, 80, 240)),
+    ("Treasure",   "drop_treasure", "Normal",  "Rare",       (8, 75, 220, 750)),
+    ("Wild",       "drop_wild",     "Wild",    "Rare",       (20, 110, 375, 1500)),
+    ("Comet",      "drop_comet",    "Scatter", "Rare",       (0, 0, 0, 0)),
+    ("Crown",      "drop_topseven", "Normal",  "Rare",       (0, 0, 0, 0)),  # last entry: never drawn
 ]
 
 ROW = {"T": "Top", "M": "Middle", "B": "Bottom"}
@@ -42,9 +42,11 @@ COLOURS = [
 ]
 
 # Grid geometry (world units), shared with the scene generator: five columns of symbols 1.7 wide.
-COLUMN_X = [-4.9 + 1.785 * c for c in range(5)]
-ROW_Y = {"Top": 1.35, "Middle": -0.35, "Bottom": -2.05}
-BOX_LEFT_X, BOX_RIGHT_X = -6.2, 3.54
+MACHINE_X = 2.68                      # the machine's object; spawn places are measured from it
+DOOR_Y = -3.96                        # centre of the trap doors (0.2 thick)
+COLUMN_X = [MACHINE_X - 4.9 + 1.785 * c for c in range(5)]
+ROW_Y = {"Top": 0.39, "Middle": -1.31, "Bottom": -3.01}
+BOX_LEFT_X, BOX_RIGHT_X = -3.62, 6.32
 
 
 def line_box_position(index):
@@ -60,7 +62,7 @@ def machine():
     for name, sprite, kind, frequency, pays in SYMBOLS:
         icons.append({
             "Name": name, "sprite": sprite,
-            "spriteAnimation": [sprite + "_f%d" % k for k in (1, 2, 3)] if kind != "Scatter" else [],
+            "spriteAnimation": [sprite + "_f%d" % k for k in (1, 2, 3)],
             "animatedFramesPerSecond": 0.09, "iconType": kind, "frequency": frequency,
             "xTwo": pays[0], "xThree": pays[1], "xFour": pays[2], "xFive": pays[3],
         })

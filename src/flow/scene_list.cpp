@@ -2,6 +2,8 @@
 
 #include "ads/ads_types.h"
 #include "effects/effects_types.h"
+#include "cascade/cascade_qa.h"
+#include "cascade/drop_verer_types.h"
 #include "flow/engine_check.h"
 #include "flow/flow_types.h"
 #include "minigames/horserace/horserace_types.h"
@@ -40,6 +42,7 @@ void RegisterGameComponents(ComponentTypes& types) {
   RegisterMemoryComponents(types);
   RegisterHorseRaceComponents(types);
   RegisterDiceComponents(types);
+  RegisterCascadeComponents(types);
 }
 
 void RegisterGameScenes(SceneRegistry& scenes, const ComponentTypes& types) {
@@ -52,12 +55,14 @@ void RegisterGameScenes(SceneRegistry& scenes, const ComponentTypes& types) {
   scenes.Add(DataScene("memorygame_c#", "memorygame.json", types));
   scenes.Add(DataScene("HorseRaceGame", "horserace.json", types));
   scenes.Add(DataScene("demoDice", "dice.json", types));
+  scenes.Add(DataScene("DropVerer", "dropverer.json", types));
 }
 
 void RegisterGameQaHooks(QaHooks& hooks) {
   RegisterBonusHolderRecords(hooks);
   RegisterDiceQaRecords(hooks);
   RegisterSlotQaCommands(hooks);
+  RegisterCascadeQaCommands(hooks);
 }
 
 const char* FirstScene() { return "Startup"; }

@@ -11,6 +11,10 @@ void IconInfo::Inspect(FieldVisitor& v) {
   v.Field("animatedFramesPerSecond", animatedFramesPerSecond, AtLeast(0));
   v.Field("iconType", iconType);
   v.Field("frequency", frequency);
+  v.Field("xTwo", xTwo, AtLeast(0));
+  v.Field("xThree", xThree, AtLeast(0));
+  v.Field("xFour", xFour, AtLeast(0));
+  v.Field("xFive", xFive, AtLeast(0));
 }
 
 void LineNumbersInfo::Inspect(FieldVisitor& v) {

@@ -31,6 +31,9 @@ struct IconInfo {
   float animatedFramesPerSecond = 0;   // seconds between two animation frames
   IconType iconType = IconType::Normal;
   Frequency frequency = Frequency::MostCommon;
+  // Pays for 2, 3, 4 and 5 matching symbols on a line, per coin of bet per line (the cascading
+  // machine's pays; the three-reel machine has a fixed paytable).
+  float xTwo = 0, xThree = 0, xFour = 0, xFive = 0;
   void Inspect(FieldVisitor& v);
 };
 SV_ENUM_NAMES(IconInfo::IconType, "Normal", "Bonus", "Scatter", "Wild")
@@ -42,6 +45,8 @@ struct SlotInfo {
   Ref<GameObject> sprite;       // "Slot <p>", child of the reel's container
   Vec2 size;                    // width and height of the shown picture, world units
   bool canAnimate = false;      // belongs to a winning line until its animation has played
+  bool animating = false;       // the win animation is playing (cascading machine)
+  bool collided = false;        // the symbol has landed (cascading machine)
 };
 
 // One reel, rebuilt with every strip.

@@ -59,7 +59,7 @@ TEST_F(QaFixture, ErrorsNameTheLineAndStopTheRun) {
       {"print EngineCheckShowcase.nothing", "error: line 1: EngineCheckShowcase has no field nothing\n"},
       {"set EngineCheckShowcase.blinks many", "error: line 1: not an integer: many\n"},
       {"force-face 1,2,3,4,5,6,7,8,9", "error: line 1: not available in this scene\n"},
-      {"force-grid 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15", "error: line 1: unknown command force-grid\n"},
+      {"force-grid 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15", "error: line 1: not available in this scene\n"},
       {"repeat 2\nframes 1", "error: line 1: repeat without end\n"},
       {"frames 1\nend", "error: line 2: end without repeat\n"},
       {"repeat x\nend", "error: line 1: repeat needs a count N\n"},

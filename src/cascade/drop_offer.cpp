@@ -1,0 +1,29 @@
+// The offer popup that the bet-up button opens: a 300 x 300 box centred in the 480 x 800 design
+// space holding the offer's picture and three buttons, each of which only closes it.
+#include "cascade/drop_verer.h"
+#include "platform/gui.h"
+
+namespace sv {
+
+namespace {
+constexpr float kBoxSize = 300;
+}  // namespace
+
+void DropVerer::OnGui(Gui& gui) {
+  if (!doubleWin) return;
+  const Vec2 screen = gui.ScreenSize();
+  gui.SetMatrix({screen.x / native_width, screen.y / native_height, 1});
+  gui.SetColor({1, 1, 1, 1});
+  const Rect box{(native_width - kBoxSize) / 2, (native_height - kBoxSize) / 2, kBoxSize, kBoxSize};
+  gui.Box(box, "");
+  gui.BeginGroup(box);
+  gui.DrawTexture({0, 0, kBoxSize, kBoxSize}, doubleWinImage);
+  if (gui.Button({20, 160, 100, 50}, "Watch Now!")) doubleWin = false;
+  if (gui.Button({180, 160, 100, 50}, "Not Now")) doubleWin = false;
+  if (gui.Button({90, 230, 120, 50}, "Don't Offer Again")) doubleWin = false;
+  gui.EndGroup();
+  gui.SetMatrix({1, 1, 1});
+}
+
+
+}  // namespace sv

@@ -1,0 +1,80 @@
+// Scene data of the cascading slot machine. "DropVerer" names its machine file (symbols with their
+// pays, paylines, bets, reading direction), the profile template and the explosion template, and
+// gives its declared fields (drop_verer_fields.cpp): the scene's objects, sounds and pictures:
+//   {"type": "DropVerer", "machine": "dropverer", "profileTemplate": "UserData",
+//    "explosionParticle": TEMPLATE, "coinShower": OBJECT, "trapDoors": [OBJECT x 5],
+//    "elbowPositions": [[x, y] x 15], "specialAudio": OBJECT, "scatterObject": OBJECT,
+//    "scatterCountObject": OBJECT, "doubleWinImage": TEXTURE,
+//    "audioInfo": [{"clipName", "audioVolume", "audioClip"}],
+//    "buttonInfo": [{"sprite": OBJECT, "functionType": "Spin"}],
+//    "displayInfo": [{"textObject": OBJECT, "functionType": "LineCount"}]}
+// A machine file that the grid cannot play (see CheckCascadeRules) is named as a data error and
+// the machine refuses to spin.
+#include "cascade/drop_verer_types.h"
+
+#include "cascade/cascade_rules.h"
+#include "cascade/drop_verer.h"
+#include "cascade/explosion_burst.h"
+#include "platform/field_reader.h"
+
+namespace sv {
+
+namespace {
+
+// The rules as the machine's records hold them, for the checks the grid needs.
+CascadeRules RulesOf(DropVerer& machine) {
+  CascadeRules rules;
+  rules.symbols = machine.Symbols();
+  for (const LineInfo& line : machine.linesInfo.lineInfo) {
+    const LineNumbersInfo& r = line.LineNumbers;
+    rules.lines.push_back({static_cast<int32_t>(r.firstReel), static_cast<int32_t>(r.secondReel),
+                           static_cast<int32_t>(r.thirdReel), static_cast<int32_t>(r.forthReel),
+                           static_cast<int32_t>(r.fifthReel)});
+  }
+  rules.betAmounts = machine.betAmounts;
+  rules.maxBet = machine.maxBet;
+  rules.fromRight = machine.payoutOrder == PayoutOrder::fromRight;
+  return rules;
+}
+
+void LoadMachine(DropVerer& machine, const std::string& name, SceneLinks& links) {
+  Engine& engine = links.engine();
+  DataErrors& errors = EngineDataErrors(engine);
+  const std::filesystem::path path = engine.config().dataDir / "machines" / (name + ".json");
+  const nlohmann::json data = ReadJsonFile(path.string(), &errors);
+  const DataReader d(data, "data/machines/" + name + ".json", "", &errors);
+  const size_t before = errors.all().size();
+  ReadFields(machine, d, &links, EngineAssets(engine));
+  d.ReportUnknownKeys();
+  machine.playable = CheckCascadeRules(RulesOf(machine), d) && errors.all().size() == before;
+  if (!machine.playable) engine.log().Warn("DropVerer: " + d.file() + " cannot be played; spins are refused");
+}
+
+ObjectTemplate ReadTemplate(const DataReader& d, const char* key, SceneLinks& links) {
+  const std::string name = d.String(key);
+  if (name.empty()) return {};
+  ObjectTemplate t = links.Template(name);
+  if (!t) d.Error(key, "no such template in the scene");
+  return t;
+}
+
+void ConfigureDropVerer(GameObject& object, const DataReader& d, SceneLinks& links) {
+  auto& machine = object.AddComponent<DropVerer>();
+  const std::string name = d.String("machine");
+  if (name.empty()) d.Error("machine", "a cascading machine needs its machine file");
+  else LoadMachine(machine, name, links);
+  machine.profileTemplate = ReadTemplate(d, "profileTemplate", links);
+  machine.explosionParticle = ReadTemplate(d, "explosionParticle", links);
+  ReadFields(machine, d, &links, EngineAssets(object.engine()));
+  if (machine.elbowPositions.size() != kGridCells) d.Error("elbowPositions", "needs fifteen [x, y] cell centres");
+  if (machine.trapDoors.size() != kGridColumns) d.Error("trapDoors", "needs one trap door per column (5)");
+}
+
+}  // namespace
+
+void RegisterCascadeComponents(ComponentTypes& types) {
+  types.Add("DropVerer", ConfigureDropVerer);
+  types.Add<ExplosionBurst>();
+}
+
+}  // namespace sv

@@ -1,0 +1,204 @@
+#include "cascade/drop_verer.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "cascade/cascade_spin.h"
+#include "cascade/forced_grid.h"
+#include "slot/slot_world.h"
+#include "slot/strip_draw.h"
+
+namespace sv {
+namespace {
+
+// The cascading slot's scene in the headless game.
+class DropWorld : public test::SlotWorld {
+ public:
+  explicit DropWorld(uint64_t seed = 1) : SlotWorld(seed) {
+    engine().LoadSceneNow("DropVerer");
+    Frames(1);
+  }
+  DropVerer& machine() { return *engine().Find("DropVerer")->GetComponent<DropVerer>(); }
+  bool Idle() {
+    DropVerer& m = machine();
+    return !m.dropping && !m.spinning && !m.generatingSymbols;
+  }
+  void Settle() {
+    FramesUntil([this] { return Idle(); });
+    Frames(40);  // the last refill's visits
+  }
+  float Price() { return static_cast<float>(machine().lineCount) * machine().betPerLine(); }
+  // A pointer press and release over the object `name`, through the scene's camera.
+  void Press(const std::string& name) {
+    GameObject* object = engine().Find(name);
+    ASSERT_NE(object, nullptr) << name;
+    const Vec3 screen = engine().MainCamera()->WorldToScreenPoint(object->position());
+    engine().input().QueuePointerDown({screen.x, screen.y});
+    engine().input().QueuePointerUp({screen.x, screen.y});
+    Frames(2);
+  }
+};
+
+struct Drop {
+  GridFace face;
+  float pay;
+  bool operator==(const Drop&) const = default;
+};
+
+TEST(DropVererTest, TheSceneCascadesExactlyAsTheRecordsDo) {
+  // Seeded paid and free spins through the real scene, each replayed by PlayCascadeSpin from the
+  // machine's random stream as it stood when the spin began: the same grids, pays and free spins
+  // at every drop. The first spin is forced to four scatters so that free spins are played too.
+  DropWorld world(7);
+  world.Settle();
+  DropVerer& m = world.machine();
+  const GridSymbols symbols = m.Symbols();
+  std::vector<GridLineRows> rows;
+  for (const LineInfo& line : m.linesInfo.lineInfo)
+    rows.push_back({line.lineNumbers[0], line.lineNumbers[1] - 3, line.lineNumbers[2] - 6, line.lineNumbers[3] - 9,
+                    line.lineNumbers[4] - 12});
+  ForcedGrid& forced = world.engine().process().Get<ForcedGrid>();
+  forced.pending = true;
+  forced.cells = {10, 1, 2, 10, 2, 3, 10, 4, 5, 10, 3, 4, 1, 2, 6};
+  int spins = 0, cascades = 0, freeSpins = 0;
+  while (spins < 30) {
+    world.profile().coins = 1000;
+    if (m.scattersLeft == 0) m.StartSequence(m.Spin(world.Price()));
+    const bool free = m.scattersLeft > 0;
+    world.FramesUntil([&] { return m.dropping; });
+    ASSERT_TRUE(m.dropping) << "spin " << spins;
+    const bool replayable = !forced.pending;
+    Random stream = m.drawSource;
+    std::vector<Drop> scene;
+    const int32_t awardedBefore = m.scattersLeft;
+    bool wasSpinning = false;
+    world.FramesUntil([&] {
+      if (m.spinning && !wasSpinning) {
+        Drop d{};
+        for (int c = 0; c < kGridCells; ++c) d.face[c] = m.faceIcons[c];
+        for (const LineInfo& line : m.linesInfo.lineInfo)
+          if (line.winningValue > 0) d.pay += line.winningValue;
+        scene.push_back(d);
+      }
+      wasSpinning = m.spinning;
+      return !m.dropping;
+    });
+    ++spins;
+    freeSpins += free ? 1 : 0;
+    if (!replayable) continue;
+    CascadeState state;
+    state.input.lines = rows;
+    state.input.lineCount = m.lineCount;
+    state.input.betPerLine = m.betPerLine();
+    std::vector<Drop> records;
+    const CascadeOutcome outcome = PlayCascadeSpin(
+        symbols, state, [&] { return DrawAnySymbol(stream, symbols.frequencies); },
+        [&](const CascadeState& s) { records.push_back({s.input.faceIcons, s.result.payTotal}); }, 1000);
+    EXPECT_EQ(scene, records) << "spin " << spins;
+    EXPECT_EQ(m.scattersLeft - awardedBefore, outcome.freeSpins) << "spin " << spins;
+    cascades += scene.size() > 1 ? 1 : 0;
+    world.Frames(30);  // the last refill's visits
+    Random after = m.drawSource;
+    EXPECT_EQ(after.Next(), stream.Next()) << "both drew as many symbols, spin " << spins;
+  }
+  EXPECT_GT(cascades, 0) << "no spin cascaded; pick another seed";
+  EXPECT_GE(freeSpins, 8) << "the forced scatters' free spins were played";
+}
+
+TEST(DropVererTest, ASpinCostsLinesTimesBetAndAddsItAsExperience) {
+  const struct {
+    float coins;
+    bool starts;
+  } cases[] = {{20, true}, {19, false}};
+  for (const auto& c : cases) {
+    DropWorld world;
+    world.Settle();
+    DropVerer& m = world.machine();
+    ASSERT_EQ(m.lineCount, 20);
+    ASSERT_FLOAT_EQ(m.betPerLine(), 1);
+    world.profile().coins = c.coins;
+    const float experience = world.profile().experience;
+    world.Press("Spin");
+    EXPECT_EQ(m.dropping, c.starts) << c.coins;
+    EXPECT_FLOAT_EQ(world.profile().coins, c.starts ? 0 : c.coins) << c.coins;
+    EXPECT_FLOAT_EQ(world.profile().experience, experience + (c.starts ? 20 : 0)) << c.coins;
+    if (c.starts) EXPECT_EQ(world.engine().prefs().GetFloat("Coins", -1), 0) << "the price is stored when taken";
+  }
+}
+
+TEST(DropVererTest, LinesAndBetsWrapAndAreRefusedDuringASpin) {
+  DropWorld world;
+  world.Settle();
+  DropVerer& m = world.machine();
+  const struct {
+    const char* press;
+    int32_t lines, bet, expectLines, expectBet;
+  } cases[] = {
+      {"IncreaseBet", 20, 17, 20, 0}, {"DecreaseBet", 20, 0, 20, 17}, {"IncreaseBet", 20, 3, 20, 4},
+      {"DecreaseLines", 1, 3, 20, 3}, {"IncreaseLines", 20, 3, 1, 3}, {"DecreaseLines", 5, 3, 4, 3},
+  };
+  for (const auto& c : cases) {
+    m.lineCount = c.lines;
+    m.currentBet = c.bet;
+    world.Press(c.press);
+    EXPECT_EQ(m.lineCount, c.expectLines) << c.press << " " << c.lines << " " << c.bet;
+    EXPECT_EQ(m.currentBet, c.expectBet) << c.press << " " << c.lines << " " << c.bet;
+  }
+  EXPECT_FLOAT_EQ(m.betAmounts[0], 0.1f);
+  m.doubleWin = false;
+  m.currentBet = 3;
+  world.profile().coins = 100;
+  world.Press("Spin");
+  ASSERT_TRUE(m.dropping);
+  world.Press("IncreaseBet");
+  EXPECT_EQ(m.currentBet, 3) << "no bet change during a spin";
+  EXPECT_TRUE(m.doubleWin) << "the offer opens all the same";
+}
+
+TEST(DropVererTest, AForcedGridPaysMarksAndExplodesItsWinners) {
+  DropWorld world;
+  world.Settle();
+  DropVerer& m = world.machine();
+  world.profile().coins = 100;
+  // Wilds down column 0, bars in columns 1 and 2: every line reads W Bar Bar and pays 7 per coin.
+  ForcedGrid& grid = world.engine().process().Get<ForcedGrid>();
+  grid.pending = true;
+  grid.cells = {9, 9, 9, 0, 0, 0, 0, 0, 0, 3, 4, 5, 6, 7, 8};
+  world.Press("Spin");
+  world.FramesUntil([&] { return m.totalPayout > 0; });
+  EXPECT_FLOAT_EQ(m.totalPayout, 140);
+  EXPECT_EQ(world.TextOf("TotalWin"), "140");
+  world.Seconds(1.05);
+  for (int c = 0; c < 3; ++c)
+    for (int s = 0; s < 3; ++s) EXPECT_FALSE(m.reelInfo[c].slotOrder[s].sprite) << c << "," << s << " exploded";
+  EXPECT_TRUE(m.reelInfo[3].slotOrder[0].sprite);
+  world.FramesUntil([&] { return !m.dropping; });
+  for (const ReelInfo& column : m.reelInfo)
+    for (const SlotInfo& slot : column.slotOrder) EXPECT_TRUE(slot.sprite) << "refilled";
+}
+
+}  // namespace
+}  // namespace sv
+
+namespace sv {
+namespace {
+
+TEST(DropVererTest, AMachineThatCannotBePlayedRefusesToSpinAndSaysSo) {
+  DropWorld world;
+  world.Settle();
+  DropVerer& m = world.machine();
+  ASSERT_TRUE(m.playable) << "the shipped machine file plays";
+  m.playable = false;
+  world.profile().coins = 100;
+  world.Press("Spin");
+  world.Frames(2);
+  EXPECT_FALSE(m.dropping);
+  EXPECT_FLOAT_EQ(world.profile().coins, 100);
+  bool said = false;
+  for (const std::string& line : world.log().History()) said = said || line.find("spin refused") != std::string::npos;
+  EXPECT_TRUE(said);
+}
+
+}  // namespace
+}  // namespace sv
