@@ -200,7 +200,7 @@ std::string QaRunner::Execute(const QaCommand& c) {
   if (v == "print") return Print(c.rest);
   if (v == "shot") {
     if (c.rest.empty()) return "shot needs a file name";
-    const ArtSource art{app_.options().dataDir / "art", app_.spriteFiles()};
+    const ArtSource art = app_.artSource();
     if (!SaveScreenshot(engine, &app_.gui(), art, c.rest, &engine.log())) return "could not write " + c.rest;
     return "";
   }
