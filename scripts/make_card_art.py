@@ -174,7 +174,6 @@ def portrait_svg(suit, court):
         body += f'<path d="M82 78 Q100 104 118 78 Q100 88 82 78 Z" fill="{HAIR[court]}"/>'
     body += HEADGEAR[court](robe)
     body += HELD[court](robe)
-    body += f'<g transform="translate(16 14) scale(0.3)"><path d="{SUIT_PATHS[suit]}" fill="{suit_fill(suit)}"/></g>'
     return svg(w, h, body)
 
 
@@ -306,7 +305,7 @@ def main():
     for suit in ["Heart", "Spade", "Diamond", "Club"]:
         for court in ["Jack", "Queen", "King"]:
             add(f"card_court_{suit.lower()}_{court.lower()}", portrait_svg(suit, court), [1.7, 1.36])
-    add("table_felt", felt_svg(), [7.2, 12])
+    add("table_felt", felt_svg(), [7.4, 12.4])
     add("table_deck", deck_svg(), [2.7, 3.5])
     add("card_frame", frame_svg(), [2.7, 3.7])
     add("btn_red", pill_svg("#ff4a5e", "#9c0f22"), [2.2, 0.88])

@@ -317,6 +317,8 @@ std::string QaRunner::Print(const std::string& what) {
     return PrintTransform(arg);
   } else if (kind == "text") {
     GameObject* o = FindQaObject(engine, arg);
+    // A hidden caption still holds its text (a lost gamble hides the stake display).
+    if (!o) o = engine.FindIncludingHidden(arg);
     if (!o) return "no active object " + arg;
     auto* text = o->GetComponent<TextMesh>();
     if (!text) return "object " + arg + " shows no text";

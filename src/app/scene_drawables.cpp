@@ -130,6 +130,16 @@ std::vector<MeshSurface> Surfaces(const MeshRenderer& r, const std::vector<Vec2>
   return surfaces;
 }
 
+// A triangle corner moved half a pixel away from the triangle's centre: the software rasteriser
+// leaves one-pixel cracks along some edges that neighbouring triangles share, and a mesh such as
+// a card's paper must not show the table through them.
+Vec2 Widened(Vec2 corner, Vec2 centre) {
+  constexpr float kHalfPixel = 0.5f;
+  const Vec2 out = corner - centre;
+  const float len = std::hypot(out.x, out.y);
+  return len > 0 ? corner + out * (kHalfPixel / len) : corner;
+}
+
 // Front faces are wound clockwise as the camera sees them, which is counter-clockwise in
 // y-down screen pixels; edge-on triangles show nothing either way.
 bool FacesCamera(Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) > 0; }
@@ -200,12 +210,14 @@ void AddMesh(const MeshRenderer& r, DrawContext& c) {
       run = &c.list.Add(r.sortingOrder, depth, surface.texture);
       runSurface = t.surface;
     }
+    const auto* corners = &mesh.subMeshes[t.surface][t.first];
+    const Vec2 centre = (screen[corners[0]] + screen[corners[1]] + screen[corners[2]]) * (1.0f / 3);
     for (size_t k = 0; k < 3; ++k) {
-      const auto v = static_cast<size_t>(mesh.subMeshes[t.surface][t.first + k]);
+      const auto v = static_cast<size_t>(corners[k]);
       const Color color = Multiply(Multiply(hasColors ? mesh.colors[v] : Color{}, surface.color), shade);
       // Mesh texture coordinates grow upwards from the picture's lower-left corner.
       const Vec2 uv = hasUv ? Vec2{mesh.uv[v].x, 1 - mesh.uv[v].y} : Vec2{};
-      DrawList::AddVertex(*run, screen[v], uv, ToSdlColor(color));
+      DrawList::AddVertex(*run, Widened(screen[v], centre), uv, ToSdlColor(color));
     }
   }
 }

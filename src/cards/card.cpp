@@ -94,11 +94,11 @@ int32_t Card::subMeshCount() const {
 
 void Card::Inspect(FieldVisitor& v) {
   int32_t vertices = vertexCount(), subMeshes = subMeshCount();
-  v.Field("vertexCount", vertices);
-  v.Field("subMeshCount", subMeshes);
-  v.Field("m_built", m_built);
-  v.Field("m_flying", m_flying);
-  v.Field("m_flyDuration", m_flyDuration);
+  v.Field("vertexCount", vertices, kReadOnly);
+  v.Field("subMeshCount", subMeshes, kReadOnly);
+  v.Field("m_built", m_built, kState);
+  v.Field("m_flying", m_flying, kState);
+  v.Field("m_flyDuration", m_flyDuration, kState);
 }
 
 }  // namespace sv

@@ -31,7 +31,7 @@ std::shared_ptr<const CardDef> CardDeck::Pop() {
 
 void CardDeck::Inspect(FieldVisitor& v) {
   int32_t left = static_cast<int32_t>(m_cards.size());
-  v.Field("cardsLeft", left);
+  v.Field("cardsLeft", left, kReadOnly);
 }
 
 }  // namespace sv

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/geometry.h"
+#include "platform/inspect.h"
 
 namespace sv {
 
@@ -17,6 +18,13 @@ struct CardShape {
   Vec2 UV1() const { return {Max.x, Max.y}; }  // top-right
   Vec2 UV2() const { return {Max.x, Min.y}; }  // bottom-right
   Vec2 UV3() const { return {Min.x, Min.y}; }  // bottom-left
+
+  void Inspect(FieldVisitor& v) {
+    v.Field("Id", Id);
+    v.Field("Image", Image);
+    v.Field("Min", Min);
+    v.Field("Max", Max);
+  }
 };
 
 }  // namespace sv

@@ -23,7 +23,10 @@ void CardStock::Inspect(FieldVisitor& v) {
   v.Field("Smooth", Smooth);
   v.Field("Back", Back);
   v.Field("Paper", Paper);
+  v.Field("Size", Size);
   v.Field("CornerSize", CornerSize);
+  v.Field("Border", Border);
+  v.Field("DefaultMaterial", DefaultMaterial);
   v.Field("TwoSided", TwoSided);
 }
 

@@ -14,6 +14,12 @@ constexpr const char* kCourtPictures[3] = {"Jack", "Queen", "King"};
 
 }  // namespace
 
+void DeckStandard::Inspect(FieldVisitor& v) {
+  v.Field("Atlas", Atlas);
+  v.Field("Stock", Stock);
+  CardDeck::Inspect(v);
+}
+
 void DeckStandard::Initialize() {
   const CardAtlas* atlas = Atlas.get();
   engine().log().Info(std::string("Atlas = ") + (atlas ? atlas->gameObject().name() : ""));

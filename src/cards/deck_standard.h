@@ -12,6 +12,7 @@ class DeckStandard final : public CardDeck {
   Ref<CardStock> Stock;
 
   void Initialize() override;
+  void Inspect(FieldVisitor& v) override;
 };
 
 }  // namespace sv

@@ -1,6 +1,8 @@
 #include "flow/scene_list.h"
 
+#include "cards/cards_types.h"
 #include "flow/engine_check.h"
+#include "minigames/gamble/gamble_types.h"
 #include "minigames/horserace/horserace_types.h"
 #include "minigames/memory/memory_types.h"
 #include "minigames/dice/dice_registry.h"
@@ -34,6 +36,8 @@ void RegisterGameComponents(ComponentTypes& types) {
   RegisterMemoryComponents(types);
   RegisterHorseRaceComponents(types);
   RegisterDiceComponents(types);
+  RegisterCardComponents(types);
+  RegisterGambleComponents(types);
 }
 
 void RegisterGameScenes(SceneRegistry& scenes, const ComponentTypes& types) {
@@ -42,6 +46,7 @@ void RegisterGameScenes(SceneRegistry& scenes, const ComponentTypes& types) {
   scenes.Add(DataScene("memorygame_c#", "memorygame.json", types));
   scenes.Add(DataScene("HorseRaceGame", "horserace.json", types));
   scenes.Add(DataScene("demoDice", "dice.json", types));
+  scenes.Add(DataScene("Blackjack", "blackjack.json", types));
 }
 
 void RegisterGameQaHooks(QaHooks& hooks) {

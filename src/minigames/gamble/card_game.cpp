@@ -113,6 +113,8 @@ void CardGame::CheckSymbol() {
 void CardGame::Guess(bool right, float factor) {
   if (!right) return Lose();
   ShowMessage("Player");
+  // The win caption shows the new stake (it stays hidden until the first right guess).
+  Show(PlayerWins, true);
   if (AudioSource* sound = winSound.get()) {
     sound->SetMute(false);
     sound->Play();
@@ -183,15 +185,22 @@ std::string CardGame::LastCardName() const {
 }
 
 void CardGame::Inspect(FieldVisitor& v) {
-  v.Field("coins", coins);
-  v.Field("lose", lose);
-  v.Field("m_state", m_state);
+  v.Field("Deck", Deck);
+  v.Field("Camera", Camera);
+  v.Field("WinCoinsText", WinCoinsText);
+  v.Field("WinDealerText", WinDealerText);
+  v.Field("winSound", winSound);
+  v.Field("dealSound", dealSound);
+  v.Field("coins", coins, kState);
+  v.Field("lose", lose, kState);
+  v.Field("m_state", m_state, kState);
   std::string last = LastCardName();
-  v.Field("lastCard", last);
-  v.Field("selectedColor", selectedColor);
-  v.Field("selectedSymbol", selectedSymbol);
+  v.Field("lastCard", last, kReadOnly);
+  v.Field("selectedColor", selectedColor, kState);
+  v.Field("selectedSymbol", selectedSymbol, kState);
+  v.Field("winsText", winsText, kState);
   int32_t dealt = static_cast<int32_t>(m_dealer.size());
-  v.Field("dealtCards", dealt);
+  v.Field("dealtCards", dealt, kReadOnly);
 }
 
 }  // namespace sv

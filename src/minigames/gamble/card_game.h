@@ -19,8 +19,8 @@ namespace sv {
 class CardGame final : public Component {
   SV_COMPONENT(CardGame)
  public:
-  enum class GameState { Invalid = 0, Started = 1, PlayerBusted = 2, Resolving = 3, DealerWins = 4, PlayerWins = 5,
-                         NobodyWins = 6 };
+  enum class GameState : int32_t { Invalid = 0, Started = 1, PlayerBusted = 2, Resolving = 3, DealerWins = 4,
+                                   PlayerWins = 5, NobodyWins = 6 };
   static constexpr float FlyTime = 0.5f;
   static constexpr float DealTime = 0.35f;
   static constexpr float DealFlight = 0.5f;       // seconds a dealt card flies
@@ -41,6 +41,7 @@ class CardGame final : public Component {
   Ref<TextMesh> WinCoinsText;     // shows the stake
   Ref<TextMesh> WinDealerText;    // shown once the player has lost
   Ref<AudioSource> winSound;      // played on a right guess
+  Ref<AudioSource> dealSound;     // played as a card leaves the deck
   GameState m_state = GameState::Invalid;
   std::array<Ref<GameObject>, 3> Buttons;  // "Button1", "Button2", "Button3"
   bool lose = false;              // lost: every button now collects
@@ -96,5 +97,7 @@ class CardGame final : public Component {
   bool stakeUsable() const { return coins > 0; }
   bool returning_ = false;
 };
+SV_ENUM_NAMES(CardGame::GameState, "Invalid", "Started", "PlayerBusted", "Resolving", "DealerWins", "PlayerWins",
+              "NobodyWins")
 
 }  // namespace sv

@@ -46,6 +46,7 @@ Card* CardGame::DealCard(std::vector<Ref<Card>>& row, bool deckScale) {
   }
   // Dealt face down: the flight turns it up.
   object.SetRotation(Quat::AxisAngle({0, 1, 0}, -180));
+  if (AudioSource* sound = dealSound.get()) sound->Play();
   row.push_back(card.RefTo(&card));
   return &card;
 }
