@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/packed_art.h"
 #include "platform/log.h"
 #include "platform/svg_size.h"
 
@@ -53,6 +54,7 @@ ArtCache::ArtCache(SDL_Renderer* renderer, ArtSource source, Log* log)
 ArtCache::~ArtCache() {
   for (auto& [name, entry] : entries_)
     for (auto& [step, raster] : entry.rasters) SDL_DestroyTexture(raster.texture);
+  for (auto& [name, raster] : packed_) SDL_DestroyTexture(raster.texture);
   if (placeholder_) SDL_DestroyTexture(placeholder_);
 }
 
@@ -108,6 +110,7 @@ ArtTexture ArtCache::Placeholder() {
 }
 
 ArtTexture ArtCache::Get(const std::string& name, float width, float height) {
+  if (auto it = source_.packed.find(name); it != source_.packed.end()) return GetPacked(it->second);
   Entry& entry = Load(name);
   if (entry.missing) return Placeholder();
   const float scale = std::max(width / entry.natural.x, height / entry.natural.y);
@@ -117,6 +120,27 @@ ArtTexture ArtCache::Get(const std::string& name, float width, float height) {
   if (!raster) return Placeholder();
   raster->lastUsed = frame_;
   return {raster->texture, raster->width, raster->height, false};
+}
+
+ArtTexture ArtCache::GetPacked(const PackedTexture& packed) {
+  auto it = packed_.find(packed.name);
+  if (it == packed_.end()) {
+    Raster raster;
+    SDL_Surface* surface = DrawPackedTexture(packed, [this](const std::string& art) { return ReadFile(FileOf(art)); }, log_);
+    raster.texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+    if (surface) {
+      raster.width = surface->w;
+      raster.height = surface->h;
+      SDL_FreeSurface(surface);
+    }
+    if (raster.texture) {
+      SDL_SetTextureBlendMode(raster.texture, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(raster.texture, SDL_ScaleModeLinear);
+    }
+    it = packed_.emplace(packed.name, raster).first;
+  }
+  if (!it->second.texture) return Placeholder();
+  return {it->second.texture, it->second.width, it->second.height, false};
 }
 
 Vec2 ArtCache::NaturalSize(const std::string& name) {

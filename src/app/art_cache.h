@@ -17,9 +17,11 @@ namespace sv {
 class Log;
 
 // Where the art lives: the SVG folder and each sprite's file; names not listed are "<name>.svg".
+// Packed textures (the card atlas) are drawn from their pieces' art.
 struct ArtSource {
   std::filesystem::path folder;
   SpriteFiles files;
+  std::map<std::string, PackedTexture> packed;
 };
 
 // A picture ready to draw. The texture belongs to the cache.
@@ -65,6 +67,7 @@ class ArtCache {
   };
 
   Entry& Load(const std::string& name);
+  ArtTexture GetPacked(const PackedTexture& packed);
   Raster* Rasterise(const std::string& name, Entry& entry, int step);
   ArtTexture Placeholder();
   std::filesystem::path FileOf(const std::string& name) const;
@@ -73,6 +76,7 @@ class ArtCache {
   ArtSource source_;
   Log* log_;
   std::map<std::string, Entry> entries_;
+  std::map<std::string, Raster> packed_;  // drawn once, kept for the cache's life
   SDL_Texture* placeholder_ = nullptr;
   int64_t frame_ = 0;
 };

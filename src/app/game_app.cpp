@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/sound_synth.h"
+#include "cards/atlas_loader.h"
 #include "flow/scene_list.h"
 #include "platform/curl_web_client.h"
 #include "platform/reachability.h"
@@ -94,7 +95,11 @@ GameApp::~GameApp() {
 
 void GameApp::LoadCatalogues() {
   DataErrors& errors = EngineDataErrors(*engine_);
-  spriteFiles_ = LoadSpriteCatalog((options_.dataDir / "art" / "sprites.json").string(), engine_->sprites(), &errors);
+  const std::filesystem::path art = options_.dataDir / "art";
+  spriteFiles_ = LoadSpriteCatalog((art / "sprites.json").string(), engine_->sprites(), &errors);
+  // The card table's art has a registry of its own; its card pictures are packed into one atlas.
+  spriteFiles_.merge(LoadSpriteCatalog((art / "cards.json").string(), engine_->sprites(), &errors));
+  LoadCardAtlas(art / "card_atlas.json", engine_->sprites(), &errors, log_);
   const auto recipes = LoadSoundRecipes((options_.dataDir / "sounds.json").string(), &errors);
   for (const auto& [name, recipe] : recipes) {
     engine_->sounds().Add(name, recipe.value("duration", 0.0f));
@@ -107,6 +112,10 @@ void GameApp::LoadCatalogues() {
       }
     }
   }
+}
+
+ArtSource GameApp::artSource() const {
+  return {options_.dataDir / "art", spriteFiles_, engine_->sprites().packed()};
 }
 
 void GameApp::Start() {

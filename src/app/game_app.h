@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/art_cache.h"
 #include "platform/engine.h"
 #include "platform/gui.h"
 #include "platform/rendering.h"
@@ -63,6 +64,8 @@ class GameApp {
   const SoundBank& sounds() const { return sounds_; }
   // Each sprite's SVG file (relative to data/art/), for the renderers.
   const SpriteFiles& spriteFiles() const { return spriteFiles_; }
+  // Everything the renderers draw art from: the SVG folder, each sprite's file, packed textures.
+  ArtSource artSource() const;
   uint64_t seed() const { return seed_; }
   // Headless only (nullptr in the window).
   ManualClock* manualClock() { return manualClock_; }

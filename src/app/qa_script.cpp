@@ -200,7 +200,7 @@ std::string QaRunner::Execute(const QaCommand& c) {
   if (v == "print") return Print(c.rest);
   if (v == "shot") {
     if (c.rest.empty()) return "shot needs a file name";
-    const ArtSource art{app_.options().dataDir / "art", app_.spriteFiles()};
+    const ArtSource art = app_.artSource();
     if (!SaveScreenshot(engine, &app_.gui(), art, c.rest, &engine.log())) return "could not write " + c.rest;
     return "";
   }
@@ -317,6 +317,8 @@ std::string QaRunner::Print(const std::string& what) {
     return PrintTransform(arg);
   } else if (kind == "text") {
     GameObject* o = FindQaObject(engine, arg);
+    // A hidden caption still holds its text (a lost gamble hides the stake display).
+    if (!o) o = engine.FindIncludingHidden(arg);
     if (!o) return "no active object " + arg;
     auto* text = o->GetComponent<TextMesh>();
     if (!text) return "object " + arg + " shows no text";

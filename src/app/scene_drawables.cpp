@@ -26,7 +26,7 @@ struct ProjectedQuad {
   Vec3 view[4];
   Vec2 screen[4];
   ViewBounds bounds;
-  float depth() const { return (view[0].z + view[1].z + view[2].z + view[3].z) / 4; }
+  Vec3 centre() const { return (view[0] + view[1] + view[2] + view[3]) * 0.25f; }
 };
 
 float Distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
@@ -82,7 +82,7 @@ void AddSprite(const SpriteRenderer& r, DrawContext& c) {
       c.art.Get(s.name, Distance(q.screen[0], q.screen[1]), Distance(q.screen[0], q.screen[3]));
   Vec2 uv[4];
   WholePicture(uv, r.flipX);
-  DrawItem& item = c.list.Add(r.sortingOrder, q.depth(), art.texture);
+  DrawItem& item = c.list.Add(r.sortingOrder, c.view.Depth(q.centre()), art.texture);
   DrawList::AddQuad(item, q.screen, uv, ToSdlColor(tint));
 }
 
@@ -94,6 +94,7 @@ struct MeshSurface {
   SDL_Texture* texture = nullptr;
   Color color;
   bool lit = false;
+  bool cullBackFaces = false;
 };
 
 struct MeshTriangle {
@@ -123,24 +124,45 @@ std::vector<MeshSurface> Surfaces(const MeshRenderer& r, const std::vector<Vec2>
     if (!material) continue;
     surfaces[i].color = material->color;
     surfaces[i].lit = material->lit && c.lighting;
+    surfaces[i].cullBackFaces = material->cullBackFaces;
     if (!material->texture.empty()) surfaces[i].texture = c.art.Get(material->texture, needed.x, needed.y).texture;
   }
   return surfaces;
 }
 
-std::vector<MeshTriangle> FarFirstTriangles(const Mesh& mesh, const std::vector<Vec3>& view) {
+// A triangle corner moved half a pixel away from the triangle's centre: the software rasteriser
+// leaves one-pixel cracks along some edges that neighbouring triangles share, and a mesh such as
+// a card's paper must not show the table through them.
+Vec2 Widened(Vec2 corner, Vec2 centre) {
+  constexpr float kHalfPixel = 0.5f;
+  const Vec2 out = corner - centre;
+  const float len = std::hypot(out.x, out.y);
+  return len > 0 ? corner + out * (kHalfPixel / len) : corner;
+}
+
+// Front faces are wound clockwise as the camera sees them, which is counter-clockwise in
+// y-down screen pixels; edge-on triangles show nothing either way.
+bool FacesCamera(Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) > 0; }
+
+// The mesh's drawable triangles: valid indices only, back faces left out where the material
+// culls them, far to near unless the renderer keeps the mesh's own order.
+std::vector<MeshTriangle> DrawnTriangles(const MeshRenderer& r, const std::vector<Vec3>& view,
+                                         const std::vector<Vec2>& screen, const std::vector<MeshSurface>& surfaces) {
+  const Mesh& mesh = *r.mesh;
   std::vector<MeshTriangle> triangles;
   const auto valid = [&](int32_t i) { return i >= 0 && static_cast<size_t>(i) < view.size(); };
   for (size_t s = 0; s < mesh.subMeshes.size(); ++s) {
     const auto& tris = mesh.subMeshes[s];
     for (size_t i = 0; i + 2 < tris.size(); i += 3) {
-      if (!valid(tris[i]) || !valid(tris[i + 1]) || !valid(tris[i + 2])) continue;
-      const float depth = (view[tris[i]].z + view[tris[i + 1]].z + view[tris[i + 2]].z) / 3;
-      triangles.push_back({depth, s, i});
+      const int32_t a = tris[i], b = tris[i + 1], c = tris[i + 2];
+      if (!valid(a) || !valid(b) || !valid(c)) continue;
+      if (surfaces[s].cullBackFaces && !FacesCamera(screen[a], screen[b], screen[c])) continue;
+      triangles.push_back({(view[a].z + view[b].z + view[c].z) / 3, s, i});
     }
   }
-  std::stable_sort(triangles.begin(), triangles.end(),
-                   [](const MeshTriangle& a, const MeshTriangle& b) { return a.depth > b.depth; });
+  if (r.depthSortTriangles)
+    std::stable_sort(triangles.begin(), triangles.end(),
+                     [](const MeshTriangle& a, const MeshTriangle& b) { return a.depth > b.depth; });
   return triangles;
 }
 
@@ -170,13 +192,13 @@ void AddMesh(const MeshRenderer& r, DrawContext& c) {
   if (Culled(bounds, c)) return;
   const std::vector<MeshSurface> surfaces = Surfaces(r, screen, c);
   const bool hasColors = mesh.colors.size() == view.size(), hasUv = mesh.uv.size() == view.size();
-  const float depth = c.view.ToView(o.position()).z;
+  const float depth = c.view.Depth(c.view.ToView(o.position()));
   const bool anyLit = std::any_of(surfaces.begin(), surfaces.end(), [](const MeshSurface& s) { return s.lit; });
   if (anyLit) AddMeshShadows(r, *c.lighting, c);
   const Quat rotation = o.rotation();
   DrawItem* run = nullptr;
   size_t runSurface = 0;
-  for (const MeshTriangle& t : FarFirstTriangles(mesh, view)) {
+  for (const MeshTriangle& t : DrawnTriangles(r, view, screen, surfaces)) {
     const MeshSurface& surface = surfaces[t.surface];
     Color shade;
     if (surface.lit) {
@@ -188,12 +210,14 @@ void AddMesh(const MeshRenderer& r, DrawContext& c) {
       run = &c.list.Add(r.sortingOrder, depth, surface.texture);
       runSurface = t.surface;
     }
+    const auto* corners = &mesh.subMeshes[t.surface][t.first];
+    const Vec2 centre = (screen[corners[0]] + screen[corners[1]] + screen[corners[2]]) * (1.0f / 3);
     for (size_t k = 0; k < 3; ++k) {
-      const auto v = static_cast<size_t>(mesh.subMeshes[t.surface][t.first + k]);
+      const auto v = static_cast<size_t>(corners[k]);
       const Color color = Multiply(Multiply(hasColors ? mesh.colors[v] : Color{}, surface.color), shade);
       // Mesh texture coordinates grow upwards from the picture's lower-left corner.
       const Vec2 uv = hasUv ? Vec2{mesh.uv[v].x, 1 - mesh.uv[v].y} : Vec2{};
-      DrawList::AddVertex(*run, screen[v], uv, ToSdlColor(color));
+      DrawList::AddVertex(*run, Widened(screen[v], centre), uv, ToSdlColor(color));
     }
   }
 }
@@ -254,14 +278,15 @@ void AddLine(const LineRenderer& r, DrawContext& c) {
   if (pts.size() < 2) return;
   bounds.Pad(std::max(r.startWidth, r.endWidth) * kLineGlowWidth / 2);
   if (Culled(bounds, c)) return;
+  depth /= static_cast<float>(pts.size());
+  const float ppu = c.view.PixelsPerUnitAt(depth);
   std::vector<float> core(pts.size()), glow(pts.size());
   for (size_t i = 0; i < pts.size(); ++i) {
     const float t = along[i] / along.back();
     const float width = r.startWidth + (r.endWidth - r.startWidth) * t;
-    core[i] = std::max(width * c.view.pixelsPerUnit() / 2, kMinLineHalfWidth);
+    core[i] = std::max(width * ppu / 2, kMinLineHalfWidth);
     glow[i] = core[i] * kLineGlowWidth;
   }
-  depth /= static_cast<float>(pts.size());
   Color soft = color;
   soft.a *= kLineGlowAlpha;
   AddStrip(c.list.Add(r.sortingOrder, depth, nullptr), pts, glow, ToSdlColor(soft));
@@ -292,7 +317,8 @@ TextAlign AlignOf(TextAnchor anchor) {
 void AddText(const TextMesh& t, DrawContext& c) {
   if (t.text.empty() || t.color.a <= 0 || t.characterSize <= 0) return;
   const GameObject& o = t.gameObject();
-  const float linePixels = t.characterSize * std::fabs(o.lossyScale().y) * c.view.pixelsPerUnit();
+  const float linePixels =
+      t.characterSize * std::fabs(o.lossyScale().y) * c.view.PixelsPerUnitAt(c.view.ToView(o.position()).z);
   const MarkedText shown = ParseColorMarkup(WrapWords(t.text, t.wrapColumns));
   const Color color = shown.color ? Color{shown.color->r, shown.color->g, shown.color->b, t.color.a} : t.color;
   const TextTexture picture = c.text.Get(shown.text, linePixels, t.bold, AlignOf(t.anchor));
@@ -306,7 +332,7 @@ void AddText(const TextMesh& t, DrawContext& c) {
   if (Culled(q.bounds, c)) return;
   Vec2 uv[4];
   WholePicture(uv, false);
-  DrawList::AddQuad(c.list.Add(t.sortingOrder, q.depth(), picture.texture), q.screen, uv, ToSdlColor(color));
+  DrawList::AddQuad(c.list.Add(t.sortingOrder, c.view.Depth(q.centre()), picture.texture), q.screen, uv, ToSdlColor(color));
 }
 
 // [SECTION] Particles ------------------------------------------------------------------------------
@@ -326,7 +352,7 @@ void AddParticles(const ParticleEmitter& e, DrawContext& c) {
   const float aspect = s.size.x > 0 && s.size.y > 0 ? s.size.x / s.size.y : 1;
   float largest = 0;
   for (const auto& p : e.particles()) largest = std::max(largest, p.size);
-  const float ppu = c.view.pixelsPerUnit();
+  const float ppu = c.view.PixelsPerUnitAt(c.view.ToView(e.gameObject().position()).z);
   const ArtTexture art = c.art.Get(s.name, largest * aspect * ppu, largest * ppu);
   DrawItem& item = c.list.Add(e.sortingOrder, c.view.ToView(e.gameObject().position()).z, art.texture);
   Vec2 uv[4];

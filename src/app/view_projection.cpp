@@ -1,6 +1,7 @@
 #include "app/view_projection.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/game_object.h"
 #include "platform/rendering.h"
@@ -19,8 +20,26 @@ ViewProjection::ViewProjection(const Camera& camera) {
   nearClip_ = camera.nearClip;
   farClip_ = camera.farClip;
   pixelRect_ = camera.PixelRect();
+  perspective_ = !camera.orthographic;
+  if (perspective_) {
+    tanHalfHeight_ = camera.TanHalfFov();
+    tanHalfWidth_ = tanHalfHeight_ * camera.aspect;
+    // Sizes of lines and text are taken at the distance of the world's origin plane.
+    const float focus = std::max(std::fabs(Dot(Vec3{} - position_, forward_)), nearClip_);
+    halfHeight_ = focus * tanHalfHeight_;
+    halfWidth_ = focus * tanHalfWidth_;
+    sortAlongView_ = camera.transparencySort == TransparencySort::Orthographic;
+  }
   pixelsPerUnit_ = halfHeight_ > 0 ? pixelRect_.h / (2 * halfHeight_) : 0;
 }
+
+float ViewProjection::PixelsPerUnitAt(float z) const {
+  if (!perspective_) return pixelsPerUnit_;
+  const float h = std::max(z, nearClip_) * tanHalfHeight_;
+  return h > 0 ? pixelRect_.h / (2 * h) : 0;
+}
+
+float ViewProjection::Depth(Vec3 view) const { return sortAlongView_ ? view.z : Length(view); }
 
 Vec3 ViewProjection::ToView(Vec3 world) const {
   const Vec3 rel = world - position_;
@@ -28,13 +47,22 @@ Vec3 ViewProjection::ToView(Vec3 world) const {
 }
 
 Vec2 ViewProjection::ToScreen(Vec3 view) const {
-  return {pixelRect_.x + (view.x / halfWidth_ * 0.5f + 0.5f) * pixelRect_.w,
-          pixelRect_.y + (0.5f - view.y / halfHeight_ * 0.5f) * pixelRect_.h};
+  float halfW = halfWidth_, halfH = halfHeight_;
+  if (perspective_) {
+    const float z = std::max(view.z, nearClip_);
+    halfW = z * tanHalfWidth_;
+    halfH = z * tanHalfHeight_;
+  }
+  return {pixelRect_.x + (view.x / halfW * 0.5f + 0.5f) * pixelRect_.w,
+          pixelRect_.y + (0.5f - view.y / halfH * 0.5f) * pixelRect_.h};
 }
 
 bool ViewProjection::Sees(Vec3 lo, Vec3 hi) const {
-  return hi.x >= -halfWidth_ && lo.x <= halfWidth_ && hi.y >= -halfHeight_ && lo.y <= halfHeight_ &&
-         hi.z >= nearClip_ && lo.z <= farClip_;
+  if (hi.z < nearClip_ || lo.z > farClip_) return false;
+  // A perspective view widens with distance: the box's far end bounds what can be seen of it.
+  const float halfW = perspective_ ? std::min(hi.z, farClip_) * tanHalfWidth_ : halfWidth_;
+  const float halfH = perspective_ ? std::min(hi.z, farClip_) * tanHalfHeight_ : halfHeight_;
+  return hi.x >= -halfW && lo.x <= halfW && hi.y >= -halfH && lo.y <= halfH;
 }
 
 void ViewBounds::Add(Vec3 p) {

@@ -1,8 +1,8 @@
 #pragma once
-// One camera's orthographic projection for a frame: world points to view space (camera-relative,
-// x right, y up, z = distance along the view direction) and to render-target pixels (top-left
-// origin, y down), plus the view box the renderer culls against. It matches Camera's own
-// WorldToScreenPoint, with the camera's transform read once instead of per point.
+// One camera's projection (orthographic or perspective) for a frame: world points to view space
+// (camera-relative, x right, y up, z = distance along the view direction) and to render-target
+// pixels (top-left origin, y down), plus the view volume the renderer culls against. It matches
+// Camera's own WorldToScreenPoint, with the camera's transform read once instead of per point.
 #include "platform/geometry.h"
 
 namespace sv {
@@ -19,8 +19,14 @@ class ViewProjection {
   Vec2 WorldToScreen(Vec3 world) const { return ToScreen(ToView(world)); }
   // The view-space box [lo, hi] reaches into what the camera sees (near to far clip included).
   bool Sees(Vec3 lo, Vec3 hi) const;
-  // Render-target pixels per world unit.
+  // Render-target pixels per world unit (for a perspective camera, at its focus distance).
   float pixelsPerUnit() const { return pixelsPerUnit_; }
+  // Render-target pixels per world unit at view distance `z`.
+  float PixelsPerUnitAt(float z) const;
+  // The drawing order key of a view-space point: far ones first. Perspective cameras order by
+  // distance from the camera unless told to order along the view direction.
+  float Depth(Vec3 view) const;
+  bool perspective() const { return perspective_; }
   // The camera's rectangle of the render target, in pixels.
   Rect pixelRect() const { return pixelRect_; }
   Vec3 forward() const { return forward_; }
@@ -28,6 +34,8 @@ class ViewProjection {
  private:
   Vec3 position_, right_, up_, forward_;
   float halfWidth_, halfHeight_, nearClip_, farClip_;
+  bool perspective_ = false, sortAlongView_ = true;
+  float tanHalfHeight_ = 0, tanHalfWidth_ = 0;
   float pixelsPerUnit_;
   Rect pixelRect_;
 };

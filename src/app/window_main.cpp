@@ -14,7 +14,7 @@ class GameWindowHost final : public WindowHost {
   Engine& engine() override { return app_.engine(); }
   Gui* gui() override { return &app_.gui(); }
   void Step() override { app_.Step(); }
-  ArtSource art() const override { return {app_.options().dataDir / "art", app_.spriteFiles()}; }
+  ArtSource art() const override { return app_.artSource(); }
   bool WantsQuit() const override { return app_.engine().quitRequested(); }
 
  private:

@@ -1,15 +1,17 @@
 #include "flow/scene_list.h"
 
 #include "ads/ads_types.h"
-#include "effects/effects_types.h"
+#include "cards/cards_types.h"
 #include "cascade/cascade_qa.h"
 #include "cascade/drop_verer_types.h"
+#include "effects/effects_types.h"
 #include "flow/engine_check.h"
 #include "flow/flow_types.h"
-#include "minigames/horserace/horserace_types.h"
-#include "minigames/memory/memory_types.h"
 #include "minigames/dice/dice_registry.h"
 #include "minigames/dice/dice_types.h"
+#include "minigames/gamble/gamble_types.h"
+#include "minigames/horserace/horserace_types.h"
+#include "minigames/memory/memory_types.h"
 #include "profile/bonus_holders_qa.h"
 #include "profile/profile_types.h"
 #include "slot/slot_qa.h"
@@ -43,6 +45,8 @@ void RegisterGameComponents(ComponentTypes& types) {
   RegisterHorseRaceComponents(types);
   RegisterDiceComponents(types);
   RegisterCascadeComponents(types);
+  RegisterCardComponents(types);
+  RegisterGambleComponents(types);
 }
 
 void RegisterGameScenes(SceneRegistry& scenes, const ComponentTypes& types) {
@@ -56,6 +60,7 @@ void RegisterGameScenes(SceneRegistry& scenes, const ComponentTypes& types) {
   scenes.Add(DataScene("HorseRaceGame", "horserace.json", types));
   scenes.Add(DataScene("demoDice", "dice.json", types));
   scenes.Add(DataScene("DropVerer", "dropverer.json", types));
+  scenes.Add(DataScene("Blackjack", "blackjack.json", types));
 }
 
 void RegisterGameQaHooks(QaHooks& hooks) {

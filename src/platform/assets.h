@@ -44,6 +44,8 @@ struct Material {
   Color color;
   std::string texture;  // art name of the main texture, "" for none
   bool lit = false;     // meshes: shaded by the scene's directional lights, back faces left out
+  std::string shader = "unlit";  // how the surface is lit; materials are reused only when it matches
+  bool cullBackFaces = false;   // triangles seen from behind (wound the other way) are not drawn
   void Inspect(FieldVisitor& v);
 };
 using MaterialPtr = std::shared_ptr<Material>;
@@ -51,9 +53,30 @@ inline MaterialPtr MakeMaterial(Color color = {}, std::string texture = "") {
   return std::make_shared<Material>(Material{"", color, std::move(texture)});
 }
 
+// A texture made when the game starts by drawing several pictures into rectangles of one image
+// (the card atlas). Rectangles are pixels from the top-left corner.
+struct PackedTexture {
+  struct Piece {
+    std::string id;   // the name the piece is known by (a card shape's Id)
+    std::string art;  // the picture drawn into the rectangle
+    Rect pixels;      // where it is drawn
+    float inset = 0;  // pixels of the picture's rim left out of the piece's rectangle
+  };
+  std::string name;
+  Vec2 pixels;  // size of the whole texture
+  std::vector<Piece> pieces;
+};
+
 // Name -> sprite, loaded from data/art/sprites.json.
 class SpriteCatalog {
  public:
+  void AddPacked(PackedTexture texture) { packed_[texture.name] = std::move(texture); }
+  // The packed texture of that name, or nullptr.
+  const PackedTexture* Packed(const std::string& name) const {
+    auto it = packed_.find(name);
+    return it == packed_.end() ? nullptr : &it->second;
+  }
+  const std::map<std::string, PackedTexture>& packed() const { return packed_; }
   void Add(Sprite sprite) { sprites_[sprite.name] = std::move(sprite); }
   // The named sprite, or an invalid sprite when unknown.
   Sprite Get(const std::string& name) const;
@@ -63,6 +86,7 @@ class SpriteCatalog {
 
  private:
   std::map<std::string, Sprite> sprites_;
+  std::map<std::string, PackedTexture> packed_;
 };
 
 // Name -> sound length, filled by whoever synthesises or loads the sounds.

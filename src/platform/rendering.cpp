@@ -24,11 +24,14 @@ void Material::Inspect(FieldVisitor& v) {
   v.Field("color", color);
   v.Field("texture", texture);
   v.Field("lit", lit);
+  v.Field("shader", shader);
+  v.Field("cullBackFaces", cullBackFaces);
 }
 
 void MeshRenderer::Inspect(FieldVisitor& v) {
   v.Field("materials", materials);
   v.Field("sortingOrder", sortingOrder);
+  v.Field("depthSortTriangles", depthSortTriangles);
 }
 
 void LineRenderer::Inspect(FieldVisitor& v) {
@@ -116,6 +119,9 @@ void Camera::Inspect(FieldVisitor& v) {
   v.Field("background", background);
   v.Field("clearBackground", clearBackground);
   v.Field("enabled", enabled);
+  v.Field("orthographic", orthographic);
+  v.Field("fieldOfView", fieldOfView);
+  v.Field("transparencySort", transparencySort);
 }
 
 void AnimationClip::Key::Inspect(FieldVisitor& v) {
@@ -220,6 +226,8 @@ Rect Camera::PixelRect() const {
           viewport.h * screen.y};
 }
 
+float Camera::TanHalfFov() const { return std::tan(fieldOfView * 3.14159265f / 360); }
+
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
   const GameObject& o = gameObject();
   const Quat rot = o.rotation();
@@ -228,7 +236,9 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
   const float y = Dot(rel, rot.Rotate({0, 1, 0}));
   const float z = Dot(rel, rot.Rotate({0, 0, 1}));
   const Rect px = PixelRect();
-  const float halfH = orthographicSize, halfW = orthographicSize * aspect;
+  // The visible half-height at this distance: fixed for orthographic, growing with z otherwise.
+  const float halfH = orthographic ? orthographicSize : std::max(z, 1e-4f) * TanHalfFov();
+  const float halfW = halfH * aspect;
   return {px.x + (x / halfW * 0.5f + 0.5f) * px.w, px.y + (0.5f - y / halfH * 0.5f) * px.h, z};
 }
 
@@ -241,10 +251,15 @@ Ray Camera::ScreenPointToRay(Vec2 screen) const {
   const GameObject& o = gameObject();
   const Quat rot = o.rotation();
   const Vec2 v = ScreenToViewportPoint(screen);
+  const Vec3 right = rot.Rotate({1, 0, 0}), up = rot.Rotate({0, 1, 0}), forward = rot.Rotate({0, 0, 1});
+  if (!orthographic) {
+    const float tanH = TanHalfFov();
+    const Vec3 through = forward + right * ((v.x - 0.5f) * 2 * tanH * aspect) + up * ((v.y - 0.5f) * 2 * tanH);
+    return {o.position() + through * nearClip, Normalized(through)};
+  }
   const float halfH = orthographicSize, halfW = orthographicSize * aspect;
-  const Vec3 forward = rot.Rotate({0, 0, 1});
-  const Vec3 origin = o.position() + rot.Rotate({1, 0, 0}) * ((v.x - 0.5f) * 2 * halfW) +
-                      rot.Rotate({0, 1, 0}) * ((v.y - 0.5f) * 2 * halfH) + forward * nearClip;
+  const Vec3 origin = o.position() + right * ((v.x - 0.5f) * 2 * halfW) + up * ((v.y - 0.5f) * 2 * halfH) +
+                      forward * nearClip;
   return {origin, forward};
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/assets.h"
@@ -31,7 +32,9 @@ struct Mesh {
   std::vector<Color> colors;
   std::vector<Vec3> normals;
   std::vector<std::vector<int32_t>> subMeshes;  // triangles, three indices each
+  Vec3 boundsMin, boundsMax;  // set by RecalculateBounds
   void RecalculateNormals();
+  void RecalculateBounds() { std::tie(boundsMin, boundsMax) = Bounds(); }
   // Axis-aligned bounds of the vertices: min and max corners.
   std::pair<Vec3, Vec3> Bounds() const;
 };
@@ -42,6 +45,9 @@ class MeshRenderer final : public Component {
   std::shared_ptr<Mesh> mesh;
   std::vector<MaterialPtr> materials;  // material i draws sub-mesh i
   int sortingOrder = 0;
+  // false: triangles are drawn in their own order, not far to near (flat layered meshes such as
+  // cards, whose layers lie a hair apart and would mix when sorted).
+  bool depthSortTriangles = true;
   void Inspect(FieldVisitor& v) override;
 };
 
@@ -148,10 +154,19 @@ struct Ray {
   Vec3 direction;  // unit length
 };
 
-// An orthographic camera. Screen points are pixels of the render target, top-left origin.
+// How a camera orders transparent objects: by distance from its position (the default for a
+// perspective camera) or by distance along its view direction (always so for orthographic ones).
+enum class TransparencySort { Default, Perspective, Orthographic };
+SV_ENUM_NAMES(TransparencySort, "Default", "Perspective", "Orthographic")
+
+// An orthographic or perspective camera. Screen points are pixels of the render target, top-left
+// origin.
 class Camera final : public Component {
   SV_COMPONENT(Camera)
  public:
+  bool orthographic = true;
+  float fieldOfView = 60;      // perspective: vertical angle of view, degrees
+  TransparencySort transparencySort = TransparencySort::Default;
   float orthographicSize = 5;  // half of the visible height, world units
   float aspect = 0.6f;         // width / height
   float nearClip = 0.3f, farClip = 1000;
@@ -166,6 +181,8 @@ class Camera final : public Component {
   Vec2 ScreenToViewportPoint(Vec2 screen) const;
   Ray ScreenPointToRay(Vec2 screen) const;
   Rect PixelRect() const;
+  // Perspective: half the visible height one unit in front of the camera.
+  float TanHalfFov() const;
   void Inspect(FieldVisitor& v) override;
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -248,6 +249,80 @@ TEST_F(SceneRendererTest, MeshTrianglesDrawFarFirstWithVertexAndMaterialColours)
   Render();
   EXPECT_EQ(At(260, 380), (Rgb{255, 0, 0})) << "the near square covers the overlap";
   EXPECT_EQ(At(340, 300), (Rgb{0, 255, 0})) << "the far square, tinted by its material";
+}
+
+// A square seen from the camera at negative z: wound clockwise on the side it faces, which the
+// back-face culling keeps.
+std::shared_ptr<Mesh> FacingSquare(bool clockwiseFromCamera, float z = 0) {
+  auto mesh = std::make_shared<Mesh>();
+  mesh->vertices = {{-1, 1, z}, {1, 1, z}, {1, -1, z}, {-1, -1, z}};
+  mesh->subMeshes = {clockwiseFromCamera ? std::vector<int32_t>{0, 1, 2, 0, 2, 3} : std::vector<int32_t>{0, 2, 1, 0, 3, 2}};
+  return mesh;
+}
+
+TEST_F(SceneRendererTest, CulledMaterialsDrawOnlyTheSideThatFacesTheCamera) {
+  struct Case {
+    bool clockwise;
+    bool cull;
+    float turnDegrees;  // about the y axis
+    bool drawn;
+  };
+  const Case cases[] = {
+      {true, true, 0, true},    {false, true, 0, false}, {false, false, 0, true},
+      {true, true, 180, false}, {false, true, 180, true}, {true, true, 60, true},
+  };
+  for (const Case& c : cases) {
+    engine_ = std::make_unique<Engine>(EngineConfig{}, EngineServices{});
+    engine_->log().SetEcho(false);
+    camera_ = &AddCamera("Main Camera", kBackground);
+    GameObject& o = engine_->CreateObject("card");
+    o.SetRotation(Quat::AxisAngle({0, 1, 0}, c.turnDegrees));
+    auto& r = o.AddComponent<MeshRenderer>();
+    r.mesh = FacingSquare(c.clockwise);
+    r.materials = {MakeMaterial({1, 0, 0, 1})};
+    r.materials[0]->cullBackFaces = c.cull;
+    Render();
+    EXPECT_EQ(At(240, 400) == (Rgb{255, 0, 0}), c.drawn)
+        << "clockwise " << c.clockwise << " cull " << c.cull << " turned " << c.turnDegrees;
+  }
+}
+
+TEST_F(SceneRendererTest, LayeredMeshesKeepTheirOwnTriangleOrder) {
+  // A big quad and a small one a hair in front of it, tilted so that the small quad's centre lies
+  // farther than the big quad's: sorted far to near the small quad would vanish behind.
+  auto mesh = std::make_shared<Mesh>();
+  mesh->vertices = {{-2, 2, 0},         {2, 2, 0},          {2, -2, 0},         {-2, -2, 0},
+                    {1, 0.5f, -0.01f},  {1.8f, 0.5f, -0.01f}, {1.8f, -0.5f, -0.01f}, {1, -0.5f, -0.01f}};
+  mesh->colors = {{1, 1, 1, 1}, {1, 1, 1, 1}, {1, 1, 1, 1}, {1, 1, 1, 1},
+                  {0, 0, 1, 1}, {0, 0, 1, 1}, {0, 0, 1, 1}, {0, 0, 1, 1}};
+  mesh->subMeshes = {{0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7}};
+  GameObject& o = engine_->CreateObject("card");
+  o.SetRotation(Quat::AxisAngle({0, 1, 0}, -50));
+  auto& r = o.AddComponent<MeshRenderer>();
+  r.mesh = mesh;
+  r.materials = {MakeMaterial()};
+  r.depthSortTriangles = false;
+  Render();
+  const Vec3 centre = camera_->WorldToScreenPoint(o.TransformPoint({1.4f, 0, -0.01f}));
+  EXPECT_EQ(At(static_cast<int>(centre.x), static_cast<int>(centre.y)), (Rgb{0, 0, 255}));
+  r.depthSortTriangles = true;
+  Render();
+  EXPECT_EQ(At(static_cast<int>(centre.x), static_cast<int>(centre.y)), (Rgb{255, 255, 255}))
+      << "sorted far to near, the small quad is hidden: the case the flag exists for";
+}
+
+TEST_F(SceneRendererTest, PerspectiveCamerasShowNearThingsLarger) {
+  camera_->orthographic = false;
+  camera_->fieldOfView = 60;
+  AddSprite("red", {-1.5f, 0, 5}, {1, 1});   // 15 units away
+  AddSprite("yellow", {0.8f, 0, -5}, {1, 1});  // 5 units away: three times as large
+  Render();
+  // 800 pixels cover 2 d tan 30 units at distance d.
+  const float near = 800 / (2 * 5 * std::tan(3.14159265f / 6)), far = 800 / (2 * 15 * std::tan(3.14159265f / 6));
+  const int yellowX = static_cast<int>(240 + 0.8f * near), redX = static_cast<int>(240 - 1.5f * far);
+  EXPECT_EQ(At(yellowX + static_cast<int>(0.4f * near), 400), (Rgb{255, 255, 0}));
+  EXPECT_EQ(At(redX + static_cast<int>(0.4f * far), 400), (Rgb{255, 0, 0}));
+  EXPECT_EQ(At(redX + static_cast<int>(0.6f * far) + 2, 400), kBackgroundRgb) << "the far sprite is small";
 }
 
 TEST_F(SceneRendererTest, LightsAddAGlowAndParticlesDrawAsSprites) {

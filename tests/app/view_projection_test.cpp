@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "platform/engine.h"
@@ -45,6 +46,44 @@ TEST(ViewProjectionTest, MatchesTheCamerasOwnProjection) {
     }
     EXPECT_NEAR(view.pixelsPerUnit(), c.screen.y * c.viewport.h / 10, 1e-3f) << c.name;
   }
+}
+
+TEST(ViewProjectionTest, PerspectiveMatchesTheCameraAndItsRays) {
+  Engine engine({}, {});
+  GameObject& o = engine.CreateObject("camera");
+  o.SetPosition({0, 1, -10});
+  Camera& camera = o.AddComponent<Camera>();
+  camera.orthographic = false;
+  camera.fieldOfView = 60;
+  const ViewProjection view(camera);
+  EXPECT_TRUE(view.perspective());
+  // At 10 units the visible half-height is 10 tan 30: 800 pixels over 11.547 units.
+  EXPECT_NEAR(view.PixelsPerUnitAt(10), 800 / (20 * std::tan(3.14159265f / 6)), 1e-3f);
+  EXPECT_NEAR(view.PixelsPerUnitAt(5), 2 * view.PixelsPerUnitAt(10), 1e-3f) << "twice as near, twice as large";
+  for (const Vec3& p : std::vector<Vec3>{{0, 1, 0}, {2, -3, 0}, {-1, 2, -4}, {0.5f, 0.5f, 6}}) {
+    const Vec3 expected = camera.WorldToScreenPoint(p);
+    const Vec2 got = view.WorldToScreen(p);
+    EXPECT_NEAR(got.x, expected.x, 1e-2f);
+    EXPECT_NEAR(got.y, expected.y, 1e-2f);
+    // The ray through that screen point passes through the world point.
+    const Ray ray = camera.ScreenPointToRay(got);
+    const Vec3 to = p - ray.origin;
+    EXPECT_NEAR(Length(Cross(to, ray.direction)), 0, 1e-3f * Length(to));
+  }
+  // Nearer points spread further from the centre of the screen.
+  EXPECT_GT(view.WorldToScreen({2, 1, -5}).x, view.WorldToScreen({2, 1, 5}).x);
+  EXPECT_NEAR(view.WorldToScreen({0, 1, 3}).x, 240, 1e-3f);
+}
+
+TEST(ViewProjectionTest, PerspectiveOrdersByDistanceUnlessToldToUseTheViewDirection) {
+  Engine engine({}, {});
+  GameObject& o = engine.CreateObject("camera");
+  Camera& camera = o.AddComponent<Camera>();
+  camera.orthographic = false;
+  const Vec3 offAxis{6, 0, 8}, straight{0, 0, 9};  // 10 and 9 units away, but 8 and 9 along the view
+  EXPECT_GT(ViewProjection(camera).Depth(offAxis), ViewProjection(camera).Depth(straight));
+  camera.transparencySort = TransparencySort::Orthographic;
+  EXPECT_LT(ViewProjection(camera).Depth(offAxis), ViewProjection(camera).Depth(straight));
 }
 
 TEST(ViewProjectionTest, SeesBoxesThatReachIntoTheViewVolume) {

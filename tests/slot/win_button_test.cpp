@@ -61,8 +61,8 @@ TEST(WinButton, ItShowsItsPressedPictureAndIsRefusedWhileTheReelsRun) {
   EXPECT_EQ(world.engine().sceneName(), "Reelhaven");
 }
 
-// Until the gamble and the leaderboard exist, the button keeps the player's win and the slot
-// stays playable.
+// While the gamble's or the leaderboard's scene is missing, the button keeps the player's win and
+// the slot stays playable.
 TEST(WinButton, WhileItsSceneIsMissingNothingIsTaken) {
   struct Case {
     std::array<int32_t, 9> face;
@@ -72,6 +72,7 @@ TEST(WinButton, WhileItsSceneIsMissingNothingIsTaken) {
   for (const Case& c : {Case{kTripleBarsInTheMiddle, "Blackjack", 521}, Case{kNothingWins, "LeaderBoardSampleScene", 491}}) {
     SCOPED_TRACE(c.scene);
     SlotWorld world;
+    world.app().scenes().Remove(c.scene);
     RidodEzora& slot = world.Start();
     world.SpinFace(c.face, {0, 0, 0}, 9);
     const bool won = world.profile().winDoubleBet;

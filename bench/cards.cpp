@@ -1,0 +1,143 @@
+// Card meshes: rebuilding one two-sided court card and one ten, building the whole standard deck
+// (target: 1 ms for all 52), and one frame of the card gamble while a card flies, as game logic
+// alone and with the table drawn by the software renderer.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "app/frame_renderer.h"
+#include "app/game_app.h"
+#include "app/screenshot.h"
+#include "cards/card.h"
+#include "cards/deck_standard.h"
+#include "minigames/gamble/card_game.h"
+#include "profile/bonus_holders.h"
+
+namespace sv {
+namespace {
+
+// The gamble's table in a headless game with a stake of 100.
+class GambleScene {
+ public:
+  GambleScene() : app_(Options()) {
+    BetScore::coins(app_.engine()) = 100;
+    app_.engine().LoadSceneNow("Blackjack");
+    app_.Step();
+  }
+  Engine& engine() { return app_.engine(); }
+  GameApp& app() { return app_; }
+  CardGame& game() { return *engine().Find("Blackjack")->GetComponent<CardGame>(); }
+  DeckStandard& deck() { return *engine().Find("Deck")->GetComponent<DeckStandard>(); }
+  void Step() { app_.Step(); }
+  void Trim() {
+    audio_.events.clear();
+    app_.log().TakeRecent();
+  }
+  // A card of the deck on an object of its own (not dealt).
+  Card& LooseCard(const std::string& text, const std::string& symbol) {
+    for (const auto& item : deck().m_itemList)
+      if (item.Card->Text == text && item.Card->Symbol == symbol) {
+        Card& card = engine().CreateObject("Card").AddComponent<Card>();
+        card.Definition = item.Card;
+        return card;
+      }
+    std::abort();
+  }
+
+ private:
+  AppOptions Options() {
+    AppOptions options;
+    options.headless = true;
+    options.seed = 1;
+    options.userDir = std::filesystem::temp_directory_path() / "starvault-bench-cards";
+    options.memoryStore = true;
+    options.echoLog = false;
+    options.audio = &audio_;
+    return options;
+  }
+  RecordingAudioSink audio_;
+  GameApp app_;
+};
+
+void RebuildOne(benchmark::State& state, const char* text, const char* symbol) {
+  GambleScene scene;
+  Card& card = scene.LooseCard(text, symbol);
+  for (auto _ : state) {
+    card.Rebuild();
+    benchmark::DoNotOptimize(card.vertexCount());
+  }
+  state.counters["vertices"] = card.vertexCount();
+}
+
+void BM_RebuildCourtCard(benchmark::State& state) { RebuildOne(state, "K", "Heart"); }
+BENCHMARK(BM_RebuildCourtCard);
+
+void BM_RebuildTen(benchmark::State& state) { RebuildOne(state, "10", "Spade"); }
+BENCHMARK(BM_RebuildTen);
+
+void BM_BuildAll52(benchmark::State& state) {
+  GambleScene scene;
+  std::vector<Card*> cards;
+  for (const auto& item : scene.deck().m_itemList) {
+    Card& card = scene.engine().CreateObject("Card").AddComponent<Card>();
+    card.Definition = item.Card;
+    cards.push_back(&card);
+  }
+  for (auto _ : state)
+    for (Card* card : cards) card->Rebuild();
+  state.counters["cards"] = static_cast<double>(cards.size());
+}
+BENCHMARK(BM_BuildAll52)->Unit(benchmark::kMicrosecond);
+
+// A card dealt to the table, without a guess to judge (a lost guess would leave the table).
+Card& FlyingCard(GambleScene& scene) {
+  scene.deck().Reset();
+  scene.game().HitDealer();
+  return *scene.game().m_dealer.back();
+}
+
+void Refly(Card& card) {
+  if (!card.m_flying) card.SetFlyTarget(card.m_flyTarget + Vec3{3, -4, 0}, card.m_flyTarget, 0.5f);
+}
+
+void BM_GambleFrameDuringFlight(benchmark::State& state) {
+  GambleScene scene;
+  Card& card = FlyingCard(scene);
+  for (auto _ : state) {
+    Refly(card);
+    scene.Step();
+  }
+  scene.Trim();
+}
+BENCHMARK(BM_GambleFrameDuringFlight);
+
+void BM_GambleFrameDuringFlightDrawn(benchmark::State& state) {
+  GambleScene scene;
+  Card& card = FlyingCard(scene);
+  if (!EnsureOffscreenVideo()) {
+    state.SkipWithError("no offscreen video");
+    return;
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 480, 800, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  {
+    FrameRenderer frame(renderer, scene.app().artSource(), &scene.app().log());
+    for (auto _ : state) {
+      Refly(card);
+      scene.Step();
+      frame.Render(scene.engine(), &scene.app().gui());
+      SDL_RenderFlush(renderer);
+    }
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+  scene.Trim();
+}
+BENCHMARK(BM_GambleFrameDuringFlightDrawn)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace sv
