@@ -5,6 +5,7 @@
 #include "minigames/memory/memory_types.h"
 #include "minigames/dice/dice_registry.h"
 #include "minigames/dice/dice_types.h"
+#include "minigames/wheel/wheel_scene_data.h"
 #include "profile/bonus_holders_qa.h"
 #include "profile/profile_types.h"
 #include "slot/slot_qa.h"
@@ -34,6 +35,7 @@ void RegisterGameComponents(ComponentTypes& types) {
   RegisterMemoryComponents(types);
   RegisterHorseRaceComponents(types);
   RegisterDiceComponents(types);
+  RegisterWheelComponents(types);
 }
 
 void RegisterGameScenes(SceneRegistry& scenes, const ComponentTypes& types) {
@@ -42,6 +44,7 @@ void RegisterGameScenes(SceneRegistry& scenes, const ComponentTypes& types) {
   scenes.Add(DataScene("memorygame_c#", "memorygame.json", types));
   scenes.Add(DataScene("HorseRaceGame", "horserace.json", types));
   scenes.Add(DataScene("demoDice", "dice.json", types));
+  scenes.Add(DataScene("demo", "demo.json", types));
 }
 
 void RegisterGameQaHooks(QaHooks& hooks) {

@@ -20,6 +20,8 @@ struct SceneEntry {
 class SceneRegistry {
  public:
   void Add(SceneEntry entry) { entries_[entry.name] = std::move(entry); }
+  // Takes a scene out of the list (a build without it; tests of that case).
+  void Remove(const std::string& name) { entries_.erase(name); }
   const SceneEntry* Get(const std::string& name) const {
     auto it = entries_.find(name);
     return it == entries_.end() ? nullptr : &it->second;

@@ -1,0 +1,77 @@
+#include "platform/drop_down.h"
+
+#include <algorithm>
+
+#include "platform/engine.h"
+#include "platform/gui.h"
+
+namespace sv {
+
+namespace {
+
+constexpr Vec2 kDesignSize{480, 800};
+
+GuiStyle ListStyle(bool chosen) {
+  GuiStyle s = GuiSkin::Default().Get("button");
+  s.fontSize = 15;
+  s.alignment = GuiAlign::MiddleCenter;
+  s.cornerRadius = 10;
+  s.borderWidth = 2;
+  s.borderColor = {0.96f, 0.77f, 0.26f, 1};
+  s.background = chosen ? Color{0.30f, 0.12f, 0.45f, 0.96f} : Color{0.07f, 0.08f, 0.24f, 0.96f};
+  s.hoverBackground = {0.40f, 0.18f, 0.58f, 1};
+  s.activeBackground = {0.72f, 0.525f, 0.17f, 1};
+  s.textColor = chosen ? Color{1, 0.88f, 0.45f, 1} : Color{1, 1, 1, 1};
+  return s;
+}
+
+GuiStyle CaptionStyle() {
+  GuiStyle s = GuiSkin::Default().Get("label");
+  s.fontSize = 13;
+  s.alignment = GuiAlign::MiddleRight;
+  s.textColor = {0.79f, 0.76f, 0.90f, 1};
+  return s;
+}
+
+}  // namespace
+
+void DropDown::SetValue(int32_t index) {
+  if (options.empty()) return;
+  const int32_t clamped = std::clamp<int32_t>(index, 0, static_cast<int32_t>(options.size()) - 1);
+  if (clamped == value) return;
+  value = clamped;
+  const auto listeners = listeners_;
+  for (const auto& listener : listeners) listener(value);
+}
+
+std::string DropDown::CurrentText() const {
+  if (value < 0 || static_cast<size_t>(value) >= options.size()) return "";
+  return options[static_cast<size_t>(value)];
+}
+
+void DropDown::OnGui(Gui& gui) {
+  const Vec2 screen = engine().screenSize();
+  gui.SetMatrix({screen.x / kDesignSize.x, screen.y / kDesignSize.y, 1});
+  if (!caption.empty()) {
+    static const GuiStyle captionStyle = CaptionStyle();
+    gui.Label({rect.x - 90, rect.y, 84, rect.h}, caption, &captionStyle);
+  }
+  static const GuiStyle closedStyle = ListStyle(false);
+  if (gui.Button(rect, CurrentText(), &closedStyle)) expanded = !expanded;
+  if (!expanded) return;
+  for (size_t i = 0; i < options.size(); ++i) {
+    const GuiStyle style = ListStyle(static_cast<int32_t>(i) == value);
+    const Rect item{rect.x, rect.y + rect.h * static_cast<float>(i + 1) + 2, rect.w, rect.h};
+    if (gui.Button(item, options[i], &style)) {
+      expanded = false;
+      SetValue(static_cast<int32_t>(i));
+    }
+  }
+}
+
+void DropDown::Inspect(FieldVisitor& v) {
+  v.Field("value", value);
+  v.Field("expanded", expanded);
+}
+
+}  // namespace sv
