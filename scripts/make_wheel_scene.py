@@ -171,7 +171,7 @@ def displays():
         obj("WheelCoins", (x_of_px(118), y_of_px(38), 0), [sprite("coin_pill", "panel")],
             [obj("CoinIcon", (-1.75, 0, 0), [sprite("coin_icon", "text")]),
              obj("coinsText", (0.35, 0, 0), [text("3000", 0.5, COIN_GOLD)])]),
-        obj("animTextCost", (x_of_px(200), y_of_px(86), 0),
+        obj("animTextCost", (x_of_px(266), y_of_px(40), 0),
             [text("", 0.55, "#7cff6b", "float"),
              {"type": "Animation", "clips": [{"name": "CostFloat", "length": 1.6, "keys": [
                  {"time": 0, "offset": [0, -0.3, 0], "alpha": 0},
@@ -180,7 +180,7 @@ def displays():
                  {"time": 1.6, "offset": [0, 0.6, 0], "alpha": 0}]}]}],
             active=False),
         obj("ThemeChooser", (0, 0, 0), [{"type": "DropDown", "options": THEMES, "value": 0,
-                                         "rect": [320, 20, 144, 36], "caption": "SKIN"}]),
+                                         "rect": [320, 20, 144, 36]}]),
         obj("WheelTitle", (0, y_of_px(86), 0), [sprite("wheel_title", "panel")]),
         obj("Countdown", (0, y_of_px(130), 0), [sprite("wheel_timer_pill", "panel"), {"type": "SpinTurnTimer",
                                                                                       "timerText": "timerText"}],

@@ -18,6 +18,8 @@ namespace sv {
 namespace {
 
 constexpr const char* kCostFloatClip = "CostFloat";
+constexpr Color kGainColour{0.49f, 1.0f, 0.42f, 1};   // lime
+constexpr Color kLossColour{0.88f, 0.26f, 0.31f, 1};  // danger red
 
 void Show(const Ref<UiButton>& button, bool shown) {
   if (button) button->gameObject().SetActive(shown);
@@ -124,7 +126,10 @@ void UIManager::SpinCompleted() {
 // A prize (val >= 0) replaces the coins to collect; the price of a paid turn (val < 0) is taken
 // from the wheel's counter alone, so the player's balance never pays for a turn twice.
 void UIManager::ManipulateCoins(int32_t val) {
-  if (animTextCost) animTextCost->text = AnimatedCostText(val);
+  if (animTextCost) {
+    animTextCost->text = AnimatedCostText(val);
+    animTextCost->color = val > 0 ? kGainColour : kLossColour;
+  }
   if (val >= 0) {
     if (collectText) collectText->text = CollectText(val);
     wheelScore.setCoins(engine(), static_cast<float>(val));
