@@ -180,7 +180,7 @@ def displays():
                  {"time": 1.6, "offset": [0, 0.6, 0], "alpha": 0}]}]}],
             active=False),
         obj("ThemeChooser", (0, 0, 0), [{"type": "DropDown", "options": THEMES, "value": 0,
-                                         "rect": [320, 20, 144, 36]}]),
+                                         "position": [320, 20], "size": [144, 36]}]),
         obj("WheelTitle", (0, y_of_px(86), 0), [sprite("wheel_title", "panel")]),
         obj("Countdown", (0, y_of_px(130), 0), [sprite("wheel_timer_pill", "panel"), {"type": "SpinTurnTimer",
                                                                                       "timerText": "timerText"}],

@@ -49,7 +49,12 @@ std::string DropDown::CurrentText() const {
   return options[static_cast<size_t>(value)];
 }
 
+void DropDown::OnCreate() {
+  if (!options.empty()) value = std::clamp<int32_t>(value, 0, static_cast<int32_t>(options.size()) - 1);
+}
+
 void DropDown::OnGui(Gui& gui) {
+  const Rect rect{position.x, position.y, size.x, size.y};
   const Vec2 screen = engine().screenSize();
   gui.SetMatrix({screen.x / kDesignSize.x, screen.y / kDesignSize.y, 1});
   if (!caption.empty()) {
@@ -70,8 +75,12 @@ void DropDown::OnGui(Gui& gui) {
 }
 
 void DropDown::Inspect(FieldVisitor& v) {
-  v.Field("value", value);
-  v.Field("expanded", expanded);
+  v.Field("options", options);
+  v.Field("value", value, AtLeast(0));
+  v.Field("position", position);
+  v.Field("size", size);
+  v.Field("caption", caption);
+  v.Field("expanded", expanded, kState);
 }
 
 }  // namespace sv

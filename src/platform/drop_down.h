@@ -2,8 +2,8 @@
 // A drop-down list drawn in the GUI pass (480 x 800 design units, scaled to the screen): a button
 // showing the chosen option; pressing it opens the list below it, and pressing an option chooses
 // it, closes the list and tells the value-changed listeners.
-//   {"type": "DropDown", "options": ["Classic", ...], "value": 0, "rect": [x, y, w, h],
-//    "caption": "Theme"}
+//   {"type": "DropDown", "options": ["Classic", ...], "value": 0, "position": [x, y],
+//    "size": [w, h], "caption": "Theme"}
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -19,7 +19,8 @@ class DropDown final : public Component {
  public:
   std::vector<std::string> options;
   int32_t value = 0;              // index of the chosen option
-  Rect rect{300, 16, 160, 36};    // the closed list, design units
+  Vec2 position{300, 16};         // top-left corner of the closed list, design units
+  Vec2 size{160, 36};
   std::string caption;            // a small label drawn left of the list; "" for none
   bool expanded = false;
 
@@ -29,6 +30,7 @@ class DropDown final : public Component {
   // The text of the chosen option ("" when there are none).
   std::string CurrentText() const;
 
+  void OnCreate() override;
   void OnGui(Gui& gui) override;
   void Inspect(FieldVisitor& v) override;
 

@@ -46,7 +46,9 @@ void UiButton::ShowPicture(const Sprite& sprite) {
 
 void UiButton::Inspect(FieldVisitor& v) {
   v.Field("interactable", interactable);
-  v.Field("clicks", clicks);
+  v.Field("pressedSprite", pressedSprite);
+  v.Field("disabledTint", disabledTint);
+  v.Field("clicks", clicks, kState);
 }
 
 }  // namespace sv

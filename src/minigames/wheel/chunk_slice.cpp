@@ -106,12 +106,14 @@ Task ChunkSlice::AnimateChunkLoopRoutine() {
 }
 
 void ChunkSlice::Inspect(FieldVisitor& v) {
-  v.Field("rewardType", rewardType);
-  v.Field("myIndex", myIndex);
-  std::string background = spRend ? spRend->sprite.name : "";
-  v.Field("background", background);
-  std::string value = valueText ? valueText->text : "";
-  v.Field("valueText", value);
+  v.Field("iconSpRend", iconSpRend);
+  v.Field("spRend", spRend);
+  v.Field("rewardType", rewardType, kState);
+  v.Field("valueText", valueText);
+  v.Field("pointCollider", pointCollider);
+  v.Field("myIndex", myIndex, kState);
+  Sprite shown = background();
+  v.Field("background", shown, kReadOnly);
 }
 
 }  // namespace sv

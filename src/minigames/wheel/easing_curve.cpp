@@ -10,9 +10,4 @@ float EasingCurve::Evaluate(float t) const {
   return 1.0f - std::pow(1.0f - clamped, std::max(power, 1.0f));
 }
 
-std::string EasingCurve::Problem() const {
-  if (!std::isfinite(power) || power < 1) return "the ease-out power must be a number of at least 1";
-  return "";
-}
-
 }  // namespace sv

@@ -3,6 +3,8 @@
 // covered. An ease-out, 1 − (1 − t)^power: fast at the start, slowing to a stop.
 #include <string>
 
+#include "platform/inspect.h"
+
 namespace sv {
 
 struct EasingCurve {
@@ -10,8 +12,8 @@ struct EasingCurve {
 
   // The covered fraction at elapsed fraction t (t is clamped to 0..1).
   float Evaluate(float t) const;
-  // "" when the curve is usable, else what is wrong with it.
-  std::string Problem() const;
+
+  void Inspect(FieldVisitor& v) { v.Field("power", power, AtLeast(1)); }
 };
 
 }  // namespace sv

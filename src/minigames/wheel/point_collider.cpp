@@ -16,9 +16,6 @@ void PointCollider::Touch(bool begins) {
   else wheel->HitEnd(*pointSprite);
 }
 
-void PointCollider::Inspect(FieldVisitor& v) {
-  std::string sprite = pointSprite ? pointSprite->sprite.name : "";
-  v.Field("pointSprite", sprite);
-}
+void PointCollider::Inspect(FieldVisitor& v) { v.Field("pointSprite", pointSprite); }
 
 }  // namespace sv

@@ -12,6 +12,12 @@ struct RewardItem {
   Sprite rewardSprite;             // the slice's icon
   int32_t rewardQuantity = 0;      // shown on the slice; paid when the type is Coin
   RewardType rewardType = RewardType::Coin;
+
+  void Inspect(FieldVisitor& v) {
+    v.Field("rewardSprite", rewardSprite);
+    v.Field("rewardQuantity", rewardQuantity, AtLeast(0));
+    v.Field("rewardType", rewardType, kRequired);
+  }
 };
 
 }  // namespace sv

@@ -44,9 +44,10 @@ void SpinTurnTimer::OnPause(bool paused) {
 }
 
 void SpinTurnTimer::Inspect(FieldVisitor& v) {
-  v.Field("remainingTime", remainingTime);
+  v.Field("timerText", timerText);
+  v.Field("remainingTime", remainingTime, kReadOnly);
   std::string stamp = FormatTimeStamp(timeStamp);
-  v.Field("timeStamp", stamp);
+  v.Field("timeStamp", stamp, kReadOnly);
 }
 
 }  // namespace sv

@@ -96,17 +96,34 @@ void SpinWheel::SetAngle(float degrees) {
 }
 
 void SpinWheel::Inspect(FieldVisitor& v) {
-  int32_t selected = _selectReward;
-  v.Field("SelectedReward", selected);
-  if (selected != _selectReward) SetSelectedReward(selected);
-  v.Field("spinning", spinning);
-  v.Field("randomTime", randomTime);
-  v.Field("anglePerItem", anglePerItem);
-  v.Field("spinend", spinend);
-  v.Field("timer", timer);
-  v.Field("count", count);
+  v.Field("dropDown", dropDown);
+  v.Field("circleBorderSpRend", circleBorderSpRend);
+  v.Field("arrowBgSpRend", arrowBgSpRend);
+  v.Field("pointHitSound", pointHitSound);
+  v.Field("buttoncollect", buttoncollect);
+  v.Field("scoreimage", scoreimage);
+  v.Field("starttext", starttext);
+  v.Field("ExitText", ExitText);
+  v.Field("scoretext", scoretext);
+  v.Field("chunksParent", chunksParent);
+  v.Field("pointSp", pointSp);
+  v.Field("chunkSp", chunkSp);
+  v.Field("circleBorderSp", circleBorderSp, kState);
+  v.Field("arrowBgSp", arrowBgSp, kState);
+  v.Field("animationCurve", animationCurve);
+  v.Field("spinning", spinning, kState);
+  v.Field("anglePerItem", anglePerItem, kState);
+  v.Field("randomTime", randomTime, kState);
+  v.Field("timer", timer, kState);
+  v.Field("vracanjetajmera", vracanjetajmera, AtLeast(0));
+  v.Field("spinend", spinend, kState);
+  v.Field("SelectedReward", _selectReward, kState);
+  SetSelectedReward(_selectReward);  // a value set from outside stays within the slices
+  v.Field("audSource", audSource, kReadOnly);
+  v.Field("chunkSlices", chunkSlices, kReadOnly);
+  v.Field("count", count, kState);
   float angle = CurrentAngle();
-  v.Field("angle", angle);
+  v.Field("angle", angle, kReadOnly);
 }
 
 }  // namespace sv

@@ -4,6 +4,7 @@
 
 #include "minigames/wheel/wheel_geometry.h"
 #include "platform/engine.h"
+#include "platform/field_reader.h"
 #include "platform/scene_builder.h"
 
 namespace sv {
@@ -14,17 +15,6 @@ namespace {
 struct SharedWheelSetup {
   std::shared_ptr<SpinWheelSetup> setup;
 };
-
-RewardItem ReadRewardItem(const DataReader& d, Engine& engine) {
-  RewardItem item;
-  item.rewardSprite = ReadSprite(d, "rewardSprite", engine);
-  item.rewardQuantity = d.Int("rewardQuantity");
-  if (item.rewardQuantity < 0) d.Error("rewardQuantity", "a quantity cannot be negative");
-  d.Require("rewardType");
-  item.rewardType = d.Enum("rewardType", RewardType::Coin, kRewardTypeNames);
-  d.ReportUnknownKeys();
-  return item;
-}
 
 std::string DataPath(Engine& engine) {
   return (engine.config().dataDir / SpinWheelSetup::assetDataPath /
@@ -52,24 +42,25 @@ std::shared_ptr<SpinWheelSetup> LoadSetup(Engine& engine) {
 SpinWheelSetup ReadSpinWheelSetup(const DataReader& d, Engine& engine, bool& ok) {
   const size_t errorsBefore = d.errors() ? d.errors()->all().size() : 0;
   SpinWheelSetup setup;
-  d.Require("rewarItem");
-  const auto items = d.Children("rewarItem");
-  if (d.Has("rewarItem") && items.size() != static_cast<size_t>(kWheelSlices) && d.errors())
-    d.errors()->Add({d.file(), "rewarItem", std::to_string(items.size()) + " entries",
-                     "the wheel needs exactly 16 entries, one per slice"});
   setup.rewarItem.clear();
-  for (const DataReader& item : items) setup.rewarItem.push_back(ReadRewardItem(item, engine));
-  setup.theme = d.Enum("theme", WheelTheme::Theme1, kWheelThemeNames);
-  setup.speed = d.Int("speed");
-  setup.spinDurationMin = d.Int("spinDurationMin");
-  setup.spinDurationMax = d.Int("spinDurationMax");
-  setup.spinTurnCost = d.Int("spinTurnCost", 300);
-  if (setup.spinTurnCost < 0) d.Error("spinTurnCost", "a turn cannot cost less than nothing");
-  setup.freeTurn = d.Bool("freeTurn");
-  setup.paidTurn = d.Bool("paidTurn");
+  ReadFields(setup, d, nullptr, AssetLookup{&engine.sprites(), &engine.sounds()});
   d.ReportUnknownKeys();
+  if (d.Has("rewarItem") && setup.rewarItem.size() != static_cast<size_t>(kWheelSlices) && d.errors())
+    d.errors()->Add({d.file(), "rewarItem", std::to_string(setup.rewarItem.size()) + " entries",
+                     "the wheel needs exactly 16 entries, one per slice"});
   if (d.errors() && d.errors()->all().size() != errorsBefore) ok = false;
   return setup;
+}
+
+void SpinWheelSetup::Inspect(FieldVisitor& v) {
+  v.Field("rewarItem", rewarItem, kRequired);
+  v.Field("theme", theme);
+  v.Field("speed", speed);
+  v.Field("spinDurationMin", spinDurationMin);
+  v.Field("spinDurationMax", spinDurationMax);
+  v.Field("spinTurnCost", spinTurnCost, AtLeast(0));
+  v.Field("freeTurn", freeTurn);
+  v.Field("paidTurn", paidTurn);
 }
 
 void SpinWheelSetup::Use(Engine& engine, SpinWheelSetup setup) {

@@ -33,6 +33,8 @@ struct SpinWheelSetup {
   bool freeTurn = false;
   bool paidTurn = false;
 
+  void Inspect(FieldVisitor& v);
+
   // The shared setup of this process, read on first use.
   static const SpinWheelSetup& Instance(Engine& engine);
   // Makes `setup` the shared setup of this process from now on (tests and tools).

@@ -152,10 +152,22 @@ void UIManager::OnPause(bool paused) {
 }
 
 void UIManager::Inspect(FieldVisitor& v) {
-  int32_t coins = _coins;
-  v.Field("Coins", coins);
-  if (coins != _coins) SetCoins(coins);
-  v.Field("spinTurnType", spinTurnType);
+  v.Field("spinTimer", spinTimer);
+  v.Field("collectText", collectText);
+  v.Field("spinTurnType", spinTurnType, kState);
+  v.Field("coinsText", coinsText);
+  v.Field("paidTurnCostText", paidTurnCostText);
+  v.Field("animTextCost", animTextCost);
+  v.Field("_animCost", _animCost);
+  v.Field("chunkSp", chunkSp, kReadOnly);
+  v.Field("dotSp", dotSp, kReadOnly);
+  v.Field("circleBorderSp", circleBorderSp, kReadOnly);
+  v.Field("arrowSp", arrowSp, kReadOnly);
+  const int32_t before = _coins;
+  v.Field("Coins", _coins, kState);
+  if (_coins != before) SetCoins(_coins);  // a counter set from outside shows at once
+  v.Field("spinBtnFree", spinBtnFree);
+  v.Field("spinBtnPaid", spinBtnPaid);
 }
 
 }  // namespace sv

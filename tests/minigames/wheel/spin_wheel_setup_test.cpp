@@ -53,7 +53,7 @@ TEST(SpinWheelSetup, DamagedSetupsAreNamedByFileKeyAndValue) {
       {"seventeen entries", [](nlohmann::json& j) { j["rewarItem"].push_back(j["rewarItem"][0]); },
        "rewarItem = 17 entries"},
       {"a negative quantity", [](nlohmann::json& j) { j["rewarItem"][4]["rewardQuantity"] = -5; },
-       "rewarItem[4].rewardQuantity = -5: a quantity cannot be negative"},
+       "rewarItem[4].rewardQuantity = -5: below the least value 0"},
       {"an unknown reward type", [](nlohmann::json& j) { j["rewarItem"][2]["rewardType"] = "Ruby"; },
        "rewarItem[2].rewardType = \"Ruby\": expected one of Coin Diamond Time Magnet Shield"},
       {"an unknown theme", [](nlohmann::json& j) { j["theme"] = "Theme9"; },

@@ -118,7 +118,9 @@ TEST(SpinWheel, ThePrizeSliceDoesNotBlinkBeforeTheFirstTurnAndBlinksEveryHalfSec
   EXPECT_NE(shown[2], first);
   EXPECT_EQ(shown[3], first);
   for (const Ref<ChunkSlice>& other : wheel.chunkSlices) {
-    if (other.get() != &prize) EXPECT_EQ(other->background(), wheel.chunkSp[0]) << other->myIndex;
+    if (other.get() != &prize) {
+      EXPECT_EQ(other->background(), wheel.chunkSp[0]) << other->myIndex;
+    }
   }
 }
 

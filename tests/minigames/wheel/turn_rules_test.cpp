@@ -26,7 +26,7 @@ TEST(TurnRules, EachTurnTypeShowsItsButtonsCountdownAndCostLabel) {
   };
   for (Case c : {Case{TurnType::PaidOnly, {true, false, false, true}}, Case{TurnType::FreeOnly, {false, true, false, false}},
                  Case{TurnType::Both, {true, false, true, true}}}) {
-    SCOPED_TRACE(TurnTypeName(c.type));
+    SCOPED_TRACE(EnumNames(c.type)[static_cast<size_t>(c.type)]);
     EXPECT_EQ(LayoutFor(c.type), c.layout);
   }
 }

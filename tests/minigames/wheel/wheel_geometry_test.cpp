@@ -82,9 +82,7 @@ TEST(EasingCurve, EasesOutFromZeroToOneFastAtTheStartAndSlowAtTheEnd) {
     EXPECT_GE(v, previous) << "never turns back";
     previous = v;
   }
-  EXPECT_EQ(curve.Problem(), "");
-  EXPECT_NE((EasingCurve{0.5f}).Problem(), "");
-  EXPECT_NE((EasingCurve{NAN}).Problem(), "");
+  EXPECT_EQ((EasingCurve{0.5f}).Evaluate(0.5f), (EasingCurve{1}).Evaluate(0.5f)) << "never less than linear";
 }
 
 }  // namespace
