@@ -11,17 +11,17 @@ namespace {
 
 constexpr Vec2 kDesignSize{480, 800};
 
-GuiStyle ListStyle(bool chosen) {
+GuiStyle ListStyle() {
   GuiStyle s = GuiSkin::Default().Get("button");
   s.fontSize = 15;
   s.alignment = GuiAlign::MiddleCenter;
   s.cornerRadius = 10;
   s.borderWidth = 2;
   s.borderColor = {0.96f, 0.77f, 0.26f, 1};
-  s.background = chosen ? Color{0.30f, 0.12f, 0.45f, 0.96f} : Color{0.07f, 0.08f, 0.24f, 0.96f};
+  s.background = {0.07f, 0.08f, 0.24f, 0.96f};
   s.hoverBackground = {0.40f, 0.18f, 0.58f, 1};
   s.activeBackground = {0.72f, 0.525f, 0.17f, 1};
-  s.textColor = chosen ? Color{1, 0.88f, 0.45f, 1} : Color{1, 1, 1, 1};
+  s.textColor = {1, 0.88f, 0.45f, 1};
   return s;
 }
 
@@ -61,18 +61,12 @@ void DropDown::OnGui(Gui& gui) {
     static const GuiStyle captionStyle = CaptionStyle();
     gui.Label({rect.x - 90, rect.y, 84, rect.h}, caption, &captionStyle);
   }
-  static const GuiStyle closedStyle = ListStyle(false);
-  if (gui.Button(rect, CurrentText(), &closedStyle)) expanded = !expanded;
-  if (!expanded) return;
-  for (size_t i = 0; i < options.size(); ++i) {
-    const GuiStyle style = ListStyle(static_cast<int32_t>(i) == value);
-    const Rect item{rect.x, rect.y + rect.h * static_cast<float>(i + 1) + 2, rect.w, rect.h};
-    if (gui.Button(item, options[i], &style)) {
-      expanded = false;
-      SetValue(static_cast<int32_t>(i));
-    }
-  }
+  static const GuiStyle listStyle = ListStyle();
+  const int chosen = gui.Combo(rect, Label(), options, value, &listStyle);
+  if (chosen != value) SetValue(chosen);
 }
+
+std::string DropDown::Label() const { return caption.empty() ? gameObject().name() : caption; }
 
 void DropDown::Inspect(FieldVisitor& v) {
   v.Field("options", options);
@@ -80,7 +74,6 @@ void DropDown::Inspect(FieldVisitor& v) {
   v.Field("position", position);
   v.Field("size", size);
   v.Field("caption", caption);
-  v.Field("expanded", expanded, kState);
 }
 
 }  // namespace sv
