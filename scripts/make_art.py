@@ -1644,12 +1644,14 @@ class ArtWriter:
         self.directory = directory
         self.registry = {}
 
-    def sprite(self, name, svg, size, pivot, pixels=None):
+    def sprite(self, name, svg, size, pivot, pixels=None, file=None):
+        """`file` names the SVG (without extension) when the sprite's name is a folder path."""
         if name in self.registry:
             raise ValueError("sprite %s defined twice" % name)
-        with open(os.path.join(self.directory, name + ".svg"), "w", encoding="utf-8") as f:
+        file = file or name
+        with open(os.path.join(self.directory, file + ".svg"), "w", encoding="utf-8") as f:
             f.write(svg.text())
-        entry = {"file": name + ".svg", "size": [round(size[0], 3), round(size[1], 3)], "pivot": list(pivot)}
+        entry = {"file": file + ".svg", "size": [round(size[0], 3), round(size[1], 3)], "pivot": list(pivot)}
         if pixels:
             entry["pixels"] = list(pixels)
         self.registry[name] = entry
@@ -1679,8 +1681,9 @@ def scene_builders():
     import art_dropverer
     import art_horserace
     import art_memory
+    import art_wheel
     return (list(art_memory.BUILDERS) + list(art_horserace.BUILDERS) + list(art_dice.BUILDERS)
-            + list(art_dropverer.BUILDERS))
+            + list(art_dropverer.BUILDERS) + list(art_wheel.BUILDERS))
 
 
 def main(argv):

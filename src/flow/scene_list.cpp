@@ -12,6 +12,7 @@
 #include "minigames/gamble/gamble_types.h"
 #include "minigames/horserace/horserace_types.h"
 #include "minigames/memory/memory_types.h"
+#include "minigames/wheel/wheel_scene_data.h"
 #include "profile/bonus_holders_qa.h"
 #include "profile/profile_types.h"
 #include "slot/slot_qa.h"
@@ -47,6 +48,7 @@ void RegisterGameComponents(ComponentTypes& types) {
   RegisterCascadeComponents(types);
   RegisterCardComponents(types);
   RegisterGambleComponents(types);
+  RegisterWheelComponents(types);
 }
 
 void RegisterGameScenes(SceneRegistry& scenes, const ComponentTypes& types) {
@@ -61,6 +63,7 @@ void RegisterGameScenes(SceneRegistry& scenes, const ComponentTypes& types) {
   scenes.Add(DataScene("demoDice", "dice.json", types));
   scenes.Add(DataScene("DropVerer", "dropverer.json", types));
   scenes.Add(DataScene("Blackjack", "blackjack.json", types));
+  scenes.Add(DataScene("demo", "demo.json", types));
 }
 
 void RegisterGameQaHooks(QaHooks& hooks) {

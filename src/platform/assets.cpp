@@ -7,6 +7,14 @@ Sprite SpriteCatalog::Get(const std::string& name) const {
   return it == sprites_.end() ? Sprite{} : it->second;
 }
 
+std::vector<Sprite> SpriteCatalog::Folder(const std::string& folder) const {
+  const std::string prefix = folder + "/";
+  std::vector<Sprite> out;
+  for (auto it = sprites_.lower_bound(prefix); it != sprites_.end() && it->first.rfind(prefix, 0) == 0; ++it)
+    out.push_back(it->second);
+  return out;
+}
+
 Texture SpriteCatalog::GetTexture(const std::string& name) const {
   auto it = sprites_.find(name);
   if (it == sprites_.end()) return {};

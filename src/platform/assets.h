@@ -83,6 +83,8 @@ class SpriteCatalog {
   Texture GetTexture(const std::string& name) const;
   bool Has(const std::string& name) const { return sprites_.count(name) != 0; }
   const std::map<std::string, Sprite>& all() const { return sprites_; }
+  // The sprites of a folder: those named "FOLDER/...", in name order.
+  std::vector<Sprite> Folder(const std::string& folder) const;
 
  private:
   std::map<std::string, Sprite> sprites_;

@@ -1,8 +1,10 @@
 #include "platform/scene_builder.h"
 
 #include "platform/collider3d.h"
+#include "platform/drop_down.h"
 #include "platform/physics_data.h"
 #include "platform/rendering.h"
+#include "platform/ui_button.h"
 
 namespace sv {
 
@@ -107,6 +109,8 @@ void RegisterPlatformComponents(ComponentTypes& types) {
   types.Add<AudioSource>();
   types.Add<BoxCollider>();
   types.Add<SphereCollider>();
+  types.Add<UiButton>();
+  types.Add<DropDown>();
   RegisterPhysicsComponents(types);
 }
 

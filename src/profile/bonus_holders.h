@@ -20,6 +20,8 @@ inline BonusHolderCoins& HolderCoins(Engine& engine) { return engine.process().G
 struct WheelScore {
   float tempCoins = 0;
   static float& coins(Engine& e) { return HolderCoins(e).wheelCoins; }
+  // Replaces the winnings (never adds to them).
+  void setCoins(Engine& e, float value) { coins(e) = value; }
 };
 // The memory cards' and the dice's winnings.
 struct MemoryScore {

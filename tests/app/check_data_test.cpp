@@ -54,6 +54,32 @@ TEST(CheckDataTest, WrongTypesMissingAndUnknownKeysAreNamed) {
   EXPECT_NE(report.find("objects[2].name: missing key"), std::string::npos) << report;
 }
 
+TEST(CheckDataTest, TheWheelsSetupAndSkinFoldersAreChecked) {
+  struct Case {
+    const char* what;
+    const char* file;
+    std::function<void(nlohmann::json&)> damage;
+    const char* report;
+  };
+  const std::vector<Case> cases = {
+      {"a short setup", "wheel/FortuneWheelSetup.json", [](nlohmann::json& j) { j["rewarItem"].erase(3); },
+       "data/wheel/FortuneWheelSetup.json: rewarItem = 15 entries"},
+      {"a negative quantity", "wheel/FortuneWheelSetup.json",
+       [](nlohmann::json& j) { j["rewarItem"][7]["rewardQuantity"] = -1; },
+       "data/wheel/FortuneWheelSetup.json: rewarItem[7].rewardQuantity = -1"},
+      {"a skin folder short of a theme", "art/sprites.json", [](nlohmann::json& j) { j.erase("Skins/Border/theme5"); },
+       "data/art/sprites.json: Skins/Border/ = 4 sprites"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DataCopy data;
+    data.Edit(c.file, c.damage);
+    std::ostringstream out;
+    EXPECT_GE(CheckData(data.root, out), 1);
+    EXPECT_NE(out.str().find(c.report), std::string::npos) << out.str();
+  }
+}
+
 TEST(CheckDataTest, TheCommandExitsWithOneOnProblems) {
   DataCopy data;
   data.Edit("scenes/engine_check.json", [](nlohmann::json& j) { j["objects"][0]["typo"] = 1; });

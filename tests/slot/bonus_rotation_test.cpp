@@ -150,6 +150,7 @@ TEST(BonusRotation, ALaunchDuringASpinOrABonusGameIsRefusedButTheRotationAdvance
 
 TEST(BonusRotation, ALaunchIntoASceneThisBuildLacksIsUndoneAndTheSlotPlaysOn) {
   SlotWorld world;
+  world.app().scenes().Remove("demo");
   RidodEzora& slot = world.Start();
   ASSERT_FALSE(world.engine().HasScene("demo"));
   WheelScore::coins(world.engine()) = 40;
