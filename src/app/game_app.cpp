@@ -38,11 +38,15 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
 
   prefs_ = options_.memoryStore ? std::make_unique<MemoryPrefStore>()
                                 : OpenSqlitePrefStore(options_.userDir / "prefs.sqlite", &log_);
-  if (options_.headless) {
+  if (options_.headless && !options_.liveWeb) {
     auto web = std::make_unique<ScriptedWebClient>();
     web->SetOffline(options_.offline);
     scriptedWeb_ = web.get();
     web_ = std::move(web);
+  } else {
+    web_ = std::make_unique<CurlWebClient>();
+  }
+  if (options_.headless) {
     // A whole second to start from, so the times a run logs do not depend on when it began.
     auto clock = std::make_unique<ManualClock>(
         std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
@@ -50,7 +54,6 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
     clock_ = std::move(clock);
     links_ = std::make_unique<RecordingLinkOpener>();
   } else {
-    web_ = std::make_unique<CurlWebClient>();
     clock_ = std::make_unique<SystemClock>();
     links_ = std::make_unique<DesktopLinkOpener>();
   }
@@ -83,6 +86,10 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
   EngineConfig config;
   config.seed = seed_;
   config.dataDir = options_.dataDir;
+  std::string onlineProblem;
+  config.online = LoadOnlineSettings(options_.dataDir, options_.userDir, options_.online, ReadProcessEnvironment,
+                                     &onlineProblem);
+  if (!onlineProblem.empty()) log_.Warn(onlineProblem);
   engine_ = std::make_unique<Engine>(config, services);
   LoadCatalogues();
 }

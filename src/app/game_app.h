@@ -12,6 +12,7 @@
 
 #include "platform/engine.h"
 #include "platform/gui.h"
+#include "platform/online_settings.h"
 #include "platform/rendering.h"
 #include "platform/qa_hooks.h"
 #include "platform/scene_builder.h"
@@ -33,6 +34,8 @@ struct AppOptions {
   bool memoryStore = false;            // keep the preference store in memory (tests)
   bool echoLog = true;                 // also write the log to stderr
   AudioSink* audio = nullptr;          // sound output (the window's); default records
+  OnlineOverrides online;              // web service addresses given on the command line
+  bool liveWeb = false;                // headless runs use the real network (libcurl)
 };
 
 // The player's data folder when none is given: $XDG_DATA_HOME/starvault, else
@@ -66,6 +69,7 @@ class GameApp {
   uint64_t seed() const { return seed_; }
   // Headless only (nullptr in the window).
   ManualClock* manualClock() { return manualClock_; }
+  // Headless without --live-web only (nullptr otherwise).
   ScriptedWebClient* scriptedWeb() { return scriptedWeb_; }
 
   // Loads the start scene.

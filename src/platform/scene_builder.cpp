@@ -1,5 +1,7 @@
 #include "platform/scene_builder.h"
 
+#include "platform/leaderboard_client.h"
+
 #include "platform/collider3d.h"
 #include "platform/physics_data.h"
 #include "platform/rendering.h"
@@ -116,6 +118,7 @@ void RegisterPlatformComponents(ComponentTypes& types) {
   types.Add<BoxCollider>();
   types.Add<SphereCollider>();
   RegisterPhysicsComponents(types);
+  RegisterLeaderboardClient(types);
 }
 
 }  // namespace sv
