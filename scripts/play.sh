@@ -2,7 +2,7 @@
 # Installs what is missing, builds an optimised game and its backend, starts the backend on a free
 # loopback port with its data in the player's data folder, plays the game against it in a window,
 # and stops the backend when the game ends. The game plays on if the backend cannot start.
-# STARVAULT_NO_SERVER=1 skips the backend; STARVAULT_SERVER_URL points the game elsewhere.
+# STARVAULT_NO_SERVER=1 skips the backend; STARVAULT_SERVER points the game elsewhere.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -29,7 +29,7 @@ stop_server() {
 }
 trap stop_server EXIT
 
-if [ -z "${STARVAULT_NO_SERVER:-}" ] && [ -z "${STARVAULT_SERVER_URL:-}" ]; then
+if [ -z "${STARVAULT_NO_SERVER:-}" ] && [ -z "${STARVAULT_SERVER:-}" ]; then
   # The board's private code is made once per player, readable by the player alone; the server
   # and the game both read it from this file.
   code_file="$user_dir/leaderboard-private-code"
@@ -48,7 +48,7 @@ if [ -z "${STARVAULT_NO_SERVER:-}" ] && [ -z "${STARVAULT_SERVER_URL:-}" ]; then
   url=$(sed -n 's/.*listening on \(http:[^ ]*\).*/\1/p' "$address_file")
   if [ -n "$url" ]; then
     echo "starvault-server: $url (log: $user_dir/server.log)"
-    export STARVAULT_SERVER_URL="$url"
+    export STARVAULT_SERVER="$url"
   else
     echo "starvault-server did not start (see $user_dir/server.log); playing without it" >&2
     server_pid=""

@@ -5,7 +5,9 @@
 
 #include "app/sound_synth.h"
 #include "flow/scene_list.h"
+#include "platform/build_settings.h"
 #include "platform/curl_web_client.h"
+#include "platform/leaderboard_private_code.h"
 #include "platform/reachability.h"
 #include "platform/scripted_web_client.h"
 
@@ -86,12 +88,20 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
   EngineConfig config;
   config.seed = seed_;
   config.dataDir = options_.dataDir;
-  std::string onlineProblem;
-  config.online = LoadOnlineSettings(options_.dataDir, options_.userDir, options_.online, ReadProcessEnvironment,
-                                     &onlineProblem);
-  if (!onlineProblem.empty()) log_.Warn(onlineProblem);
   engine_ = std::make_unique<Engine>(config, services);
+  ApplyServiceSettings();
   LoadCatalogues();
+}
+
+void GameApp::ApplyServiceSettings() {
+  BuildSettings settings = SettingsOf(*engine_);
+  const ServiceAddresses& given = options_.services;
+  if (!given.server.empty()) settings.SetServerAddress(given.server);
+  if (!given.adSettings.empty()) settings.Set("ads", "settingsUrl", given.adSettings);
+  if (!given.countryCheck.empty()) settings.Set("consent", "countryCheckUrl", given.countryCheck);
+  if (!given.leaderboard.empty()) settings.Set("leaderboard", "url", given.leaderboard);
+  SetSettings(*engine_, std::move(settings));
+  engine_->process().Get<LeaderboardPrivateCode>().value = ReadLeaderboardPrivateCode(options_.userDir);
 }
 
 GameApp::~GameApp() {

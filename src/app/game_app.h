@@ -12,7 +12,6 @@
 
 #include "platform/engine.h"
 #include "platform/gui.h"
-#include "platform/online_settings.h"
 #include "platform/rendering.h"
 #include "platform/qa_hooks.h"
 #include "platform/scene_builder.h"
@@ -24,6 +23,14 @@ namespace sv {
 class ScriptedWebClient;
 class FixedReachability;
 
+// Web service addresses given on the command line; an empty one keeps the build setting.
+struct ServiceAddresses {
+  std::string server;        // what "{server}" stands for in data/settings.json
+  std::string adSettings;    // ads.settingsUrl
+  std::string countryCheck;  // consent.countryCheckUrl
+  std::string leaderboard;   // leaderboard.url
+};
+
 struct AppOptions {
   bool headless = false;
   std::optional<uint64_t> seed;        // default: from the clock
@@ -34,7 +41,7 @@ struct AppOptions {
   bool memoryStore = false;            // keep the preference store in memory (tests)
   bool echoLog = true;                 // also write the log to stderr
   AudioSink* audio = nullptr;          // sound output (the window's); default records
-  OnlineOverrides online;              // web service addresses given on the command line
+  ServiceAddresses services;           // web service addresses given on the command line
   bool liveWeb = false;                // headless runs use the real network (libcurl)
 };
 
@@ -79,6 +86,8 @@ class GameApp {
 
  private:
   void LoadCatalogues();
+  // The command line's addresses over the build settings, and the leaderboard's private code.
+  void ApplyServiceSettings();
 
   AppOptions options_;
   uint64_t seed_ = 0;

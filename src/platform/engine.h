@@ -17,7 +17,6 @@
 #include "platform/game_object.h"
 #include "platform/input.h"
 #include "platform/log.h"
-#include "platform/online_settings.h"
 #include "platform/pref_store.h"
 #include "platform/process_state.h"
 #include "platform/random.h"
@@ -63,7 +62,6 @@ struct EngineConfig {
   uint64_t seed = 1;
   Vec2 screenSize{480, 800};    // pixels of the render target
   std::filesystem::path dataDir;  // the game's data folder
-  OnlineSettings online;          // the web services' addresses and the leaderboard's codes
 };
 
 // A template of an object tree (a prefab); Instantiate names the copy "<name>(Clone)".

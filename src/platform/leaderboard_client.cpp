@@ -2,8 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/build_settings.h"
 #include "platform/engine.h"
-#include "platform/scene_builder.h"
+#include "platform/leaderboard_private_code.h"
 
 namespace sv {
 
@@ -33,10 +34,11 @@ LeaderboardClient* LeaderboardClient::FindInScene(Engine& engine) {
 }
 
 void LeaderboardClient::OnCreate() {
-  const OnlineSettings& settings = engine().config().online;
-  if (serverUrl.empty()) serverUrl = settings.leaderboardUrl;
-  if (publicCode.empty()) publicCode = settings.leaderboardPublicCode;
-  privateCode = settings.leaderboardPrivateCode;
+  const BuildSettings& settings = SettingsOf(engine());
+  if (serverUrl.empty()) serverUrl = settings.Get("leaderboard", "url");
+  while (!serverUrl.empty() && serverUrl.back() == '/') serverUrl.pop_back();
+  if (publicCode.empty()) publicCode = settings.Get("leaderboard", "publicCode");
+  privateCode = engine().process().Get<LeaderboardPrivateCode>().value;
 }
 
 std::string LeaderboardClient::BoardUrl(const std::string& tail) const {
@@ -100,22 +102,14 @@ Task LeaderboardClient::FetchList(uint64_t generation) {
 void LeaderboardClient::Inspect(FieldVisitor& v) {
   v.Field("serverUrl", serverUrl);
   v.Field("publicCode", publicCode);
-  v.Field("singleEntryLoaded", singleEntryLoaded_);
-  v.Field("singleEntryName", singleEntry_.playerName);
-  v.Field("singleEntryScore", singleEntry_.score);
-  v.Field("singleEntryPosition", singleEntry_.position);
-  v.Field("singleEntryError", singleEntry_.error);
-  v.Field("listLoaded", listLoaded_);
-  v.Field("listError", listError_);
-  v.Field("entryCount", entryCount_);
-}
-
-void RegisterLeaderboardClient(ComponentTypes& types) {
-  types.Add("LeaderboardClient", [](GameObject& o, const DataReader& d, SceneLinks&) {
-    auto& c = o.AddComponent<LeaderboardClient>();
-    c.serverUrl = d.String("serverUrl");
-    c.publicCode = d.String("publicCode");
-  });
+  v.Field("singleEntryLoaded", singleEntryLoaded_, kReadOnly);
+  v.Field("singleEntryName", singleEntry_.playerName, kReadOnly);
+  v.Field("singleEntryScore", singleEntry_.score, kReadOnly);
+  v.Field("singleEntryPosition", singleEntry_.position, kReadOnly);
+  v.Field("singleEntryError", singleEntry_.error, kReadOnly);
+  v.Field("listLoaded", listLoaded_, kReadOnly);
+  v.Field("listError", listError_, kReadOnly);
+  v.Field("entryCount", entryCount_, kReadOnly);
 }
 
 }  // namespace sv

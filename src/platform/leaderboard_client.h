@@ -8,8 +8,8 @@
 //   POST BASE/BOARD/entries          a submit, with the private code in the X-Private-Code header
 //
 // BASE and the public code BOARD come from the scene data or, when it leaves them empty, from the
-// game's online settings; the private code only ever from those settings (never from scene data),
-// and it is never logged, printed or inspectable.
+// build settings ("leaderboard.url", "leaderboard.publicCode"); the private code only ever from
+// LeaderboardPrivateCode (never from data), and it is never logged, printed or inspectable.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -28,9 +28,9 @@ class LeaderboardClient : public Component {
   static constexpr const char* kPrivateCodeHeader = "X-Private-Code";
   static constexpr int32_t kListCount = 100;  // entries asked for by a list request
 
-  std::string serverUrl;    // the leaderboard API's base address
-  std::string publicCode;   // names the board
-  std::string privateCode;  // allows writes; a secret
+  std::string serverUrl;    // the leaderboard API's base address ("" in data: the build setting)
+  std::string publicCode;   // names the board ("" in data: the build setting)
+  std::string privateCode;  // allows writes; a secret, never declared as a field
 
   // The first active client in the scene (or among persistent objects); nullptr if none.
   static LeaderboardClient* FindInScene(Engine& engine);
@@ -71,11 +71,6 @@ class LeaderboardClient : public Component {
   uint64_t listGeneration_ = 0;
   int32_t entryCount_ = 0;  // for inspection
 };
-
-// Registers "LeaderboardClient" for scene data: {"type": "LeaderboardClient", "serverUrl": "",
-// "publicCode": ""} (both optional; empty means the game's online settings).
-class ComponentTypes;
-void RegisterLeaderboardClient(ComponentTypes& types);
 
 // Percent-encodes everything but letters, digits and "-._~", for a URL's query value.
 std::string EncodeQueryValue(const std::string& value);

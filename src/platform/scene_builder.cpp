@@ -118,7 +118,7 @@ void RegisterPlatformComponents(ComponentTypes& types) {
   types.Add<BoxCollider>();
   types.Add<SphereCollider>();
   RegisterPhysicsComponents(types);
-  RegisterLeaderboardClient(types);
+  types.Add<LeaderboardClient>();
 }
 
 }  // namespace sv

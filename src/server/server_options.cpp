@@ -29,7 +29,7 @@ std::optional<ServerOptions> ParseServerOptions(const std::vector<std::string>& 
   options.configFile = STARVAULT_SERVER_CONFIG;
   std::string data, redis, config = options.configFile.string();
   CLI::App app("The Starvault backend: remote ad settings, country check and leaderboard", "starvault-server");
-  app.add_option("--port", options.port, "port to listen on; 0 picks a free one (default 8080)")
+  app.add_option("--port", options.port, "port to listen on; 0 picks a free one (default 8787)")
       ->check(CLI::Range(0, 65535));
   app.add_option("--bind", options.bind, "address to listen on (default 127.0.0.1)");
   app.add_option("--data", data, "data folder (default $XDG_DATA_HOME/starvault-server)");

@@ -9,7 +9,7 @@
 namespace sv::server {
 
 struct ServerOptions {
-  int port = 8080;                     // 0 picks a free port
+  int port = 8787;                     // 0 picks a free port
   std::string bind = "127.0.0.1";      // loopback unless told otherwise
   std::filesystem::path dataDir;       // the SQLite file and private code files
   std::string redisHost;               // empty: SQLite

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/build_settings.h"
 #include "platform/engine.h"
+#include "platform/field_access.h"
+#include "platform/leaderboard_private_code.h"
 #include "platform/scripted_web_client.h"
 
 namespace sv {
@@ -24,11 +27,12 @@ struct LeaderboardClientTest : ::testing::Test {
     EngineServices services;
     services.web = &web;
     services.log = &log;
-    EngineConfig config;
-    config.online.leaderboardUrl = kBase;
-    config.online.leaderboardPublicCode = kBoard;
-    config.online.leaderboardPrivateCode = kSecret;
-    engine = std::make_unique<Engine>(config, services);
+    engine = std::make_unique<Engine>(EngineConfig{}, services);
+    BuildSettings settings;
+    settings.Set("leaderboard", "url", std::string(kBase) + "/");
+    settings.Set("leaderboard", "publicCode", kBoard);
+    SetSettings(*engine, settings);
+    engine->process().Get<LeaderboardPrivateCode>().value = kSecret;
     client = &engine->CreateObject("Leaderboard").AddComponent<LeaderboardClient>();
   }
   void Frames(int n = 3) {

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "app/game_app.h"
+#include "platform/build_settings.h"
 #include "platform/leaderboard_client.h"
 #include "server_process.h"
 
@@ -40,7 +41,7 @@ class EndToEnd : public ::testing::Test {
     options.memoryStore = true;
     options.echoLog = false;
     options.userDir = dir_ / "player";
-    options.online.serverUrl = "http://127.0.0.1:" + std::to_string(server_->port());
+    options.services.server = "http://127.0.0.1:" + std::to_string(server_->port());
     app_ = std::make_unique<GameApp>(options);
     client_ = &app_->engine().CreateObject("Leaderboard").AddComponent<LeaderboardClient>();
   }
@@ -109,13 +110,38 @@ TEST_F(EndToEnd, WrongPrivateCodeIsRefused) {
 }
 
 TEST_F(EndToEnd, SettingsAddressesReachTheServer) {
-  const OnlineSettings& online = app_->engine().config().online;
-  const WebResult ads = Fetch(online.adSettingsUrl + "?bundle=com.starvault.slots");
+  const BuildSettings& settings = SettingsOf(app_->engine());
+  const WebResult ads = Fetch(settings.Get("ads", "settingsUrl") + "?bundle=" + settings.Get("ads", "bundle"));
   EXPECT_EQ(ads.error, "");
   EXPECT_EQ(ads.text.substr(0, 11), "ad|2|1|3|2|");
-  const WebResult country = Fetch(online.countryCheckUrl);
+  const WebResult country = Fetch(settings.Get("consent", "countryCheckUrl"));
   EXPECT_EQ(country.error, "");
   EXPECT_EQ(country.text, "DE|1") << "loopback is the configured test country, which asks for consent";
+}
+
+// The game program itself, headless on the real network: the ad manager takes its network choice
+// from the server's answer for the game's bundle and stores it.
+TEST_F(EndToEnd, AdSettingsReachTheAdManagerOfTheRunningGame) {
+  const fs::path script = dir_ / "ads.qa";
+  std::ofstream(script) << "scene Reelhaven\nseconds 5\nprint Ads.webPageLoaded\nprint Ads.state\n"
+                           "print Ads.bannerSource\nprint Ads.interstitialSource\nprint Ads.videoSource\n"
+                           "print Ads.videoSource2\nprint pref BannerSource\nprint pref VideoSource\n";
+  const std::string command = std::string(STARVAULT_BINARY) + " --headless --live-web --seed 1 --server http://127.0.0.1:" +
+                              std::to_string(server_->port()) + " --data-dir " + (dir_ / "game").string() +
+                              " --script " + script.string() + " 2>/dev/null";
+  std::string out;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[512];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+    EXPECT_EQ(pclose(pipe), 0) << out;
+  }
+  // The shipped configuration answers "ad|2|1|3|2|net|1|inmobi|..." for com.starvault.slots.
+  for (const char* line : {"Ads.webPageLoaded=true", "Ads.bannerSource=2", "Ads.interstitialSource=1",
+                           "Ads.videoSource=3", "Ads.videoSource2=2", "pref BannerSource=2", "pref VideoSource=3"}) {
+    EXPECT_NE(out.find(std::string(line) + "\n"), std::string::npos) << line << " not in:\n" << out;
+  }
+  EXPECT_NE(server_->Log().find("GET /verer/quellmark-ads.php?bundle=com.starvault.slots 200"), std::string::npos)
+      << server_->Log();
 }
 
 TEST_F(EndToEnd, ServerDownMeansErrorsNotAHang) {
