@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <mutex>
 #include <vector>
 
@@ -204,8 +205,13 @@ TEST_P(GameServerTest, LogHasOneLinePerRequestAndNoSecret) {
     lines = server.lines();
   }
   ASSERT_EQ(lines.size(), 3u);
-  EXPECT_NE(lines[0].find("127.0.0.1 POST " + kEntries + " 200"), std::string::npos) << lines[0];
-  EXPECT_NE(lines[1].find("entry?name=Ann 200"), std::string::npos) << lines[1];
+  // Each line is written after its answer is sent, so they may come in any order.
+  const auto logged = [&lines](const std::string& part) {
+    return std::any_of(lines.begin(), lines.end(), [&](const auto& line) { return line.find(part) != std::string::npos; });
+  };
+  EXPECT_TRUE(logged("127.0.0.1 POST " + kEntries + " 200"));
+  EXPECT_TRUE(logged("entry?name=Ann 200"));
+  EXPECT_TRUE(logged("GET /verer/country-code.php 200"));
   for (const auto& line : lines) EXPECT_EQ(line.find(kCode), std::string::npos) << line;
 }
 
