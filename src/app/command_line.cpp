@@ -36,6 +36,12 @@ int RunCommandLine(const std::vector<std::string>& args) {
   cli.add_option("--game-data", dataDir, "The game's data folder (default: the build's data/)");
   cli.add_option("--scene", options.startScene, "Start in this scene");
   cli.add_flag("--offline", options.offline, "Treat the network as unreachable");
+  cli.add_option("--server", options.services.server,
+                 "Address of the game's backend for all its services (default: $STARVAULT_SERVER, else data/settings.json)");
+  cli.add_option("--ad-settings-url", options.services.adSettings, "Address of the remote ad settings");
+  cli.add_option("--country-check-url", options.services.countryCheck, "Address of the country check");
+  cli.add_option("--leaderboard-url", options.services.leaderboard, "Base address of the leaderboard API");
+  cli.add_flag("--live-web", options.liveWeb, "Headless runs use the real network instead of scripted answers");
   cli.add_flag("--check-data", checkData, "Validate every data file and exit (non-zero on problems)");
   cli.add_flag("--version", version, "Print the version and exit");
 

@@ -6,7 +6,9 @@
 #include "app/sound_synth.h"
 #include "cards/atlas_loader.h"
 #include "flow/scene_list.h"
+#include "platform/build_settings.h"
 #include "platform/curl_web_client.h"
+#include "platform/leaderboard_private_code.h"
 #include "platform/reachability.h"
 #include "platform/scripted_web_client.h"
 
@@ -39,11 +41,15 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
 
   prefs_ = options_.memoryStore ? std::make_unique<MemoryPrefStore>()
                                 : OpenSqlitePrefStore(options_.userDir / "prefs.sqlite", &log_);
-  if (options_.headless) {
+  if (options_.headless && !options_.liveWeb) {
     auto web = std::make_unique<ScriptedWebClient>();
     web->SetOffline(options_.offline);
     scriptedWeb_ = web.get();
     web_ = std::move(web);
+  } else {
+    web_ = std::make_unique<CurlWebClient>();
+  }
+  if (options_.headless) {
     // A whole second to start from, so the times a run logs do not depend on when it began.
     auto clock = std::make_unique<ManualClock>(
         std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
@@ -51,7 +57,6 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
     clock_ = std::move(clock);
     links_ = std::make_unique<RecordingLinkOpener>();
   } else {
-    web_ = std::make_unique<CurlWebClient>();
     clock_ = std::make_unique<SystemClock>();
     links_ = std::make_unique<DesktopLinkOpener>();
   }
@@ -85,7 +90,19 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
   config.seed = seed_;
   config.dataDir = options_.dataDir;
   engine_ = std::make_unique<Engine>(config, services);
+  ApplyServiceSettings();
   LoadCatalogues();
+}
+
+void GameApp::ApplyServiceSettings() {
+  BuildSettings settings = SettingsOf(*engine_);
+  const ServiceAddresses& given = options_.services;
+  if (!given.server.empty()) settings.SetServerAddress(given.server);
+  if (!given.adSettings.empty()) settings.Set("ads", "settingsUrl", given.adSettings);
+  if (!given.countryCheck.empty()) settings.Set("consent", "countryCheckUrl", given.countryCheck);
+  if (!given.leaderboard.empty()) settings.Set("leaderboard", "url", given.leaderboard);
+  SetSettings(*engine_, std::move(settings));
+  engine_->process().Get<LeaderboardPrivateCode>().value = ReadLeaderboardPrivateCode(options_.userDir);
 }
 
 GameApp::~GameApp() {

@@ -24,6 +24,14 @@ namespace sv {
 class ScriptedWebClient;
 class FixedReachability;
 
+// Web service addresses given on the command line; an empty one keeps the build setting.
+struct ServiceAddresses {
+  std::string server;        // what "{server}" stands for in data/settings.json
+  std::string adSettings;    // ads.settingsUrl
+  std::string countryCheck;  // consent.countryCheckUrl
+  std::string leaderboard;   // leaderboard.url
+};
+
 struct AppOptions {
   bool headless = false;
   std::optional<uint64_t> seed;        // default: from the clock
@@ -34,6 +42,8 @@ struct AppOptions {
   bool memoryStore = false;            // keep the preference store in memory (tests)
   bool echoLog = true;                 // also write the log to stderr
   AudioSink* audio = nullptr;          // sound output (the window's); default records
+  ServiceAddresses services;           // web service addresses given on the command line
+  bool liveWeb = false;                // headless runs use the real network (libcurl)
 };
 
 // The player's data folder when none is given: $XDG_DATA_HOME/starvault, else
@@ -69,6 +79,7 @@ class GameApp {
   uint64_t seed() const { return seed_; }
   // Headless only (nullptr in the window).
   ManualClock* manualClock() { return manualClock_; }
+  // Headless without --live-web only (nullptr otherwise).
   ScriptedWebClient* scriptedWeb() { return scriptedWeb_; }
 
   // Loads the start scene.
@@ -78,6 +89,8 @@ class GameApp {
 
  private:
   void LoadCatalogues();
+  // The command line's addresses over the build settings, and the leaderboard's private code.
+  void ApplyServiceSettings();
 
   AppOptions options_;
   uint64_t seed_ = 0;

@@ -68,6 +68,7 @@ BuildSettings BuildSettings::FromJson(const nlohmann::json& json, std::string* e
 }
 
 std::string BuildSettings::ServerAddress() const {
+  if (!serverOverride_.empty()) return serverOverride_;
   if (const char* env = std::getenv("STARVAULT_SERVER"); env && *env) return env;
   auto it = values_.find("server.address");
   return it == values_.end() ? kDefaultServer : it->second;

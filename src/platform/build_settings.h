@@ -26,10 +26,13 @@ class BuildSettings {
   bool Has(const std::string& section, const std::string& key) const;
   // The backend address "{server}" stands for.
   std::string ServerAddress() const;
+  // Makes "{server}" stand for `address`, over the file and the environment (the command line).
+  void SetServerAddress(std::string address) { serverOverride_ = std::move(address); }
   void Set(const std::string& section, const std::string& key, std::string value);
 
  private:
   std::map<std::string, std::string> values_;  // "section.key" -> raw text
+  std::string serverOverride_;
 };
 
 // The engine's build settings, read once from its data folder (settings.json).

@@ -26,6 +26,9 @@ void InitCurlOnce() {
 struct Job {
   std::weak_ptr<WebRequest> request;
   std::string url;
+  bool post = false;
+  std::string body;
+  WebHeaders headers;  // "Content-Type" included for a POST
 };
 
 struct Finished {
@@ -40,6 +43,7 @@ struct Transfer {
   std::string body;
   size_t maxBytes = 0;
   bool tooLarge = false;
+  curl_slist* headers = nullptr;  // owned; freed with the transfer
 };
 
 // Keeps the answer's bytes, as decoded by libcurl, up to the transfer's cap; one byte past it
@@ -85,7 +89,8 @@ class CurlWebClient::Worker {
   void Run();
   void StartQueued();
   void Start(Job job);
-  void Configure(Transfer& transfer, const std::string& url) const;
+  void Configure(Transfer& transfer, const Job& job) const;
+  void ConfigurePost(Transfer& transfer, const Job& job) const;
   void CollectDone();
   void DropAbandoned();
   void Release(Transfer* transfer);
@@ -173,7 +178,7 @@ void CurlWebClient::Worker::Start(Job job) {
     Publish(std::move(transfer->request), {"", curl_easy_strerror(CURLE_OUT_OF_MEMORY)});
     return;
   }
-  Configure(*transfer, job.url);
+  Configure(*transfer, job);
   if (CURLMcode code = curl_multi_add_handle(multi_, transfer->easy); code != CURLM_OK) {
     curl_easy_cleanup(transfer->easy);
     Publish(std::move(transfer->request), {"", curl_multi_strerror(code)});
@@ -182,9 +187,9 @@ void CurlWebClient::Worker::Start(Job job) {
   active_.push_back(std::move(transfer));
 }
 
-void CurlWebClient::Worker::Configure(Transfer& transfer, const std::string& url) const {
+void CurlWebClient::Worker::Configure(Transfer& transfer, const Job& job) const {
   CURL* easy = transfer.easy;
-  curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(easy, CURLOPT_URL, job.url.c_str());
   curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
@@ -202,6 +207,19 @@ void CurlWebClient::Worker::Configure(Transfer& transfer, const std::string& url
   curl_easy_setopt(easy, CURLOPT_USERAGENT, "Starvault");
   // Do not wait for a name lookup that is still running when a transfer is dropped.
   curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+  if (job.post) ConfigurePost(transfer, job);
+}
+
+void CurlWebClient::Worker::ConfigurePost(Transfer& transfer, const Job& job) const {
+  CURL* easy = transfer.easy;
+  curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(job.body.size()));
+  curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, job.body.c_str());
+  // The headers may carry a secret: never send them on to wherever a redirect points.
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+  for (const auto& [name, value] : job.headers) {
+    transfer.headers = curl_slist_append(transfer.headers, (name + ": " + value).c_str());
+  }
+  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
 }
 
 void CurlWebClient::Worker::CollectDone() {
@@ -227,6 +245,7 @@ void CurlWebClient::Worker::DropAbandoned() {
 void CurlWebClient::Worker::Release(Transfer* transfer) {
   curl_multi_remove_handle(multi_, transfer->easy);
   curl_easy_cleanup(transfer->easy);
+  curl_slist_free_all(transfer->headers);
   std::erase_if(active_, [transfer](const auto& owned) { return owned.get() == transfer; });
 }
 
@@ -240,6 +259,15 @@ CurlWebClient::~CurlWebClient() = default;
 std::shared_ptr<WebRequest> CurlWebClient::Get(const std::string& url) {
   auto request = std::make_shared<WebRequest>(url);
   worker_->Submit({request, url});
+  return request;
+}
+
+std::shared_ptr<WebRequest> CurlWebClient::Post(const std::string& url, const std::string& body,
+                                                const std::string& contentType, const WebHeaders& headers) {
+  auto request = std::make_shared<WebRequest>(url);
+  Job job{request, url, true, body, headers};
+  job.headers.emplace_back("Content-Type", contentType);
+  worker_->Submit(std::move(job));
   return request;
 }
 

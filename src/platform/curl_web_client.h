@@ -1,5 +1,5 @@
 #pragma once
-// The real web client: GET requests over libcurl on one background worker thread.
+// The real web client: GET and POST requests over libcurl on one background worker thread.
 // Transfers run concurrently on that worker (libcurl's multi interface); finished results wait
 // in a locked list until the frame loop's Poll completes their requests.
 #include <chrono>
@@ -28,6 +28,8 @@ class CurlWebClient : public WebClient {
 
   // Queues the GET and wakes the worker; never waits on the network.
   std::shared_ptr<WebRequest> Get(const std::string& url) override;
+  std::shared_ptr<WebRequest> Post(const std::string& url, const std::string& body, const std::string& contentType,
+                                   const WebHeaders& headers) override;
   // Completes every request whose transfer has finished. Frame loop only.
   void Poll() override;
 

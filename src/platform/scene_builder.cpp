@@ -1,5 +1,7 @@
 #include "platform/scene_builder.h"
 
+#include "platform/leaderboard_client.h"
+
 #include "platform/collider3d.h"
 #include "platform/drop_down.h"
 #include "platform/physics_data.h"
@@ -112,6 +114,7 @@ void RegisterPlatformComponents(ComponentTypes& types) {
   types.Add<UiButton>();
   types.Add<DropDown>();
   RegisterPhysicsComponents(types);
+  types.Add<LeaderboardClient>();
 }
 
 }  // namespace sv

@@ -20,6 +20,12 @@ std::shared_ptr<WebRequest> ScriptedWebClient::Get(const std::string& url) {
   return request;
 }
 
+std::shared_ptr<WebRequest> ScriptedWebClient::Post(const std::string& url, const std::string& body,
+                                                    const std::string&, const WebHeaders&) {
+  postedBodies_.push_back(body);
+  return Get(url);
+}
+
 void ScriptedWebClient::Poll() {
   std::vector<std::weak_ptr<WebRequest>> waiting = std::exchange(pending_, {});
   for (auto& weak : waiting) {

@@ -24,10 +24,15 @@ class ScriptedWebClient : public WebClient {
   void SetOffline(bool offline) { offline_ = offline; }
 
   std::shared_ptr<WebRequest> Get(const std::string& url) override;
+  // Answered by the same rules as a GET; the body is recorded, the headers are not.
+  std::shared_ptr<WebRequest> Post(const std::string& url, const std::string& body, const std::string& contentType,
+                                   const WebHeaders& headers) override;
   void Poll() override;
 
-  // Every URL requested so far, oldest first.
+  // Every URL requested so far (GET and POST), oldest first.
   const std::vector<std::string>& requestedUrls() const { return requestedUrls_; }
+  // The body of every POST so far, oldest first.
+  const std::vector<std::string>& postedBodies() const { return postedBodies_; }
 
  private:
   struct Rule {
@@ -42,6 +47,7 @@ class ScriptedWebClient : public WebClient {
   std::vector<Rule> rules_;  // oldest first
   std::vector<std::weak_ptr<WebRequest>> pending_;
   std::vector<std::string> requestedUrls_;
+  std::vector<std::string> postedBodies_;
   bool offline_ = false;
 };
 

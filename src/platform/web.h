@@ -1,11 +1,16 @@
 #pragma once
-// Web GET requests. A request runs in the background and completes on the frame loop: the
+// Web GET and POST requests. A request runs in the background and completes on the frame loop: the
 // engine polls the client every frame, and a timed sequence awaiting the request resumes then.
 #include <atomic>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace sv {
+
+// Extra request headers (name, value). Their values may be secrets: nothing records or logs them.
+using WebHeaders = std::vector<std::pair<std::string, std::string>>;
 
 struct WebResult {
   std::string text;   // response body, also kept with an HTTP error status ("" if none arrived)
@@ -36,6 +41,10 @@ class WebClient {
   virtual ~WebClient() = default;
   // Starts a GET; never blocks.
   virtual std::shared_ptr<WebRequest> Get(const std::string& url) = 0;
+  // Starts a POST of `body` (of type `contentType`) with `headers`; never blocks. Redirects are
+  // not followed, so the headers reach only the host named in `url`.
+  virtual std::shared_ptr<WebRequest> Post(const std::string& url, const std::string& body,
+                                           const std::string& contentType, const WebHeaders& headers) = 0;
   // Called once per frame on the frame loop: completes finished requests.
   virtual void Poll() = 0;
 };

@@ -89,6 +89,14 @@ class LocalServer {
     server_.Get("/moved", [](const httplib::Request&, httplib::Response& res) {
       res.set_redirect("/hello");
     });
+    // Echoes what a POST carried: its content type, the X-Code header and the body.
+    server_.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
+      res.set_content(req.get_header_value("Content-Type") + ";" + req.get_header_value("X-Code") + ";" + req.body,
+                      "text/plain");
+    });
+    server_.Post("/moved", [](const httplib::Request&, httplib::Response& res) {
+      res.set_redirect("/echo");
+    });
     server_.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
       ++slowStarted_;
       std::unique_lock lock(mutex_);
@@ -227,6 +235,19 @@ TEST_F(CurlWebClientTest, AnAnswerPastTheCapIsAnErrorWhateverItsForm) {
   }
   // Had the client kept the endless answer's connection open, the server would wait in a full send.
   EXPECT_TRUE(WaitUntil([&] { return live_.endlessEnded(); }, [] {}, 1s)) << "the connection was not dropped";
+}
+
+TEST_F(CurlWebClientTest, PostSendsBodyAndHeadersAndFollowsNoRedirect) {
+  const WebHeaders headers{{"X-Code", "s3cret"}};
+  auto echo = client_.Post(live_.Url("/echo"), R"({"a":1})", "application/json", headers);
+  auto moved = client_.Post(live_.Url("/moved"), "x", "text/plain", headers);
+  auto refused = client_.Post(stopped_.Url("/echo"), "x", "text/plain", headers);
+  ASSERT_TRUE(PollUntil(client_, [&] { return echo->done() && moved->done() && refused->done(); }));
+  EXPECT_EQ(echo->result().text, R"(application/json;s3cret;{"a":1})");
+  EXPECT_EQ(echo->result().error, "");
+  EXPECT_EQ(moved->result().text, "") << "the redirect must not be followed with the headers";
+  EXPECT_EQ(moved->result().error, "");
+  EXPECT_TRUE(ContainsNoCase(refused->result().error, "connect")) << refused->result().error;
 }
 
 TEST_F(CurlWebClientTest, FinishedRequestWaitsForPoll) {

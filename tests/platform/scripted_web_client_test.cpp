@@ -105,6 +105,16 @@ TEST(ScriptedWebClientTest, RulesPersistAndEveryUrlIsRecorded) {
             (std::vector<std::string>{"http://a/1", "http://a/2", "http://z/"}));
 }
 
+TEST(ScriptedWebClientTest, PostsAreAnsweredByTheSameRulesAndRecordNoHeaders) {
+  ScriptedWebClient client;
+  client.Reply("http://a/", "posted");
+  auto post = client.Post("http://a/entries", "{}", "application/json", {{"X-Private-Code", "s3cret"}});
+  client.Poll();
+  EXPECT_EQ(post->result().text, "posted");
+  EXPECT_EQ(client.requestedUrls(), (std::vector<std::string>{"http://a/entries"}));
+  EXPECT_EQ(client.postedBodies(), (std::vector<std::string>{"{}"}));
+}
+
 TEST(ScriptedWebClientTest, AbandonedRequestIsForgotten) {
   ScriptedWebClient client;
   std::weak_ptr<WebRequest> abandoned = client.Get("http://a/1");

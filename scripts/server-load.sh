@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Measures starvault-server under load on this machine: rank lookups, top-18 reads and submits
+# from many concurrent clients, on SQLite, on Redis, and on two server processes sharing one
+# Redis. Everything runs on loopback, in a temporary folder, for a few seconds per figure.
+# Usage: bash scripts/server-load.sh [SECONDS] [CLIENTS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-5}"
+clients="${2:-32}"
+bash scripts/setup.sh
+cmake -S . -B build-rel -G Ninja -DCMAKE_BUILD_TYPE=Release -DSTARVAULT_TESTS=OFF -DSTARVAULT_BENCH=ON >/dev/null
+cmake --build build-rel --target starvault-server starvault-load
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill -TERM "$p" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+export STARVAULT_LEADERBOARD_PRIVATE_CODE
+STARVAULT_LEADERBOARD_PRIVATE_CODE=$(head -c 24 /dev/urandom | od -An -tx1 | tr -d ' \n')
+threads=$(( $(nproc) > 4 ? $(nproc) : 4 ))
+cat > "$work/config.json" <<JSON
+{"boards": [{"publicCode": "5f3a9c0e7b2d4a61c8e09f17",
+             "privateCode": {"env": "STARVAULT_LEADERBOARD_PRIVATE_CODE"}}],
+ "limits": {"writesPerSecond": 1000000000, "writeBurst": 1000000000, "threads": $threads}}
+JSON
+
+# Starts a server with the given extra arguments; prints its port.
+start_server() {
+  local name=$1
+  shift
+  ./build-rel/src/starvault-server --port 0 --config "$work/config.json" "$@" >"$work/$name.out" 2>/dev/null &
+  pids+=($!)
+  for _ in $(seq 100); do
+    grep -q "listening on" "$work/$name.out" && break
+    sleep 0.05
+  done
+  sed -n 's/.*127\.0\.0\.1:\([0-9]*\).*/\1/p' "$work/$name.out"
+}
+
+load() {
+  ./build-rel/bench/starvault-load --seconds "$seconds" --clients "$clients" "$@"
+}
+
+echo "== SQLite, one server"
+port=$(start_server sqlite --data "$work/sqlite")
+load --port "$port" --mode lookup
+load --port "$port" --mode top
+load --port "$port" --mode submit
+
+if command -v redis-server >/dev/null; then
+  redis_port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
+  redis-server --port "$redis_port" --bind 127.0.0.1 --save "" --appendonly no --dir "$work" >/dev/null &
+  pids+=($!)
+  for _ in $(seq 100); do redis-cli -p "$redis_port" ping >/dev/null 2>&1 && break; sleep 0.05; done
+  echo "== Redis, one server"
+  port=$(start_server redis1 --redis "127.0.0.1:$redis_port" --data "$work/r1")
+  load --port "$port" --mode lookup
+  load --port "$port" --mode top
+  load --port "$port" --mode submit
+  echo "== Redis, two servers"
+  port2=$(start_server redis2 --redis "127.0.0.1:$redis_port" --data "$work/r2")
+  load --port "$port" --port "$port2" --mode lookup
+  load --port "$port" --port "$port2" --mode submit
+else
+  echo "redis-server is not installed: Redis figures skipped"
+fi

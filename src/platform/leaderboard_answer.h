@@ -1,0 +1,40 @@
+#pragma once
+// The leaderboard service's answers, read defensively: JSON of the form
+//   top:    {"entries": [ENTRY, ...]}
+//   entry:  {"entry": ENTRY} or {"entry": null} (no such name)
+//   submit: {"entry": ENTRY, "improved": true}
+//   ENTRY = {"position": 1, "name": "Ann", "score": 120, "seconds": 0, "text": "", "date": "..."}
+// An entry whose score or seconds is not an integer in 0..2^31-1, whose position is below 1, or
+// whose name is missing is unusable. Texts are made safe to show: control and invisible
+// formatting characters and broken UTF-8 become "?", and each text is cut to a bounded length.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sv {
+
+// One entry of the board as the leaderboard screen reads it.
+struct LeaderboardEntry {
+  std::string playerName;  // "" when the service knows no such name
+  int32_t score = 0;
+  int32_t seconds = 0;
+  std::string shortText;
+  std::string dateText;
+  int32_t position = 0;    // 1-based
+  bool error = false;      // the request failed or its answer was unusable
+};
+
+inline constexpr size_t kMaxListEntries = 1000;  // entries kept from one list answer
+
+// The entries of a top answer, highest score first (ties in the service's order), at most
+// kMaxListEntries, unusable entries dropped; nullopt when the answer is not a top answer at all.
+std::optional<std::vector<LeaderboardEntry>> ReadTopAnswer(std::string_view body);
+// The entry of an entry or submit answer: a name-less entry for "no such name"; nullopt when the
+// answer or its entry is unusable.
+std::optional<LeaderboardEntry> ReadEntryAnswer(std::string_view body);
+// `text` with everything unsafe to show replaced by "?", cut to `maxCharacters`.
+std::string SafeToShow(std::string_view text, size_t maxCharacters);
+
+}  // namespace sv

@@ -1,0 +1,138 @@
+#include "server/game_server.h"
+
+#include <httplib.h>
+
+#include <chrono>
+
+#include "server/input_rules.h"
+
+namespace sv::server {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+constexpr const char* kBoardPath = R"(/leaderboard/v1/([^/]*))";
+
+// When the request being handled on this worker started (set before routing).
+thread_local SteadyClock::time_point requestStart;
+
+void Send(httplib::Response& res, const ApiAnswer& answer) {
+  res.status = answer.status;
+  res.set_content(answer.body, answer.contentType.c_str());
+}
+
+// The single value of a query key; nullopt when absent, "" marks a repeated key as bad.
+std::optional<std::string> QueryValue(const httplib::Request& req, const char* key, bool& repeated) {
+  const size_t n = req.get_param_value_count(key);
+  repeated = repeated || n > 1;
+  return n == 1 ? std::optional<std::string>(req.get_param_value(key)) : std::nullopt;
+}
+
+std::optional<std::string> HeaderValue(const httplib::Request& req, const char* key) {
+  return req.has_header(key) ? std::optional<std::string>(req.get_header_value(key)) : std::nullopt;
+}
+
+int64_t UnixNow() {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+}  // namespace
+
+GameServer::GameServer(const ServerConfig& config, LeaderboardStore& store, LogSink log)
+    : config_(config), api_(config, store), log_(std::move(log)), http_(std::make_unique<httplib::Server>()) {
+  ApplyLimits();
+  AddRoutes();
+}
+
+GameServer::~GameServer() { Stop(); }
+
+void GameServer::ApplyLimits() {
+  const Limits& l = config_.limits;
+  const auto ms = [](int v) { return std::chrono::milliseconds(v); };
+  http_->set_read_timeout(ms(l.readTimeoutMs));
+  http_->set_write_timeout(ms(l.writeTimeoutMs));
+  http_->set_keep_alive_timeout(l.keepAliveSeconds);
+  http_->set_keep_alive_max_count(1000);
+  http_->set_payload_max_length(l.maxBodyBytes);
+  http_->set_tcp_nodelay(true);
+  const int threads = l.threads;
+  http_->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
+  http_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+    requestStart = SteadyClock::now();
+    if (req.target.size() > config_.limits.maxUrlBytes) {
+      Send(res, ApiAnswer::Error(414, "address too long"));
+      return httplib::Server::HandlerResponse::Handled;
+    }
+    return httplib::Server::HandlerResponse::Unhandled;
+  });
+  http_->set_error_handler([](const httplib::Request&, httplib::Response& res) {
+    if (!res.body.empty()) return;
+    switch (res.status) {
+      case 404: return res.set_content("not found", "text/plain");
+      case 413: return res.set_content("body too large", "text/plain");
+      case 414: return res.set_content("address too long", "text/plain");
+      default: return res.set_content("bad request", "text/plain");
+    }
+  });
+  http_->set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
+    Send(res, ApiAnswer::Error(500, "internal error"));
+  });
+  http_->set_logger([this](const httplib::Request& req, const httplib::Response& res) {
+    if (!log_) return;
+    const double ms = std::chrono::duration<double, std::milli>(SteadyClock::now() - requestStart).count();
+    log_(RequestLine({req.remote_addr, req.method, req.target, res.status, res.body.size(), ms}, UnixNow()));
+  });
+}
+
+void GameServer::AddRoutes() {
+  http_->Get("/health", [](const httplib::Request&, httplib::Response& res) { Send(res, ApiAnswer::Text("ok")); });
+  http_->Get("/verer/quellmark-ads.php", [this](const httplib::Request& req, httplib::Response& res) {
+    bool repeated = false;
+    auto bundle = QueryValue(req, "bundle", repeated);
+    if (repeated || !bundle || !IsBundleId(*bundle)) return Send(res, ApiAnswer::Error(400, "bad bundle"));
+    Send(res, ApiAnswer::Text(AdSettingsAnswer(config_.adSettings.For(*bundle))));
+  });
+  http_->Get("/verer/country-code.php", [this](const httplib::Request& req, httplib::Response& res) {
+    Send(res, ApiAnswer::Text(config_.country.Answer(req.remote_addr)));
+  });
+  http_->Get(std::string(kBoardPath) + "/top", [this](const httplib::Request& req, httplib::Response& res) {
+    bool repeated = false;
+    auto count = QueryValue(req, "count", repeated);
+    Send(res, repeated ? ApiAnswer::Error(400, "repeated count") : api_.Top(req.matches[1], count));
+  });
+  http_->Get(std::string(kBoardPath) + "/entry", [this](const httplib::Request& req, httplib::Response& res) {
+    bool repeated = false;
+    auto name = QueryValue(req, "name", repeated);
+    Send(res, repeated ? ApiAnswer::Error(400, "repeated name") : api_.Entry(req.matches[1], name));
+  });
+  http_->Get(std::string(kBoardPath) + "/count", [this](const httplib::Request& req, httplib::Response& res) {
+    Send(res, api_.Count(req.matches[1]));
+  });
+  http_->Post(std::string(kBoardPath) + "/entries", [this](const httplib::Request& req, httplib::Response& res) {
+    Send(res, api_.Submit(req.matches[1], HeaderValue(req, kPrivateCodeHeader), req.body, req.remote_addr));
+  });
+}
+
+int GameServer::Start(const std::string& address, int port) {
+  int bound = -1;
+  if (port == 0) {
+    bound = http_->bind_to_any_port(address);
+  } else if (http_->bind_to_port(address, port)) {
+    bound = port;
+  }
+  if (bound <= 0) return -1;
+  thread_ = std::thread([this] { http_->listen_after_bind(); });
+  const auto deadline = SteadyClock::now() + std::chrono::seconds(5);
+  while (!http_->is_running() && SteadyClock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return http_->is_running() ? bound : -1;
+}
+
+void GameServer::Stop() {
+  if (!thread_.joinable()) return;
+  http_->stop();
+  thread_.join();
+}
+
+}  // namespace sv::server

@@ -1,0 +1,52 @@
+#pragma once
+// The HTTP side of the backend: routes, request limits, timeouts and the request log, on
+// cpp-httplib. Routes:
+//   GET  /verer/quellmark-ads.php?bundle=ID     remote ad settings ("|"-separated)
+//   GET  /verer/country-code.php                country check ("CC|1" or "CC|0")
+//   GET  /leaderboard/v1/BOARD/top[?count=N]    best entries (JSON)
+//   GET  /leaderboard/v1/BOARD/entry?name=NAME  one name's entry with its position (JSON)
+//   GET  /leaderboard/v1/BOARD/count            how many entries the board holds (JSON)
+//   POST /leaderboard/v1/BOARD/entries          submit {"name", "score"[, "seconds", "text"]}
+//                                               with the header X-Private-Code
+//   GET  /health                                "ok"
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "server/leaderboard_api.h"
+#include "server/request_log.h"
+#include "server/server_config.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace sv::server {
+
+inline constexpr const char* kPrivateCodeHeader = "X-Private-Code";
+
+class GameServer {
+ public:
+  GameServer(const ServerConfig& config, LeaderboardStore& store, LogSink log);
+  ~GameServer();
+  GameServer(const GameServer&) = delete;
+  GameServer& operator=(const GameServer&) = delete;
+
+  // Binds `address`:`port` (0: a free port) and serves on a thread of its own; returns the port,
+  // or -1 when the address cannot be bound.
+  int Start(const std::string& address, int port);
+  // Stops accepting, lets running requests finish and joins the thread.
+  void Stop();
+
+ private:
+  void AddRoutes();
+  void ApplyLimits();
+
+  const ServerConfig& config_;
+  LeaderboardApi api_;
+  LogSink log_;
+  std::unique_ptr<httplib::Server> http_;
+  std::thread thread_;
+};
+
+}  // namespace sv::server

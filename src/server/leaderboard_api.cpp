@@ -1,0 +1,152 @@
+#include "server/leaderboard_api.h"
+
+#include <charconv>
+#include <chrono>
+
+#include "server/entry_json.h"
+#include "server/input_rules.h"
+
+namespace sv::server {
+namespace {
+
+using nlohmann::json;
+
+constexpr int kDefaultTop = 18;
+
+int64_t SystemNow() {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+// The integer of a JSON field in 0..kMaxScore; `fallback` when the field is absent.
+std::optional<int64_t> ScoreField(const json& body, const char* key, std::optional<int64_t> fallback) {
+  if (!body.contains(key)) return fallback;
+  const json& v = body[key];
+  if (!v.is_number_integer()) return std::nullopt;
+  if (v.is_number_unsigned() && v.get<uint64_t>() > static_cast<uint64_t>(kMaxScore)) return std::nullopt;
+  const int64_t value = v.get<int64_t>();
+  return IsScore(value) ? std::optional<int64_t>(value) : std::nullopt;
+}
+
+// Reads the submitted entry; returns the error text, "" when the entry is good.
+std::string ReadSubmission(const std::string& text, BoardEntry& entry) {
+  const json body = json::parse(text, nullptr, false);
+  if (body.is_discarded() || !body.is_object()) return "body must be a JSON object";
+  if (!body.contains("name") || !body["name"].is_string()) return "name required";
+  std::string why;
+  auto name = CleanName(body["name"].get<std::string>(), why);
+  if (!name) return why;
+  auto score = ScoreField(body, "score", std::nullopt);
+  if (!score) return "score must be an integer from 0 to 2147483647";
+  auto seconds = ScoreField(body, "seconds", 0);
+  if (!seconds) return "seconds must be an integer from 0 to 2147483647";
+  std::optional<std::string> shortText = std::string();
+  if (body.contains("text")) {
+    if (!body["text"].is_string()) return "text must be a string";
+    shortText = CleanText(body["text"].get<std::string>(), why);
+    if (!shortText) return why;
+  }
+  entry.name = *name;
+  entry.score = *score;
+  entry.seconds = *seconds;
+  entry.text = *shortText;
+  return "";
+}
+
+}  // namespace
+
+bool SameSecret(const std::string& a, const std::string& b) {
+  const size_t n = std::max(a.size(), b.size());
+  unsigned difference = a.size() == b.size() ? 0 : 1;
+  for (size_t i = 0; i < n; ++i) {
+    const unsigned char x = i < a.size() ? static_cast<unsigned char>(a[i]) : 0;
+    const unsigned char y = i < b.size() ? static_cast<unsigned char>(b[i]) : 0;
+    difference |= x ^ y;
+  }
+  return difference == 0;
+}
+
+LeaderboardApi::LeaderboardApi(const ServerConfig& config, LeaderboardStore& store, Now now)
+    : config_(config),
+      store_(store),
+      writes_(config.limits.writesPerSecond, config.limits.writeBurst),
+      now_(now ? std::move(now) : Now(SystemNow)) {}
+
+const BoardConfig* LeaderboardApi::FindBoard(const std::string& code, ApiAnswer& error) const {
+  if (!IsPublicCode(code)) {
+    error = ApiAnswer::Error(400, "malformed board code");
+    return nullptr;
+  }
+  const BoardConfig* board = config_.Board(code);
+  if (!board) error = ApiAnswer::Error(404, "unknown board");
+  return board;
+}
+
+ApiAnswer LeaderboardApi::Guarded(const std::function<ApiAnswer()>& call) {
+  try {
+    return call();
+  } catch (const StoreUnavailable&) {
+    return ApiAnswer::Error(503, "storage unavailable");
+  }
+}
+
+ApiAnswer LeaderboardApi::Top(const std::string& code, const std::optional<std::string>& countText) {
+  ApiAnswer error;
+  const BoardConfig* board = FindBoard(code, error);
+  if (!board) return error;
+  int count = kDefaultTop;
+  if (countText) {
+    auto [end, ec] = std::from_chars(countText->data(), countText->data() + countText->size(), count);
+    if (ec != std::errc() || end != countText->data() + countText->size() || count < 1 ||
+        count > config_.limits.maxTop) {
+      return ApiAnswer::Error(400, "count must be from 1 to " + std::to_string(config_.limits.maxTop));
+    }
+  }
+  return Guarded([&] {
+    json entries = json::array();
+    for (const auto& ranked : store_.Top(board->publicCode, count)) entries.push_back(EntryJson(ranked));
+    return ApiAnswer::Json(json{{"entries", entries}}.dump());
+  });
+}
+
+ApiAnswer LeaderboardApi::Entry(const std::string& code, const std::optional<std::string>& nameText) {
+  ApiAnswer error;
+  const BoardConfig* board = FindBoard(code, error);
+  if (!board) return error;
+  if (!nameText) return ApiAnswer::Error(400, "name required");
+  std::string why;
+  auto name = CleanName(*nameText, why);
+  if (!name) return ApiAnswer::Error(400, why);
+  return Guarded([&] {
+    auto found = store_.Find(board->publicCode, *name);
+    return ApiAnswer::Json(json{{"entry", found ? EntryJson(*found) : json(nullptr)}}.dump());
+  });
+}
+
+ApiAnswer LeaderboardApi::Count(const std::string& code) {
+  ApiAnswer error;
+  const BoardConfig* board = FindBoard(code, error);
+  if (!board) return error;
+  return Guarded([&] { return ApiAnswer::Json(json{{"count", store_.Count(board->publicCode)}}.dump()); });
+}
+
+ApiAnswer LeaderboardApi::Submit(const std::string& code, const std::optional<std::string>& privateCode,
+                                 const std::string& body, const std::string& clientAddress) {
+  ApiAnswer error;
+  const BoardConfig* board = FindBoard(code, error);
+  if (!board) return error;
+  // Limited before the code is checked, so that codes cannot be guessed at speed either.
+  if (!writes_.Allow(clientAddress)) return ApiAnswer::Error(429, "too many writes, slow down");
+  if (board->privateCode.empty()) return ApiAnswer::Error(403, "board is read-only");
+  if (!privateCode) return ApiAnswer::Error(401, "private code required");
+  if (!SameSecret(*privateCode, board->privateCode)) return ApiAnswer::Error(403, "wrong private code");
+  BoardEntry entry;
+  if (std::string why = ReadSubmission(body, entry); !why.empty()) return ApiAnswer::Error(400, why);
+  entry.updatedUnix = now_();
+  return Guarded([&] {
+    const SubmitOutcome outcome = store_.Submit(board->publicCode, entry);
+    return ApiAnswer::Json(json{{"entry", EntryJson(outcome.stored)}, {"improved", outcome.improved}}.dump());
+  });
+}
+
+}  // namespace sv::server

@@ -1,0 +1,17 @@
+#pragma once
+// The leaderboard on Redis, for several server processes sharing one board. Per board a sorted
+// set ranks the names (member = name, score = minus the points, so that the ascending order is
+// best first and equal points fall in name order) and a hash holds each name's entry. Each submit,
+// lookup and top read is one server-side script, so concurrent servers never see half an update.
+// A lost connection is retried on the next call; until Redis answers, calls throw StoreUnavailable.
+#include <memory>
+#include <string>
+
+#include "server/leaderboard_store.h"
+
+namespace sv::server {
+
+// Connects lazily: creating the store never fails, the first call that cannot reach Redis throws.
+std::unique_ptr<LeaderboardStore> OpenRedisStore(const std::string& host, int port);
+
+}  // namespace sv::server

@@ -1,0 +1,270 @@
+#include "server/sqlite_store.h"
+
+#include <sqlite3.h>
+
+#include <cstring>
+#include <fstream>
+#include <mutex>
+#include <vector>
+
+#include "platform/file_quarantine.h"
+
+namespace sv::server {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr int kBusyTimeoutMs = 5000;
+constexpr char kSqliteMagic[16] = "SQLite format 3";
+
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS entries(board TEXT NOT NULL, name TEXT NOT NULL, score INTEGER NOT NULL,"
+    " seconds INTEGER NOT NULL, text TEXT NOT NULL, updated INTEGER NOT NULL, PRIMARY KEY(board, name))"
+    " WITHOUT ROWID;"
+    "CREATE INDEX IF NOT EXISTS entries_order ON entries(board, score DESC, name);";
+constexpr const char* kUpsert =
+    "INSERT INTO entries(board, name, score, seconds, text, updated) VALUES(?1, ?2, ?3, ?4, ?5, ?6)"
+    " ON CONFLICT(board, name) DO UPDATE SET score = excluded.score, seconds = excluded.seconds,"
+    " text = excluded.text, updated = excluded.updated WHERE excluded.score > entries.score";
+constexpr const char* kFind = "SELECT score, seconds, text, updated FROM entries WHERE board = ?1 AND name = ?2";
+constexpr const char* kAhead =
+    "SELECT (SELECT COUNT(*) FROM entries WHERE board = ?1 AND score > ?2)"
+    " + (SELECT COUNT(*) FROM entries WHERE board = ?1 AND score = ?2 AND name < ?3)";
+constexpr const char* kTop =
+    "SELECT name, score, seconds, text, updated FROM entries WHERE board = ?1"
+    " ORDER BY score DESC, name ASC LIMIT ?2";
+constexpr const char* kCount = "SELECT COUNT(*) FROM entries WHERE board = ?1";
+
+bool IsDamage(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// A failure of the database itself; `damaged` when the file is not a usable database.
+struct DatabaseError : StoreUnavailable {
+  DatabaseError(const std::string& what, bool damagedFile) : StoreUnavailable(what), damaged(damagedFile) {}
+  bool damaged;
+};
+
+[[noreturn]] void Fail(sqlite3* db, int code, const char* step) {
+  throw DatabaseError(std::string("sqlite ") + step + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(code)),
+                      IsDamage(code));
+}
+
+struct StatementFinalizer {
+  void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+// Binds in order and resets the statement when the use ends.
+class Use {
+ public:
+  explicit Use(sqlite3_stmt* s) : s_(s) {}
+  ~Use() {
+    sqlite3_reset(s_);
+    sqlite3_clear_bindings(s_);
+  }
+  Use(const Use&) = delete;
+  Use& operator=(const Use&) = delete;
+  Use& Text(const std::string& v) {
+    sqlite3_bind_text(s_, ++index_, v.data(), static_cast<int>(v.size()), SQLITE_STATIC);
+    return *this;
+  }
+  Use& Int(int64_t v) {
+    sqlite3_bind_int64(s_, ++index_, v);
+    return *this;
+  }
+  // The next row, false when done; throws on an error.
+  bool Step(const char* what) {
+    const int code = sqlite3_step(s_);
+    if (code == SQLITE_ROW) return true;
+    if (code == SQLITE_DONE) return false;
+    Fail(sqlite3_db_handle(s_), code, what);
+  }
+  int64_t IntAt(int column) const { return sqlite3_column_int64(s_, column); }
+  std::string TextAt(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s_, column));
+    return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(s_, column))) : std::string();
+  }
+
+ private:
+  sqlite3_stmt* s_;
+  int index_ = 0;
+};
+
+// One open connection with its prepared statements.
+class Connection {
+ public:
+  explicit Connection(const fs::path& file) {
+    const int code = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE |
+                                                             SQLITE_OPEN_NOMUTEX, nullptr);
+    if (code != SQLITE_OK) {
+      std::string why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+      sqlite3_close(db_);
+      db_ = nullptr;
+      throw DatabaseError("sqlite open: " + why, IsDamage(code));
+    }
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  }
+  ~Connection() {
+    statements_.clear();
+    sqlite3_close(db_);
+  }
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  void Exec(const char* sql, const char* what) {
+    const int code = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) Fail(db_, code, what);
+  }
+  std::string QueryText(const char* sql, const char* what) {
+    Use use(Prepared(sql));
+    return use.Step(what) ? use.TextAt(0) : std::string();
+  }
+  // The statement for `sql`, prepared on first use and kept.
+  sqlite3_stmt* Prepared(const char* sql) {
+    for (auto& [text, statement] : statements_) {
+      if (text == sql) return statement.get();
+    }
+    sqlite3_stmt* made = nullptr;
+    const int code = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &made, nullptr);
+    if (code != SQLITE_OK) Fail(db_, code, "prepare");
+    statements_.emplace_back(sql, Statement(made));
+    return made;
+  }
+  int Changes() const { return sqlite3_changes(db_); }
+
+ private:
+  sqlite3* db_ = nullptr;
+  std::vector<std::pair<const char*, Statement>> statements_;
+};
+
+std::optional<RankedEntry> FindOn(Connection& c, const std::string& board, const std::string& name) {
+  RankedEntry found;
+  {
+    Use use(c.Prepared(kFind));
+    use.Text(board).Text(name);
+    if (!use.Step("find")) return std::nullopt;
+    found.entry = {name, use.IntAt(0), use.IntAt(1), use.TextAt(2), use.IntAt(3)};
+  }
+  Use ahead(c.Prepared(kAhead));
+  ahead.Text(board).Int(found.entry.score).Text(name);
+  ahead.Step("rank");
+  found.position = ahead.IntAt(0) + 1;
+  return found;
+}
+
+bool HasForeignHeader(const fs::path& file) {
+  std::error_code error;
+  if (!fs::is_regular_file(file, error) || fs::file_size(file, error) == 0) return false;
+  char head[sizeof kSqliteMagic] = {};
+  std::ifstream in(file, std::ios::binary);
+  return !in.read(head, sizeof head) || std::memcmp(head, kSqliteMagic, sizeof head) != 0;
+}
+
+class SqliteStore final : public LeaderboardStore {
+ public:
+  explicit SqliteStore(fs::path file) : file_(std::move(file)) {
+    if (HasForeignHeader(file_)) throw DatabaseError("not an SQLite database", true);
+    writer_ = std::make_unique<Connection>(file_);
+    writer_->Exec("PRAGMA journal_mode=WAL", "journal mode");
+    writer_->Exec("PRAGMA synchronous=NORMAL", "synchronous");
+    if (const std::string check = writer_->QueryText("PRAGMA quick_check", "check"); check != "ok") {
+      throw DatabaseError("quick_check: " + check, true);
+    }
+    writer_->Exec(kSchema, "schema");
+  }
+
+  SubmitOutcome Submit(const std::string& board, const BoardEntry& e) override {
+    std::lock_guard lock(writeMutex_);
+    bool improved = false;
+    {
+      Use use(writer_->Prepared(kUpsert));
+      use.Text(board).Text(e.name).Int(e.score).Int(e.seconds).Text(e.text).Int(e.updatedUnix);
+      use.Step("submit");
+      improved = writer_->Changes() > 0;
+    }
+    auto stored = FindOn(*writer_, board, e.name);
+    if (!stored) throw StoreUnavailable("sqlite: a submitted entry is missing");
+    return {*stored, improved};
+  }
+
+  std::vector<RankedEntry> Top(const std::string& board, int count) override {
+    auto reader = Borrow();
+    std::vector<RankedEntry> top;
+    Use use(reader->Prepared(kTop));
+    use.Text(board).Int(count);
+    while (use.Step("top")) {
+      top.push_back({{use.TextAt(0), use.IntAt(1), use.IntAt(2), use.TextAt(3), use.IntAt(4)},
+                     static_cast<int64_t>(top.size()) + 1});
+    }
+    return top;
+  }
+
+  std::optional<RankedEntry> Find(const std::string& board, const std::string& name) override {
+    auto reader = Borrow();
+    return FindOn(*reader, board, name);
+  }
+
+  int64_t Count(const std::string& board) override {
+    auto reader = Borrow();
+    Use use(reader->Prepared(kCount));
+    use.Text(board);
+    use.Step("count");
+    return use.IntAt(0);
+  }
+
+  std::string Describe() const override { return "sqlite " + file_.string(); }
+
+ private:
+  // A reader connection for one call; it goes back to the pool when the call ends.
+  struct Lease {
+    SqliteStore* store;
+    std::unique_ptr<Connection> connection;
+    Connection* operator->() { return connection.get(); }
+    Connection& operator*() { return *connection; }
+    Lease(SqliteStore* s, std::unique_ptr<Connection> c) : store(s), connection(std::move(c)) {}
+    Lease(Lease&&) = default;
+    ~Lease() {
+      if (!connection) return;
+      std::lock_guard lock(store->poolMutex_);
+      store->idle_.push_back(std::move(connection));
+    }
+  };
+
+  Lease Borrow() {
+    {
+      std::lock_guard lock(poolMutex_);
+      if (!idle_.empty()) {
+        auto c = std::move(idle_.back());
+        idle_.pop_back();
+        return Lease(this, std::move(c));
+      }
+    }
+    return Lease(this, std::make_unique<Connection>(file_));
+  }
+
+  fs::path file_;
+  std::mutex writeMutex_;
+  std::unique_ptr<Connection> writer_;
+  std::mutex poolMutex_;
+  std::vector<std::unique_ptr<Connection>> idle_;
+};
+
+}  // namespace
+
+std::unique_ptr<LeaderboardStore> OpenSqliteStore(const fs::path& file, StoreLog log) {
+  std::error_code ignored;
+  fs::create_directories(file.parent_path(), ignored);
+  try {
+    return std::make_unique<SqliteStore>(file);
+  } catch (const DatabaseError& e) {
+    if (!e.damaged) throw;
+    std::string error;
+    auto moved = MoveDamagedFileAside(file, {"-wal", "-shm"}, error);
+    if (!moved) throw StoreUnavailable("damaged database " + file.string() + " cannot be moved aside: " + error);
+    if (log) log("damaged database " + file.string() + " (" + e.what() + ") moved aside to " + moved->string());
+    return std::make_unique<SqliteStore>(file);
+  }
+}
+
+}  // namespace sv::server

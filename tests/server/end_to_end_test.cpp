@@ -1,0 +1,155 @@
+// The real server on loopback and the real game headless against it, over libcurl: the game's
+// leaderboard client submits, reads the board and looks names up; the game's web service fetches
+// the ad settings and the country answer from the addresses its settings name.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <thread>
+
+#include "app/game_app.h"
+#include "platform/build_settings.h"
+#include "platform/leaderboard_client.h"
+#include "server_process.h"
+
+namespace sv::server::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using SteadyClock = std::chrono::steady_clock;
+
+const std::string kCode = "end-to-end-code-0123456789abcdefghij";
+
+class EndToEnd : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("sv-e2e-" + std::to_string(getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "server");
+    fs::create_directories(dir_ / "player");
+    // Both sides read the board's private code from the player's data folder, as play.sh sets up.
+    std::ofstream(dir_ / "player" / "leaderboard-private-code") << kCode << "\n";
+    server_ = std::make_unique<ServerProcess>(
+        std::vector<std::string>{"--data", (dir_ / "player").string(), "--config", STARVAULT_SERVER_CONFIG_FILE}, std::map<std::string, std::string>{},
+        dir_ / "server.log");
+    ASSERT_TRUE(server_->listening()) << server_->Log();
+    AppOptions options;
+    options.headless = true;
+    options.liveWeb = true;
+    options.memoryStore = true;
+    options.echoLog = false;
+    options.userDir = dir_ / "player";
+    options.services.server = "http://127.0.0.1:" + std::to_string(server_->port());
+    app_ = std::make_unique<GameApp>(options);
+    client_ = &app_->engine().CreateObject("Leaderboard").AddComponent<LeaderboardClient>();
+  }
+  void TearDown() override {
+    app_.reset();
+    server_.reset();
+    fs::remove_all(dir_);
+  }
+
+  // Runs frames, as the game loop does, until `done` or 10 s of real time.
+  bool StepUntil(const std::function<bool()>& done) {
+    const auto end = SteadyClock::now() + std::chrono::seconds(10);
+    while (!done() && SteadyClock::now() < end) {
+      app_->Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+  }
+
+  WebResult Fetch(const std::string& url) {
+    auto request = app_->engine().web().Get(url);
+    EXPECT_TRUE(StepUntil([&] { return request->done(); })) << url;
+    return request->result();
+  }
+
+  fs::path dir_;
+  std::unique_ptr<ServerProcess> server_;
+  std::unique_ptr<GameApp> app_;
+  LeaderboardClient* client_ = nullptr;
+};
+
+TEST_F(EndToEnd, LeaderboardRoundTrip) {
+  client_->LookUp("Ann");
+  ASSERT_TRUE(StepUntil([&] { return client_->singleEntryLoaded(); }));
+  EXPECT_FALSE(client_->singleEntry().error);
+  EXPECT_EQ(client_->singleEntry().playerName, "") << "a new board knows no Ann";
+
+  client_->Submit("Bob", 500);
+  ASSERT_TRUE(StepUntil([&] { return client_->singleEntryLoaded(); }));
+  client_->Submit("Ann", 1234);
+  ASSERT_TRUE(StepUntil([&] { return client_->singleEntryLoaded() && client_->listLoaded(); }));
+  ASSERT_FALSE(client_->singleEntry().error) << server_->Log();
+  EXPECT_EQ(client_->singleEntry().playerName, "Ann");
+  EXPECT_EQ(client_->singleEntry().score, 1234);
+  EXPECT_EQ(client_->singleEntry().position, 1);
+  EXPECT_FALSE(client_->singleEntry().dateText.empty());
+  ASSERT_TRUE(StepUntil([&] { return client_->list().size() == 2; }));
+  EXPECT_EQ(client_->list()[0].playerName, "Ann");
+  EXPECT_EQ(client_->list()[1].playerName, "Bob");
+  EXPECT_EQ(client_->list()[1].position, 2);
+
+  client_->LookUp("Bob");
+  ASSERT_TRUE(StepUntil([&] { return client_->singleEntryLoaded(); }));
+  EXPECT_EQ(client_->singleEntry().position, 2);
+  EXPECT_EQ(client_->singleEntry().score, 500);
+
+  EXPECT_EQ(server_->Log().find(kCode), std::string::npos) << "the server must not log the private code";
+  for (const auto& line : app_->engine().log().History()) EXPECT_EQ(line.find(kCode), std::string::npos) << line;
+}
+
+TEST_F(EndToEnd, WrongPrivateCodeIsRefused) {
+  client_->privateCode = "not-the-code-0123456789abcdefghijkl";
+  client_->Submit("Eve", 1);
+  ASSERT_TRUE(StepUntil([&] { return client_->singleEntryLoaded(); }));
+  EXPECT_TRUE(client_->singleEntry().error);
+}
+
+TEST_F(EndToEnd, SettingsAddressesReachTheServer) {
+  const BuildSettings& settings = SettingsOf(app_->engine());
+  const WebResult ads = Fetch(settings.Get("ads", "settingsUrl") + "?bundle=" + settings.Get("ads", "bundle"));
+  EXPECT_EQ(ads.error, "");
+  EXPECT_EQ(ads.text.substr(0, 11), "ad|2|1|3|2|");
+  const WebResult country = Fetch(settings.Get("consent", "countryCheckUrl"));
+  EXPECT_EQ(country.error, "");
+  EXPECT_EQ(country.text, "DE|1") << "loopback is the configured test country, which asks for consent";
+}
+
+// The game program itself, headless on the real network: the ad manager takes its network choice
+// from the server's answer for the game's bundle and stores it.
+TEST_F(EndToEnd, AdSettingsReachTheAdManagerOfTheRunningGame) {
+  const fs::path script = dir_ / "ads.qa";
+  std::ofstream(script) << "scene Reelhaven\nseconds 5\nprint Ads.webPageLoaded\nprint Ads.state\n"
+                           "print Ads.bannerSource\nprint Ads.interstitialSource\nprint Ads.videoSource\n"
+                           "print Ads.videoSource2\nprint pref BannerSource\nprint pref VideoSource\n";
+  const std::string command = std::string(STARVAULT_BINARY) + " --headless --live-web --seed 1 --server http://127.0.0.1:" +
+                              std::to_string(server_->port()) + " --data-dir " + (dir_ / "game").string() +
+                              " --script " + script.string() + " 2>/dev/null";
+  std::string out;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[512];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+    EXPECT_EQ(pclose(pipe), 0) << out;
+  }
+  // The shipped configuration answers "ad|2|1|3|2|net|1|inmobi|..." for com.starvault.slots.
+  for (const char* line : {"Ads.webPageLoaded=true", "Ads.bannerSource=2", "Ads.interstitialSource=1",
+                           "Ads.videoSource=3", "Ads.videoSource2=2", "pref BannerSource=2", "pref VideoSource=3"}) {
+    EXPECT_NE(out.find(std::string(line) + "\n"), std::string::npos) << line << " not in:\n" << out;
+  }
+  EXPECT_NE(server_->Log().find("GET /verer/quellmark-ads.php?bundle=com.starvault.slots 200"), std::string::npos)
+      << server_->Log();
+}
+
+TEST_F(EndToEnd, ServerDownMeansErrorsNotAHang) {
+  server_.reset();
+  client_->Submit("Ann", 1);
+  ASSERT_TRUE(StepUntil([&] { return client_->singleEntryLoaded(); }));
+  EXPECT_TRUE(client_->singleEntry().error);
+}
+
+}  // namespace
+}  // namespace sv::server::testing

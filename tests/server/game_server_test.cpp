@@ -1,0 +1,263 @@
+#include "server/game_server.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <algorithm>
+#include <mutex>
+#include <vector>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "server/redis_store.h"
+#include "store_kinds.h"
+
+namespace sv::server::testing {
+namespace {
+
+constexpr const char* kBoard = "00112233445566778899aabb";
+constexpr const char* kReadOnlyBoard = "aaaaaaaaaaaaaaaaaaaaaaaa";
+const std::string kCode = "Secret-code_0123456789abcdefghijkl";
+
+ServerConfig TestConfig(double writesPerSecond = 1e6, double burst = 1e6) {
+  ServerConfig c;
+  c.boards = {{kBoard, kCode, "test"}, {kReadOnlyBoard, "", ""}};
+  c.adSettings.fallback.keys = {{"keyFromServer", "no"}};
+  c.adSettings.bundles["com.starvault.slots"] = {2, 2, 3, 1, {"A", "B"}, {}};
+  c.country.loopbackCountry = "FR";
+  c.country.consentCountries = {"FR"};
+  c.limits.writesPerSecond = writesPerSecond;
+  c.limits.writeBurst = burst;
+  c.limits.maxBodyBytes = 512;
+  c.limits.maxUrlBytes = 300;
+  c.limits.readTimeoutMs = 300;
+  return c;
+}
+
+// A server on a free loopback port over the test's store, logging into a list.
+class RunningServer {
+ public:
+  RunningServer(const ServerConfig& config, LeaderboardStore& store)
+      : config_(config), server_(config_, store, [this](const std::string& line) {
+          std::lock_guard lock(mutex_);
+          lines_.push_back(line);
+        }) {
+    port_ = server_.Start("127.0.0.1", 0);
+  }
+  int port() const { return port_; }
+  std::vector<std::string> lines() {
+    std::lock_guard lock(mutex_);
+    return lines_;
+  }
+
+ private:
+  ServerConfig config_;
+  std::mutex mutex_;
+  std::vector<std::string> lines_;
+  GameServer server_;
+  int port_ = -1;
+};
+
+struct Request {
+  const char* method;  // "GET" or "POST"
+  std::string path;
+  std::string body;
+  std::optional<std::string> code;  // the X-Private-Code header
+  int status;
+  std::string answer;  // the exact answer body, or a part of it when `partial`
+  bool partial = false;
+};
+
+const std::string kEntries = std::string("/leaderboard/v1/") + kBoard + "/entries";
+const std::string kTop = std::string("/leaderboard/v1/") + kBoard + "/top";
+const std::string kEntry = std::string("/leaderboard/v1/") + kBoard + "/entry?name=";
+
+void Send(httplib::Client& client, const Request& r) {
+  SCOPED_TRACE(std::string(r.method) + " " + r.path + " " + r.body);
+  httplib::Headers headers;
+  if (r.code) headers.emplace(kPrivateCodeHeader, *r.code);
+  auto res = std::string(r.method) == "POST" ? client.Post(r.path.c_str(), headers, r.body, "application/json")
+                                             : client.Get(r.path.c_str(), headers);
+  ASSERT_TRUE(res) << httplib::to_string(res.error());
+  EXPECT_EQ(res->status, r.status);
+  if (r.partial) {
+    EXPECT_NE(res->body.find(r.answer), std::string::npos) << res->body;
+  } else {
+    EXPECT_EQ(res->body, r.answer);
+  }
+}
+
+std::string Json(const std::string& name, int64_t score, int64_t position, const std::string& text = "",
+                 int64_t seconds = 0) {
+  return std::string("\"name\":\"") + name + "\",\"position\":" + std::to_string(position) +
+         ",\"score\":" + std::to_string(score) + ",\"seconds\":" + std::to_string(seconds) + ",\"text\":\"" + text + "\"";
+}
+
+using GameServerTest = StoreTest;
+SV_BOTH_STORES(GameServerTest);
+
+// The API in order: each row's answer depends on the rows before it.
+TEST_P(GameServerTest, RequestsAndAnswers) {
+  RunningServer server(TestConfig(), store());
+  ASSERT_GT(server.port(), 0);
+  httplib::Client client("127.0.0.1", server.port());
+  const std::vector<Request> rows = {
+      {"GET", "/health", "", {}, 200, "ok"},
+      {"GET", "/verer/quellmark-ads.php?bundle=com.starvault.slots", "", {}, 200, "ad|2|2|3|1|net|2|A|B"},
+      {"GET", "/verer/quellmark-ads.php?bundle=other.bundle", "", {}, 200, "ad|1|1|2|2|keyFromServer|no"},
+      {"GET", "/verer/quellmark-ads.php", "", {}, 400, "bad bundle"},
+      {"GET", "/verer/quellmark-ads.php?bundle=a|b", "", {}, 400, "bad bundle"},
+      {"GET", "/verer/quellmark-ads.php?bundle=a&bundle=b", "", {}, 400, "bad bundle"},
+      {"GET", "/verer/country-code.php", "", {}, 200, "FR|1"},
+      {"GET", kTop, "", {}, 200, R"({"entries":[]})"},
+      {"GET", kEntry + "Ann", "", {}, 200, R"({"entry":null})"},
+      {"POST", kEntries, R"({"name":"  Ann ","score":120,"seconds":9,"text":"hi"})", kCode, 200,
+       Json("Ann", 120, 1, "hi", 9) + "},\"improved\":true}", true},
+      {"POST", kEntries, R"({"name":"Bob","score":300})", kCode, 200, Json("Bob", 300, 1), true},
+      {"POST", kEntries, R"({"name":"Ann","score":100})", kCode, 200, Json("Ann", 120, 2, "hi", 9) + "},\"improved\":false}", true},
+      {"GET", kTop, "", {}, 200, Json("Bob", 300, 1) + "},{\"date\"", true},
+      {"GET", kTop + "?count=1", "", {}, 200, Json("Bob", 300, 1) + "}]}", true},
+      {"GET", kEntry + "Ann", "", {}, 200, Json("Ann", 120, 2, "hi", 9), true},
+      {"GET", kEntry + "%20Ann%20", "", {}, 200, Json("Ann", 120, 2, "hi", 9), true},
+      {"GET", std::string("/leaderboard/v1/") + kBoard + "/count", "", {}, 200, R"({"count":2})"},
+      // Reads that are malformed.
+      {"GET", kTop + "?count=0", "", {}, 400, "count must be from 1 to 100"},
+      {"GET", kTop + "?count=101", "", {}, 400, "count must be from 1 to 100"},
+      {"GET", kTop + "?count=5x", "", {}, 400, "count must be from 1 to 100"},
+      {"GET", kTop + "?count=1&count=2", "", {}, 400, "repeated count"},
+      {"GET", kEntry, "", {}, 400, "name empty"},
+      {"GET", std::string("/leaderboard/v1/") + kBoard + "/entry", "", {}, 400, "name required"},
+      {"GET", kEntry + "%3Cb%3E", "", {}, 400, "name: character not allowed"},
+      {"GET", kEntry + "a%0Ab", "", {}, 400, "name: control character"},
+      {"GET", "/leaderboard/v1/ffffffffffffffffffffffff/top", "", {}, 404, "unknown board"},
+      {"GET", "/leaderboard/v1/FFFF/top", "", {}, 400, "malformed board code"},
+      {"GET", "/leaderboard/v1/..%2F..%2Fetc/top", "", {}, 404, "not found"},
+      {"GET", "/nowhere", "", {}, 404, "not found"},
+      {"GET", kTop + "?pad=" + std::string(400, 'x'), "", {}, 414, "address too long"},
+      // Writes that are refused; none of them changes the board.
+      {"POST", kEntries, R"({"name":"Eve","score":1})", {}, 401, "private code required"},
+      {"POST", kEntries, R"({"name":"Eve","score":1})", "wrong", 403, "wrong private code"},
+      {"POST", kEntries, R"({"name":"Eve","score":1})", kCode + "x", 403, "wrong private code"},
+      {"POST", std::string("/leaderboard/v1/") + kReadOnlyBoard + "/entries", R"({"name":"Eve","score":1})", kCode,
+       403, "board is read-only"},
+      {"POST", kEntries, "not json", kCode, 400, "body must be a JSON object"},
+      {"POST", kEntries, "[1,2]", kCode, 400, "body must be a JSON object"},
+      {"POST", kEntries, R"({"score":1})", kCode, 400, "name required"},
+      {"POST", kEntries, R"({"name":5,"score":1})", kCode, 400, "name required"},
+      {"POST", kEntries, R"({"name":"Eve"})", kCode, 400, "score must be an integer from 0 to 2147483647"},
+      {"POST", kEntries, R"({"name":"Eve","score":-1})", kCode, 400, "score must be an integer from 0 to 2147483647"},
+      {"POST", kEntries, R"({"name":"Eve","score":2147483648})", kCode, 400, "score must be an integer from 0 to 2147483647"},
+      {"POST", kEntries, R"({"name":"Eve","score":18446744073709551615})", kCode, 400, "score must be an integer from 0 to 2147483647"},
+      {"POST", kEntries, R"({"name":"Eve","score":1.5})", kCode, 400, "score must be an integer from 0 to 2147483647"},
+      {"POST", kEntries, R"({"name":"Eve","score":"7"})", kCode, 400, "score must be an integer from 0 to 2147483647"},
+      {"POST", kEntries, R"({"name":"Eve","score":1,"seconds":-5})", kCode, 400, "seconds must be an integer from 0 to 2147483647"},
+      {"POST", kEntries, R"({"name":"<script>","score":1})", kCode, 400, "name: character not allowed"},
+      {"POST", kEntries, R"({"name":"a\u0000b","score":1})", kCode, 400, "name: control character"},
+      {"POST", kEntries, R"({"name":"a\u202eb","score":1})", kCode, 400, "name: control character"},
+      {"POST", kEntries, R"({"name":"   ","score":1})", kCode, 400, "name empty"},
+      {"POST", kEntries, R"({"name":"abcdefghijklmnopqrstu","score":1})", kCode, 400, "name too long"},
+      {"POST", kEntries, R"({"name":"Eve","score":1,"text":"<i>"})", kCode, 400, "text: character not allowed"},
+      {"POST", kEntries, R"({"name":"Eve","score":1,"text":7})", kCode, 400, "text must be a string"},
+      {"POST", kEntries, R"({"name":"Eve","score":1,"pad":")" + std::string(600, 'x') + "\"}", kCode, 413, "body too large"},
+      {"POST", kEntries, std::string(300, '[') , kCode, 400, "body must be a JSON object"},
+      {"GET", std::string("/leaderboard/v1/") + kBoard + "/count", "", {}, 200, R"({"count":2})"},
+  };
+  for (const Request& r : rows) Send(client, r);
+}
+
+TEST_P(GameServerTest, FloodFromOneAddressIsLimitedAndReadsGoOn) {
+  RunningServer server(TestConfig(1, 5), store());
+  httplib::Client client("127.0.0.1", server.port());
+  int accepted = 0, limited = 0;
+  for (int i = 0; i < 40; ++i) {
+    httplib::Headers headers{{kPrivateCodeHeader, kCode}};
+    auto res = client.Post(kEntries.c_str(), headers, R"({"name":"p)" + std::to_string(i) + R"(","score":1})",
+                           "application/json");
+    ASSERT_TRUE(res);
+    (res->status == 200 ? accepted : limited) += 1;
+    if (res->status != 200) EXPECT_EQ(res->status, 429);
+  }
+  EXPECT_GE(accepted, 5);
+  EXPECT_LE(accepted, 7);  // the burst, plus what refilled while the loop ran
+  EXPECT_EQ(store().Count(kBoard), accepted);
+  auto top = client.Get(kTop.c_str());
+  ASSERT_TRUE(top);
+  EXPECT_EQ(top->status, 200);
+}
+
+TEST_P(GameServerTest, LogHasOneLinePerRequestAndNoSecret) {
+  std::vector<std::string> lines;
+  {
+    RunningServer server(TestConfig(), store());
+    httplib::Client client("127.0.0.1", server.port());
+    httplib::Headers headers{{kPrivateCodeHeader, kCode}};
+    ASSERT_TRUE(client.Post(kEntries.c_str(), headers, R"({"name":"Ann","score":1})", "application/json"));
+    ASSERT_TRUE(client.Get((kEntry + "Ann").c_str()));
+    ASSERT_TRUE(client.Get("/verer/country-code.php"));
+    // A request's line is written just after its answer is sent.
+    for (int i = 0; i < 200 && server.lines().size() < 3; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    lines = server.lines();
+  }
+  ASSERT_EQ(lines.size(), 3u);
+  // Each line is written after its answer is sent, so they may come in any order.
+  const auto logged = [&lines](const std::string& part) {
+    return std::any_of(lines.begin(), lines.end(), [&](const auto& line) { return line.find(part) != std::string::npos; });
+  };
+  EXPECT_TRUE(logged("127.0.0.1 POST " + kEntries + " 200"));
+  EXPECT_TRUE(logged("entry?name=Ann 200"));
+  EXPECT_TRUE(logged("GET /verer/country-code.php 200"));
+  for (const auto& line : lines) EXPECT_EQ(line.find(kCode), std::string::npos) << line;
+}
+
+// A client that starts a request and never finishes it is dropped after the read timeout, and
+// others are served meanwhile.
+TEST_P(GameServerTest, SlowClientIsDroppedAndOthersAreServed) {
+  RunningServer server(TestConfig(), store());
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<uint16_t>(server.port()));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  const std::string partial = "POST " + kEntries + " HTTP/1.1\r\nHost: x\r\nContent-Length: 100\r\n\r\n{";
+  ASSERT_EQ(send(fd, partial.data(), partial.size(), 0), static_cast<ssize_t>(partial.size()));
+
+  httplib::Client client("127.0.0.1", server.port());
+  auto res = client.Get("/health");
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->status, 200);
+
+  const auto started = std::chrono::steady_clock::now();
+  char buffer[512];
+  while (recv(fd, buffer, sizeof buffer, 0) > 0) {
+  }
+  const auto waited = std::chrono::steady_clock::now() - started;
+  close(fd);
+  EXPECT_LT(waited, std::chrono::seconds(3)) << "the slow client was held too long";
+  EXPECT_EQ(store().Count(kBoard), 0);
+}
+
+TEST(GameServerStore, StoreDownGives503) {
+  if (FindRedisServer().empty()) GTEST_SKIP() << "redis-server is not installed (scripts/setup.sh installs it)";
+  auto redis = std::make_unique<RedisProcess>();
+  auto store = OpenRedisStore("127.0.0.1", redis->port());
+  RunningServer server(TestConfig(), *store);
+  httplib::Client client("127.0.0.1", server.port());
+  redis->Stop();
+  auto down = client.Get(kTop.c_str());
+  ASSERT_TRUE(down);
+  EXPECT_EQ(down->status, 503);
+  EXPECT_EQ(down->body, "storage unavailable");
+  EXPECT_EQ(client.Get("/verer/country-code.php")->status, 200) << "other services keep serving";
+  ASSERT_TRUE(redis->Restart());
+  EXPECT_EQ(client.Get(kTop.c_str())->status, 200);
+}
+
+}  // namespace
+}  // namespace sv::server::testing

@@ -1,0 +1,136 @@
+// The real program: clean SIGTERM shutdown, and a kill -9 during concurrent submits that loses no
+// acknowledged submit.
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <fstream>
+#include <mutex>
+#include <thread>
+
+#include "redis_process.h"
+#include "server/redis_store.h"
+#include "server/sqlite_store.h"
+#include "server_process.h"
+#include "store_kinds.h"
+
+namespace sv::server::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kBoard = "00112233445566778899aabb";
+const std::string kCode = "kill-test-code-0123456789abcdefghij";
+
+// A configuration with one board whose code comes from the environment and no write limit.
+fs::path WriteConfig(const fs::path& dir) {
+  const fs::path file = dir / "config.json";
+  std::ofstream(file) << R"({"boards": [{"publicCode": ")" << kBoard
+                      << R"(", "privateCode": {"env": "TEST_BOARD_CODE"}}],
+      "limits": {"writesPerSecond": 1000000, "writeBurst": 1000000, "threads": 8}})";
+  return file;
+}
+
+std::vector<std::string> StoreArgs(StoreKind kind, const fs::path& dir, const RedisProcess* redis) {
+  std::vector<std::string> args{"--data", dir.string(), "--config", (dir / "config.json").string()};
+  if (kind == StoreKind::Redis) {
+    args.push_back("--redis");
+    args.push_back("127.0.0.1:" + std::to_string(redis->port()));
+  }
+  return args;
+}
+
+using ServerProcessTest = StoreTest;
+SV_BOTH_STORES(ServerProcessTest);
+
+TEST_P(ServerProcessTest, SigtermStopsCleanly) {
+  WriteConfig(dir());
+  ServerProcess server(StoreArgs(GetParam(), dir(), redis()), {{"TEST_BOARD_CODE", kCode}}, dir() / "server.log");
+  ASSERT_TRUE(server.listening()) << server.Log();
+  httplib::Client client("127.0.0.1", server.port());
+  ASSERT_EQ(client.Get("/health")->status, 200);
+  const int status = server.SignalAndWait(SIGTERM);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << "\n" << server.Log();
+  EXPECT_NE(server.Log().find("stopped"), std::string::npos) << server.Log();
+  EXPECT_EQ(server.Log().find(kCode), std::string::npos) << "the private code must never be logged";
+}
+
+TEST_P(ServerProcessTest, KillDuringConcurrentSubmitsKeepsEveryAcknowledgedOne) {
+  WriteConfig(dir());
+  std::vector<std::pair<std::string, int64_t>> acknowledged;
+  std::mutex mutex;
+  {
+    ServerProcess server(StoreArgs(GetParam(), dir(), redis()), {{"TEST_BOARD_CODE", kCode}}, dir() / "server.log");
+    ASSERT_TRUE(server.listening()) << server.Log();
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> writers;
+    for (int w = 0; w < 6; ++w) {
+      writers.emplace_back([&, w] {
+        httplib::Client client("127.0.0.1", server.port());
+        client.set_connection_timeout(1, 0);
+        client.set_read_timeout(2, 0);
+        const httplib::Headers headers{{"X-Private-Code", kCode}};
+        for (int i = 0; !stop; ++i) {
+          const std::string name = "w" + std::to_string(w) + "-" + std::to_string(i);
+          const int64_t score = (w * 7919 + i * 104729) % 2147483647;
+          auto res = client.Post(("/leaderboard/v1/" + std::string(kBoard) + "/entries").c_str(), headers,
+                                 R"({"name":")" + name + R"(","score":)" + std::to_string(score) + "}",
+                                 "application/json");
+          if (!res) return;  // the server is gone
+          if (res->status == 200) {
+            std::lock_guard lock(mutex);
+            acknowledged.emplace_back(name, score);
+          }
+        }
+      });
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    server.SignalAndWait(SIGKILL);
+    stop = true;
+    for (auto& t : writers) t.join();
+  }
+  ASSERT_GT(acknowledged.size(), 50u) << "too few submits went through to test anything";
+  auto store = OpenAnother();  // what a restarted server would open
+  for (const auto& [name, score] : acknowledged) {
+    auto found = store->Find(kBoard, name);
+    ASSERT_TRUE(found.has_value()) << name << " was acknowledged but is not on the board";
+    EXPECT_EQ(found->entry.score, score) << name;
+  }
+  EXPECT_GE(store->Count(kBoard), static_cast<int64_t>(acknowledged.size()));
+  // A restarted server serves the same board.
+  ServerProcess again(StoreArgs(GetParam(), dir(), redis()), {{"TEST_BOARD_CODE", kCode}}, dir() / "server2.log");
+  ASSERT_TRUE(again.listening()) << again.Log();
+  httplib::Client client("127.0.0.1", again.port());
+  auto count = client.Get(("/leaderboard/v1/" + std::string(kBoard) + "/count").c_str());
+  ASSERT_TRUE(count);
+  EXPECT_EQ(count->body, "{\"count\":" + std::to_string(store->Count(kBoard)) + "}");
+}
+
+TEST(ServerProgram, BadCommandLinesAndConfigsExitWithAReason) {
+  const fs::path dir = fs::temp_directory_path() / ("sv-program-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  std::ofstream(dir / "bad.json") << R"({"limits": {"threads": -1}})";
+  struct Row {
+    std::vector<std::string> args;
+    std::string said;
+  };
+  const Row rows[] = {
+      {{"--redis", "nocolon"}, "--redis needs HOST:PORT"},
+      {{"--port", "70000"}, "--port"},
+      {{"--config", (dir / "missing.json").string()}, "cannot be read"},
+      {{"--config", (dir / "bad.json").string(), "--data", dir.string()}, "limits.threads"},
+  };
+  for (const Row& row : rows) {
+    ServerProcess server(row.args, {}, dir / "log.txt");
+    EXPECT_FALSE(server.listening());
+    EXPECT_NE(server.Log().find(row.said), std::string::npos) << server.Log();
+    fs::remove(dir / "log.txt");
+  }
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace sv::server::testing
