@@ -122,6 +122,18 @@ def lobby():
     return {"objects": objects, "templates": {"UserData": profile}}
 
 
+# [SECTION] Leaderboard screen ----------------------------------------------------------------------
+
+def leaderboard():
+    objects = backdrop() + [
+        obj("LeaderBoard", (CX, CY, 0), [
+            {"type": "LeaderboardClient"},
+            {"type": "LeaderBoardSample", "native_width": 360, "native_height": 640,
+             "backGroundImage": "bonus_background"}]),
+    ]
+    return {"objects": objects}
+
+
 def write(data, name):
     data.setdefault("templates", {})
     slot.write(data, os.path.join(SCENES, name))
@@ -132,6 +144,7 @@ def main():
     write(gdpr(), "gdpr.json")
     write(appodeal_demo(), "appodeal_demo.json")
     write(lobby(), "lobby.json")
+    write(leaderboard(), "leaderboard.json")
 
 
 if __name__ == "__main__":

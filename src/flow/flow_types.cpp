@@ -1,6 +1,7 @@
 #include "flow/flow_types.h"
 
 #include "flow/gdpr.h"
+#include "flow/leader_board_sample.h"
 #include "flow/loading.h"
 #include "flow/lobby.h"
 #include "flow/lobby_x.h"
@@ -21,6 +22,7 @@ void RegisterFlowComponents(ComponentTypes& types) {
     lobby.userData = links.Template(name);
     if (!lobby.userData) d.Error("userData", "no such template in the scene");
   });
+  types.Add<LeaderBoardSample>();
   types.Add<SceneLoadButton>();
   types.Add<camera>();
   types.Add<AnimExit>();

@@ -57,6 +57,7 @@ void RegisterGameScenes(SceneRegistry& scenes, const ComponentTypes& types) {
   scenes.Add(DataScene("GDPR", "gdpr.json", types));
   scenes.Add(DataScene("AppodealDemo", "appodeal_demo.json", types));
   scenes.Add(DataScene("Lobby", "lobby.json", types));
+  scenes.Add(DataScene("LeaderBoardSampleScene", "leaderboard.json", types));
   scenes.Add(DataScene("Reelhaven", "reelhaven.json", types));
   scenes.Add(DataScene("memorygame_c#", "memorygame.json", types));
   scenes.Add(DataScene("HorseRaceGame", "horserace.json", types));

@@ -1,0 +1,162 @@
+#include "flow/leader_board_sample.h"
+
+#include <cmath>
+#include <limits>
+
+#include "platform/engine.h"
+#include "platform/gui.h"
+#include "platform/input.h"
+#include "platform/leaderboard_client.h"
+#include "profile/bonus_holders.h"
+
+namespace sv {
+
+namespace {
+
+constexpr const char* kPlayerNameKey = "playerName";
+constexpr float kFontSize = 13;
+constexpr int kNameLength = 20;
+const Color kWhite{1, 1, 1, 1};
+const Color kYellow{1, 0.92f, 0.016f, 1};
+const Color kBlack{0, 0, 0, 1};
+
+// The holder's coins truncated toward zero, kept inside the integer range.
+int32_t TruncatedCoins(float coins) {
+  if (!std::isfinite(coins)) return 0;
+  const double t = std::trunc(static_cast<double>(coins));
+  if (t >= std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+  if (t <= std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(t);
+}
+
+}  // namespace
+
+Task LeaderBoardSample::OnFirstActivation() {
+  gs = gameState::enterscore;
+  dl = LeaderboardClient::FindInScene(engine());
+  if (!dl) co_return;
+  if (!engine().prefs().HasKey(kPlayerNameKey)) {
+    dl->RequestList();
+    co_return;
+  }
+  playerName = engine().prefs().GetString(kPlayerNameKey);
+  gs = gameState::leaderboard;
+  RefreshScore();
+  dl->Submit(playerName, totalScore);
+}
+
+void LeaderBoardSample::OnFrame() {
+  if (engine().input().BackPressedThisFrame()) engine().LoadScene("Reelhaven");
+}
+
+void LeaderBoardSample::RefreshScore() {
+  totalScore = TruncatedCoins(Score::coins(engine()));
+  scoreTempCoins = totalScore;
+}
+
+void LeaderBoardSample::OnGui(Gui& gui) {
+  for (const char* style : {"button", "label"}) gui.Skin().Edit(style).fontSize = kFontSize;
+  const Vec2 screen = gui.ScreenSize();
+  gui.SetMatrix({screen.x / native_width, screen.y / native_height, 1});
+  const Rect all{0, 0, native_width, native_height};
+  if (backGroundImage.valid()) gui.DrawTexture(all, backGroundImage);
+  gui.BeginArea(all);
+  gui.BeginVertical();
+  RefreshScore();
+  if (dl) scoreList = dl->list();
+  if (gs == gameState::enterscore) EnterScore(gui);
+  if (gs == gameState::leaderboard) OwnPosition(gui);
+  Board(gui);
+  gui.EndVertical();
+  gui.EndArea();
+  if (gui.Button({320, 2, 28, 20}, "X")) engine().LoadScene("Reelhaven");
+}
+
+void LeaderBoardSample::EnterScore(Gui& gui) {
+  gui.LayoutLabel("Total Score: " + std::to_string(totalScore));
+  if (currentScore.error) {
+    gui.LayoutLabel("Please check internet connection");
+    return;
+  }
+  gui.BeginHorizontal();
+  gui.LayoutLabel("Your Name: ");
+  playerName = gui.LayoutTextField(playerName, kNameLength, 100);
+  gui.LayoutLabel("");
+  if (gui.LayoutButton("Save Score", 80) && !playerName.empty()) SaveName();
+  if (isButtonSave && dl && dl->singleEntryLoaded()) TakeLookUp();
+  gui.LayoutLabel("", 30);
+  gui.EndHorizontal();
+  if (exist) gui.LayoutLabel("Player name alredy exist");
+}
+
+void LeaderBoardSample::SaveName() {
+  if (!dl) return;
+  if (!isButtonSave) dl->LookUp(playerName);
+  isButtonSave = true;
+  if (dl->publicCode.empty()) engine().log().Error("You forgot to set the publicCode variable");
+  if (dl->privateCode.empty()) engine().log().Error("You forgot to set the privateCode variable");
+  exist = false;
+}
+
+void LeaderBoardSample::TakeLookUp() {
+  currentScore = dl->singleEntry();
+  if (!currentScore.error) {
+    if (currentScore.playerName.empty()) {
+      dl->Submit(playerName, totalScore);
+      engine().prefs().SetString(kPlayerNameKey, playerName);
+      gs = gameState::leaderboard;
+    } else {
+      exist = true;
+    }
+  }
+  isButtonSave = false;
+}
+
+void LeaderBoardSample::OwnPosition(Gui& gui) {
+  if (!dl || !dl->singleEntryLoaded()) return;
+  currentScore = dl->singleEntry();
+  if (currentScore.error) {
+    gui.LayoutLabel("");
+    gui.LayoutLabel("Please check internet connection");
+    return;
+  }
+  if (playerName.empty()) return;
+  gui.LayoutLabel("Your position");
+  gui.SetContentColor(kYellow);
+  EntryRow(gui, std::to_string(currentScore.position), currentScore.playerName, std::to_string(currentScore.score));
+  gui.SetContentColor(kWhite);
+}
+
+void LeaderBoardSample::EntryRow(Gui& gui, const std::string& rank, const std::string& name,
+                                 const std::string& score) {
+  gui.BeginHorizontal();
+  gui.LayoutLabel(rank, 40);
+  gui.LayoutLabel(name, 190);
+  gui.LayoutLabel(score, 110);
+  gui.EndHorizontal();
+}
+
+void LeaderBoardSample::Board(Gui& gui) {
+  if (scoreList.empty() || !dl || !dl->singleEntryLoaded()) {
+    gui.LayoutLabel("(loading...)");
+    return;
+  }
+  gui.SetContentColor(kBlack);
+  EntryRow(gui, "RANK", "NAME", "SCORE");
+  gui.SetContentColor(kWhite);
+  for (size_t i = 0; i < scoreList.size() && i < static_cast<size_t>(kMaxRows); ++i)
+    EntryRow(gui, std::to_string(i + 1), scoreList[i].playerName, std::to_string(scoreList[i].score));
+}
+
+void LeaderBoardSample::Inspect(FieldVisitor& v) {
+  v.Field("playerName", playerName, kState);
+  v.Field("totalScore", totalScore, kState);
+  v.Field("exist", exist, kState);
+  v.Field("isButtonSave", isButtonSave, kState);
+  v.Field("gs", gs, kState);
+  v.Field("native_width", native_width, AtLeast(1));
+  v.Field("native_height", native_height, AtLeast(1));
+  v.Field("backGroundImage", backGroundImage);
+}
+
+}  // namespace sv

@@ -1,0 +1,51 @@
+#pragma once
+// LeaderBoardSample: the leaderboard screen. A new player picks a name once (a name the board
+// already knows is refused); from then on every visit posts the coin balance under that name and
+// shows the player's position and the top of the board. Everything is drawn in the GUI pass.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/assets.h"
+#include "platform/component.h"
+#include "platform/leaderboard_answer.h"
+
+namespace sv {
+
+class LeaderboardClient;
+
+class LeaderBoardSample final : public Component {
+  SV_COMPONENT(LeaderBoardSample)
+ public:
+  enum class gameState { waiting = 0, running = 1, enterscore = 2, leaderboard = 3 };
+  friend SV_ENUM_NAMES(gameState, "waiting", "running", "enterscore", "leaderboard")
+  static constexpr int kMaxRows = 18;
+
+  std::string playerName;
+  int32_t totalScore = 0;
+  bool exist = false;
+  bool isButtonSave = false;
+  int32_t scoreTempCoins = 0;  // the screen's own Score instance: its tempCoins mirrors totalScore
+  gameState gs = gameState::waiting;
+  float native_width = 360, native_height = 640;
+  Texture backGroundImage;
+  LeaderboardEntry currentScore;
+  std::vector<LeaderboardEntry> scoreList;
+
+  Task OnFirstActivation() override;
+  void OnFrame() override;
+  void OnGui(Gui& gui) override;
+  void Inspect(FieldVisitor& v) override;
+
+ private:
+  void RefreshScore();
+  void EnterScore(Gui& gui);
+  void SaveName();
+  void TakeLookUp();
+  void OwnPosition(Gui& gui);
+  void Board(Gui& gui);
+  void EntryRow(Gui& gui, const std::string& rank, const std::string& name, const std::string& score);
+  LeaderboardClient* dl = nullptr;
+};
+
+}  // namespace sv
