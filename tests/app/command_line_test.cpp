@@ -27,7 +27,7 @@ std::string ReadAll(const fs::path& file) {
   return text.str();
 }
 
-Outcome Run(const std::string& args, const fs::path& dir) {
+Outcome RunStarvault(const std::string& args, const fs::path& dir) {
   const fs::path out = dir / "stdout.txt", err = dir / "stderr.txt";
   const std::string command = std::string(STARVAULT_BINARY) + " " + args + " >" + out.string() + " 2>" + err.string();
   const int status = std::system(command.c_str());
@@ -72,7 +72,7 @@ TEST_F(CommandLineTest, MistakesExitWithTheirCodeAndTheMessageOnStderr) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
-    const Outcome o = Run(c.args, dir_);
+    const Outcome o = RunStarvault(c.args, dir_);
     EXPECT_EQ(o.rc, c.rc);
     if (c.stderrHas.empty()) EXPECT_EQ(o.err.find("error: "), std::string::npos) << o.err;
     else EXPECT_NE(o.err.find(c.stderrHas), std::string::npos) << o.err;
@@ -83,7 +83,7 @@ TEST_F(CommandLineTest, MistakesExitWithTheirCodeAndTheMessageOnStderr) {
 TEST_F(CommandLineTest, HelpAndVersionPrintToStdoutAndExitZero) {
   for (const char* args : {"--help", "--version"}) {
     SCOPED_TRACE(args);
-    const Outcome o = Run(args, dir_);
+    const Outcome o = RunStarvault(args, dir_);
     EXPECT_EQ(o.rc, 0);
     EXPECT_FALSE(o.out.empty());
   }
