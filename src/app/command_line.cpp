@@ -7,7 +7,9 @@
 #include "app/check_data.h"
 #include "app/game_app.h"
 #include "app/headless_runner.h"
+#include "app/user_dir_check.h"
 #include "app/window_main.h"
+#include "flow/scene_list.h"
 #include "math/rtp_command.h"
 #include "math/sim_command.h"
 
@@ -15,6 +17,28 @@ namespace sv {
 
 namespace {
 constexpr const char* kVersion = "starvault 0.1.0";
+constexpr int kUsageError = 2;
+
+bool IsGameScene(const std::string& name) {
+  ComponentTypes types;
+  SceneRegistry scenes;
+  RegisterGameComponents(types);
+  RegisterGameScenes(scenes, types);
+  return scenes.Get(name) != nullptr;
+}
+
+// An unknown start scene stops a headless run (its script would test the wrong scene); the
+// window warns and starts as usual. False when the run must stop.
+bool AcceptStartScene(AppOptions& options, bool headless) {
+  if (options.startScene.empty() || IsGameScene(options.startScene)) return true;
+  if (headless) {
+    std::cerr << "error: no scene named " << options.startScene << "\n";
+    return false;
+  }
+  std::cerr << "warning: no scene named " << options.startScene << "; starting as usual\n";
+  options.startScene.clear();
+  return true;
+}
 }  // namespace
 
 int RunCommandLine(const std::vector<std::string>& args) {
@@ -49,7 +73,8 @@ int RunCommandLine(const std::vector<std::string>& args) {
   try {
     cli.parse(reversed);
   } catch (const CLI::ParseError& e) {
-    return cli.exit(e);
+    // Help goes to stdout with 0; every mistake in the arguments is a usage error on stderr.
+    return cli.exit(e, std::cout, std::cerr) == 0 ? 0 : kUsageError;
   }
   if (version) {
     std::cout << kVersion << "\n";
@@ -64,13 +89,17 @@ int RunCommandLine(const std::vector<std::string>& args) {
     else std::cout << "data ok\n";
     return problems ? 1 : 0;
   }
-  if (headless) {
-    if (script.empty()) {
-      std::cerr << "--headless needs --script FILE\n";
-      return 2;
-    }
-    return RunHeadless(options, script, std::cout);
+  if (headless && script.empty()) {
+    std::cerr << "error: --headless needs --script FILE\n";
+    return kUsageError;
   }
+  if (!AcceptStartScene(options, headless)) return kUsageError;
+  if (options.userDir.empty()) options.userDir = DefaultUserDir();
+  if (const std::string problem = UserDirProblem(options.userDir); !problem.empty()) {
+    std::cerr << "error: cannot use the data folder " << options.userDir.string() << ": " << problem << "\n";
+    return 1;
+  }
+  if (headless) return RunHeadless(options, script, std::cout, std::cerr);
   return RunWindowGame(options);
 }
 

@@ -36,9 +36,13 @@ std::string ReadScript(const std::string& path, std::string& text) {
 }  // namespace
 
 int RunHeadless(const AppOptions& options, const std::string& scriptPath, std::ostream& out) {
+  return RunHeadless(options, scriptPath, out, out);
+}
+
+int RunHeadless(const AppOptions& options, const std::string& scriptPath, std::ostream& out, std::ostream& err) {
   std::string text;
   if (const std::string problem = ReadScript(scriptPath, text); !problem.empty()) {
-    out << "error: cannot read script " << scriptPath << ": " << problem << "\n";
+    err << "error: cannot read script " << scriptPath << ": " << problem << "\n";
     return 1;
   }
   const auto commands = ParseQaScript(text);
@@ -47,7 +51,7 @@ int RunHeadless(const AppOptions& options, const std::string& scriptPath, std::o
   headless.headless = true;
   GameApp app(headless);
   app.Start();
-  QaRunner runner(app, out);
+  QaRunner runner(app, out, err);
   return runner.Run(commands);
 }
 

@@ -103,8 +103,8 @@ int QaRunner::Run(const std::vector<QaCommand>& commands) {
   std::string error;
   int line = 0;
   RunBlock(commands, 0, commands.size(), error, line);
-  if (!error.empty()) out_ << "error: line " << line << ": " << error << "\n";
   out_.flush();
+  if (!error.empty()) err_ << "error: line " << line << ": " << error << "\n";
   return error.empty() ? 0 : 2;
 }
 

@@ -29,10 +29,12 @@ struct QaCommand {
 std::vector<QaCommand> ParseQaScript(const std::string& text);
 
 // Runs commands against a started game. Prints to `out`. A bad command stops the run with
-// "error: line N: ..." on `out` and returns 2; `quit` ends it early with 0.
+// "error: line N: ..." on `err` (`out` when none is given) and returns 2; `quit` ends it early
+// with 0.
 class QaRunner {
  public:
-  QaRunner(GameApp& app, std::ostream& out) : app_(app), out_(out) {}
+  QaRunner(GameApp& app, std::ostream& out) : app_(app), out_(out), err_(out) {}
+  QaRunner(GameApp& app, std::ostream& out, std::ostream& err) : app_(app), out_(out), err_(err) {}
   int Run(const std::vector<QaCommand>& commands);
 
  private:
@@ -56,6 +58,7 @@ class QaRunner {
 
   GameApp& app_;
   std::ostream& out_;
+  std::ostream& err_;
   bool quit_ = false;
 };
 

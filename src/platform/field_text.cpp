@@ -10,12 +10,17 @@
 namespace sv {
 namespace {
 
+// Plain digits for every magnitude a player or a QA script meets (100000, not 1e+05); the
+// exponent form only for the extremes, where plain digits would run to dozens of characters.
 template <typename F>
 std::string Shortest(F value) {
   if (std::isnan(value)) return "nan";
   if (value == 0) return "0";  // also folds -0
+  const F magnitude = std::fabs(value);
+  const bool plain = magnitude >= F(1e-4) && magnitude < F(1e16);
   char buf[64];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+  auto [end, ec] = plain ? std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed)
+                         : std::to_chars(buf, buf + sizeof buf, value);
   return ec == std::errc() ? std::string(buf, end) : std::string("?");
 }
 

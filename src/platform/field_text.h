@@ -11,7 +11,8 @@ namespace sv {
 class SpriteCatalog;
 class AudioCatalog;
 
-// Shortest round-trip decimal of a float ("1", "2.5", "3000", "0.1").
+// Shortest round-trip decimal of a float ("1", "2.5", "100000", "0.1"), in plain digits except
+// for magnitudes under 1e-4 or from 1e16 up.
 std::string FormatNumber(float value);
 std::string FormatNumber(double value);
 

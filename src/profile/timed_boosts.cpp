@@ -27,6 +27,8 @@ void UserData::ResetDoubleWinPayout() {
 
 // Every 5 s of app time, compares the wall clock with the last collection; once ready, asks the
 // slot machine's camera to show the collect button (nothing happens outside the slot scene).
+// The log hears of it only when the state changes (the first check, ready, waiting again after
+// a collection), not at every check.
 void UserData::CheckFreeBonus() {
   if (freeBonusActive) return;
   intervalTimer += engine().deltaTime();
@@ -34,8 +36,12 @@ void UserData::CheckFreeBonus() {
   intervalTimer = 0;
   const WallClock& clock = engine().clock();
   const double elapsed = SecondsBetween(lastFreeBonusDate, LocalNow(clock), clock);
-  engine().log().Info("Seconds since the last free bonus: " + FormatNumber(elapsed));
-  if (!(elapsed > freeBonusPeriod)) return;
+  const int32_t state = elapsed > freeBonusPeriod ? 1 : 0;
+  if (state != loggedFreeBonusState) {
+    engine().log().Info("Seconds since the last free bonus: " + FormatNumber(elapsed));
+    loggedFreeBonusState = state;
+  }
+  if (state == 0) return;
   freeBonusActive = true;
   if (GameObject* camera = engine().Find("SlotCamera")) camera->SendMessage("ShowCollectBonus");
 }

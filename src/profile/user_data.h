@@ -142,6 +142,8 @@ class UserData : public Component {
 
   float fluxInc = 0;
   float intervalTimer = 0;
+  // The free bonus's state the log last reported: -1 none yet, 0 waiting, 1 ready.
+  int32_t loggedFreeBonusState = -1;
   std::string lastFreeBonus;
   int32_t freeBonusPeriod = 0;
   int32_t notificationPeriod = 0;

@@ -49,6 +49,7 @@ void UserData::Inspect(FieldVisitor& v) {
   v.Field("doubleWinPayoutTimer", doubleWinPayoutTimer, Limits(kDoubleWinPayoutTimerRange));
   v.Field("moreBonusTimer", moreBonusTimer, Limits(kMoreBonusTimerRange));
   v.Field("intervalTimer", intervalTimer);
+  v.Field("loggedFreeBonusState", loggedFreeBonusState);
   v.Field("tempBonusFrequency", tempBonusFrequency, Limits(kFrequencyRange));
   v.Field("isMoreBonus", isMoreBonus);
   v.Field("moreScatterTimer", moreScatterTimer, Limits(kMoreScatterTimerRange));

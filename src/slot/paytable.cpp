@@ -5,7 +5,7 @@
 
 #include "platform/engine.h"
 #include "slot/ridod_ezora.h"
-#include "platform/field_text.h"
+#include "profile/coin_format.h"
 
 namespace sv {
 
@@ -24,7 +24,7 @@ Task Paytable::OnFirstActivation() {
 void Paytable::SetScore() {
   totalBet = ridodEzora ? ridodEzora->GetTotalBet() : 0;
   for (int32_t i = 1; i <= static_cast<int32_t>(win.size()); ++i)
-    if (TextMesh* text = RowText(i)) text->text = FormatNumber(static_cast<float>(win[i - 1]) * totalBet);
+    if (TextMesh* text = RowText(i)) text->text = FormatWhole(static_cast<float>(win[i - 1]) * totalBet);
 }
 
 void Paytable::Show() {

@@ -104,6 +104,8 @@ void RidodEzora::OnGui(Gui& gui) {
     gui.SetMatrix(designScale);
     DrawOutOfMoneyPopup(gui);
   }
+  gui.SetMatrix(designScale);
+  DrawShortBalanceHint(gui);
 }
 
 namespace {

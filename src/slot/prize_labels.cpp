@@ -5,6 +5,7 @@
 #include "platform/inspect.h"
 #include "slot/ridod_ezora.h"
 #include "platform/field_text.h"
+#include "profile/coin_format.h"
 
 namespace sv {
 
@@ -40,7 +41,7 @@ void RidodEzora::DrawPrizeLabels(Gui& gui) {
     gui.SetColor({1, 1, 1, item.valueOpacity});
     const Rect rect{p.x - kLabelHalfWidth * s, p.y - kLabelHalfHeight * s, 2 * kLabelHalfWidth * s,
                     2 * kLabelHalfHeight * s};
-    DrawOutline(gui, rect, FormatNumber(value->Value), kOutline, style);
+    DrawOutline(gui, rect, FormatWhole(value->Value), kOutline, style);
   }
 }
 

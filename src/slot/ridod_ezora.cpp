@@ -92,6 +92,7 @@ void RidodEzora::InspectState(FieldVisitor& v) {
   v.Field("doubleWin", doubleWin, kState);
   v.Field("isBoost", isBoost, kState);
   v.Field("isOutOfMoney", isOutOfMoney, kState);
+  v.Field("shortBalanceHint", shortBalanceHint, kState);
   v.Field("prevIconCount", prevIconCount, kState);
   v.Field("touching", touching, kState);
   v.Field("mouseButtonDown", mouseButtonDown, kState);

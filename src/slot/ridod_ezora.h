@@ -106,6 +106,7 @@ class RidodEzora : public Component {
   bool doubleWin = false;
   bool isBoost = false;
   bool isOutOfMoney = false;
+  float shortBalanceHint = 0;  // seconds the short-balance hint stays on screen
   bool longSpin = false;
   bool slowSpeed = false;
   Sprite tempButtonUp, tempButtonDown, closedChest;
@@ -327,6 +328,11 @@ class RidodEzora : public Component {
   void DrawDoubleWinPopup(Gui& gui);
   void DrawBoostPopup(Gui& gui);
   void DrawOutOfMoneyPopup(Gui& gui);
+  // A spin refused for a balance short of its cost (with 10 coins or more) shows a hint.
+  bool BalanceShortFor(float cost) const;
+  void ShowShortBalanceHint();
+  void CountDownShortBalanceHint();
+  void DrawShortBalanceHint(Gui& gui);
   bool Connected();
   void BackKey();
   void CountDownMoreBonus();

@@ -51,12 +51,14 @@ void RidodEzora::DecreaseBet() {
   SetPaytableScore();
 }
 
-// Every line at the highest bet, and a spin at once; the spin refreshes the displays.
+// Every line at the highest bet, and a spin at once. The displays follow the new bet here, since a
+// spin the balance cannot pay is refused before it refreshes them.
 void RidodEzora::MaxBet() {
   UserData* user = profile();
   if (spinning || (user && user->inBonusGame)) return;
   lineCount = lineTotal();
   if (user) user->currentBet = static_cast<float>(maxBet - 1);
+  UpdateText();
   SetPaytableScore();
   StartSequence(Spin(static_cast<float>(lineCount) * betPerLine()));
 }

@@ -1,10 +1,10 @@
 // The four numeric displays, each refreshed by the operation named after its function type.
-// Numbers are written in their shortest plain decimal form (1, 2.5, 3000).
+// Coin figures are whole decimal numbers (1, 3000, 100000).
 #include <algorithm>
 #include <string>
 
 #include "slot/ridod_ezora.h"
-#include "platform/field_text.h"
+#include "profile/coin_format.h"
 
 namespace sv {
 
@@ -26,13 +26,13 @@ void RidodEzora::UpdateText() {
 
 void RidodEzora::UpdateLineCount(TextMesh& text) { text.text = std::to_string(lineCount); }
 
-void RidodEzora::UpdateBetAmount(TextMesh& text) { text.text = FormatNumber(betPerLine()); }
+void RidodEzora::UpdateBetAmount(TextMesh& text) { text.text = FormatWhole(betPerLine()); }
 
 void RidodEzora::UpdateTotalBet(TextMesh& text) {
-  text.text = FormatNumber(static_cast<float>(lineCount) * betPerLine());
+  text.text = FormatWhole(static_cast<float>(lineCount) * betPerLine());
 }
 
 // Empty until something is won.
-void RidodEzora::UpdateTotalWin(TextMesh& text) { text.text = totalPayout == 0 ? "" : FormatNumber(totalPayout); }
+void RidodEzora::UpdateTotalWin(TextMesh& text) { text.text = totalPayout == 0 ? "" : FormatWhole(totalPayout); }
 
 }  // namespace sv

@@ -36,6 +36,7 @@ Task RidodEzora::Spin(float Deduction) {
   }
   slowSpeed = false;
   UserData* user = profile();
+  if (BalanceShortFor(Deduction)) ShowShortBalanceHint();
   if (spinning || !user || user->inBonusGame || Deduction > user->coins) co_return;
 
   effectsTimer = 0;
@@ -98,6 +99,7 @@ void RidodEzora::OnFrame() {
   if (spinning) MoveReels();
   if (displayWinningEffects) BlinkWinningLines();
   FreeSpinStep();
+  CountDownShortBalanceHint();
   SpringBack();
   UpdatePanelsAndTimers();
 }

@@ -32,7 +32,9 @@ TEST(InspectTest, NumbersPrintInTheirShortestRoundTripForm) {
     const char* text;
   };
   const std::vector<Case> cases = {{1, "1"}, {2.5f, "2.5"}, {3000, "3000"}, {0.1f, "0.1"}, {-0.0f, "0"},
-                                   {-50, "-50"}, {1e-7f, "1e-07"}, {0.38333333f, "0.38333333"}};
+                                   {-50, "-50"}, {1e-7f, "1e-07"}, {0.38333333f, "0.38333333"},
+                                   {100000, "100000"}, {1e6f, "1000000"}, {-200000, "-200000"},
+                                   {123456.5f, "123456.5"}, {0.0001f, "0.0001"}};
   for (const Case& c : cases) EXPECT_EQ(FormatNumber(c.value), c.text) << c.value;
 }
 

@@ -84,6 +84,25 @@ TEST(TimedBoostsTest, CollectingRestartsTheThreeHours) {
   EXPECT_TRUE(profile.freeBonusActive);
 }
 
+// The check runs every 5 s, but the log only hears of a change: waiting, ready, waiting again.
+TEST(TimedBoostsTest, TheFreeBonusCheckLogsOnlyWhenItsStateChanges) {
+  Device device;
+  CollectedFreeBonusAgo(device, 10000);
+  ProfileWorld world(device);
+  UserData& profile = world.MakeProfile();
+  const auto logged = [&] { return world.LinesStartingWith("Seconds since the last free bonus: ").size(); };
+  world.Seconds(60);
+  EXPECT_EQ(logged(), 1u) << "twelve checks while waiting, one line";
+  world.clock().Advance(1000);
+  world.Seconds(6);
+  ASSERT_TRUE(profile.freeBonusActive);
+  EXPECT_EQ(logged(), 2u);
+  profile.setLastFreeBonus();
+  profile.freeBonusActive = false;
+  world.Seconds(60);
+  EXPECT_EQ(logged(), 3u) << "waiting again after the collection";
+}
+
 TEST(TimedBoostsTest, TheDoublePayoutLastsThreeHundredSecondsOfAppTime) {
   Device device;
   ProfileWorld world(device);

@@ -20,9 +20,9 @@ TEST(PrizeLabels, AnOpenedChestsPrizeIsDrawnOutlinedOverTheChest) {
     world.engine().SetScreenSize(screen);
     slot.bonusInfo.winningAmounts.assign(slot.bonusInfo.winningAmounts.size(), 12.5f);
     OpenChestScreen(world);
-    EXPECT_TRUE(LabelsReading(world, "12.5").empty());
+    EXPECT_TRUE(LabelsReading(world, "13").empty());
     PickChest(world, "Chest5");
-    const auto labels = LabelsReading(world, "12.5");
+    const auto labels = LabelsReading(world, "13");  // prizes show as whole coins
     ASSERT_EQ(labels.size(), 5u);  // four outline copies, then the label itself
     const float s = screen.x / 480;
     const Vec3 p = slot.bonusInfo.bonusCamera->WorldToScreenPoint(world.engine().Find("Chest5")->position());

@@ -48,6 +48,41 @@ TEST(SlotButtons, MaxBetTakesTheHighestBetOnEveryLineAndSpins) {
   EXPECT_EQ(world.profile().currentBet, 0);
 }
 
+// A spin the balance cannot pay is refused; MaxBet's new bet still shows, and with 10 coins or
+// more (no gift popup) a hint tells the player why nothing happened.
+TEST(SlotButtons, ASpinRefusedForAShortBalanceShowsTheNewBetAndAHint) {
+  struct Case {
+    float coins;
+    bool hint;
+    bool giftPopup;
+  };
+  for (const Case& c : {Case{20, true, false}, Case{26, true, false}, Case{5, false, true}}) {
+    SCOPED_TRACE(c.coins);
+    SlotWorld world;
+    RidodEzora& slot = world.Start();
+    world.profile().coins = c.coins;
+    world.Press("MaxBet");
+    EXPECT_FALSE(slot.spinning);
+    EXPECT_EQ(world.profile().coins, c.coins);
+    EXPECT_EQ(world.TextOf("BetAmount"), "3");
+    EXPECT_EQ(world.TextOf("TotalBet"), "27");
+    EXPECT_EQ(world.TextOf("LineCount"), "9");
+    EXPECT_EQ(slot.shortBalanceHint > 0, c.hint);
+    EXPECT_EQ(slot.isOutOfMoney, c.giftPopup);
+    world.Seconds(3);
+    EXPECT_EQ(slot.shortBalanceHint, 0);
+  }
+}
+
+TEST(SlotButtons, AnAffordableSpinShowsNoShortBalanceHint) {
+  SlotWorld world;
+  RidodEzora& slot = world.Start();
+  world.ForceFace(kNothingWins);
+  world.Press("MaxBet");
+  EXPECT_TRUE(slot.spinning);
+  EXPECT_EQ(slot.shortBalanceHint, 0);
+}
+
 TEST(SlotButtons, SettingsAndLobbyOnlyShowTheirPressedPicture) {
   SlotWorld world;
   RidodEzora& slot = world.Start();

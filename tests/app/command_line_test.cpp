@@ -1,0 +1,93 @@
+// The program's answers to mistakes on its command line: usage errors exit 2 with the message on
+// stderr, a data folder that cannot be written stops the start with 1, an unknown start scene
+// stops a headless run, and a script's errors go to stderr.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace sv {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int rc = -1;
+  std::string out, err;
+};
+
+std::string ReadAll(const fs::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+Outcome RunStarvault(const std::string& args, const fs::path& dir) {
+  const fs::path out = dir / "stdout.txt", err = dir / "stderr.txt";
+  const std::string command = std::string(STARVAULT_BINARY) + " " + args + " >" + out.string() + " 2>" + err.string();
+  const int status = std::system(command.c_str());
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(out), ReadAll(err)};
+}
+
+class CommandLineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("starvault-cli-" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+    std::ofstream(dir_ / "ok.qa") << "print scene\n";
+    std::ofstream(dir_ / "bad.qa") << "print scene\nbogus\n";
+    std::ofstream(dir_ / "a-file") << "not a folder";
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  std::string Script(const char* name) const { return (dir_ / name).string(); }
+  std::string Data() const { return " --data-dir " + (dir_ / "user").string(); }
+  fs::path dir_;
+};
+
+TEST_F(CommandLineTest, MistakesExitWithTheirCodeAndTheMessageOnStderr) {
+  struct Case {
+    std::string args;
+    int rc;
+    std::string stderrHas;  // "" when stderr must stay empty
+    std::string stdoutIs;
+  };
+  const std::vector<Case> cases = {
+      {"--no-such-flag", 2, "no-such-flag", ""},
+      {"--seed many", 2, "many", ""},
+      {"--headless", 2, "--headless needs --script FILE", ""},
+      {"--headless --scene Nowhere --script " + Script("ok.qa") + Data(), 2, "error: no scene named Nowhere", ""},
+      {"--headless --scene EngineCheck --script " + Script("ok.qa") + Data(), 0, "", "scene=EngineCheck\n"},
+      {"--headless --scene EngineCheck --script " + Script("bad.qa") + Data(), 2,
+       "error: line 2: unknown command bogus", "scene=EngineCheck\n"},
+      {"--headless --script " + Script("missing.qa") + Data(), 1, "error: cannot read script", ""},
+      {"--headless --scene EngineCheck --script " + Script("ok.qa") + " --data-dir " + Script("a-file"), 1,
+       "error: cannot use the data folder " + Script("a-file"), ""},
+      {"--headless --scene EngineCheck --script " + Script("ok.qa") + " --data-dir " + Script("a-file") + "/below", 1,
+       "error: cannot use the data folder", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    const Outcome o = RunStarvault(c.args, dir_);
+    EXPECT_EQ(o.rc, c.rc);
+    if (c.stderrHas.empty()) EXPECT_EQ(o.err.find("error: "), std::string::npos) << o.err;
+    else EXPECT_NE(o.err.find(c.stderrHas), std::string::npos) << o.err;
+    EXPECT_EQ(o.out, c.stdoutIs);
+  }
+}
+
+TEST_F(CommandLineTest, HelpAndVersionPrintToStdoutAndExitZero) {
+  for (const char* args : {"--help", "--version"}) {
+    SCOPED_TRACE(args);
+    const Outcome o = RunStarvault(args, dir_);
+    EXPECT_EQ(o.rc, 0);
+    EXPECT_FALSE(o.out.empty());
+  }
+}
+
+}  // namespace
+}  // namespace sv
