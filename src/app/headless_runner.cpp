@@ -49,6 +49,10 @@ int RunHeadless(const AppOptions& options, const std::string& scriptPath, std::o
 
   AppOptions headless = options;
   headless.headless = true;
+  // A script that begins by loading a scene starts there; one that loads none first runs the
+  // start-up path like a player's first launch.
+  if (headless.startScene.empty() && !commands.empty() && commands.front().verb == "scene")
+    headless.startScene = commands.front().rest;
   GameApp app(headless);
   app.Start();
   QaRunner runner(app, out, err);

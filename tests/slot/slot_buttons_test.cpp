@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "button_helpers.h"
+#include "flow/scene_load_button.h"
 
 namespace sv::test {
 namespace {
@@ -86,6 +87,8 @@ TEST(SlotButtons, AnAffordableSpinShowsNoShortBalanceHint) {
 TEST(SlotButtons, SettingsAndLobbyOnlyShowTheirPressedPicture) {
   SlotWorld world;
   RidodEzora& slot = world.Start();
+  // The lobby button's own object opens the machine picker; here only the slot's side is checked.
+  world.engine().Find("Lobby")->GetComponent<SceneLoadButton>()->enabled = false;
   for (const char* name : {"Settings", "Lobby"}) {
     SCOPED_TRACE(name);
     PressDown(world, name);
@@ -151,7 +154,7 @@ TEST(SlotButtons, EveryButtonClicksWhenPressed) {
   world.Start();
   world.engine().FindIncludingHidden("CollectBonus")->SetActive(true);
   for (const char* name : {"Spin", "DecreaseLines", "IncreaseLines", "DecreaseBet", "IncreaseBet", "PayTable",
-                           "MaxBet", "Boost", "CollectBonus", "Settings", "Lobby", "Pays"}) {
+                           "MaxBet", "Boost", "CollectBonus", "Settings", "Pays", "Lobby"}) {  // the lobby opens last
     SCOPED_TRACE(name);
     const int before = world.PlayCount("button_click");
     world.Press(name);
