@@ -57,6 +57,22 @@ TEST(RtpCommandTest, JsonCarriesTheFiguresOfTheSetting) {
   EXPECT_DOUBLE_EQ(j["hitFrequency"].get<double>(), r.events.anyLinePays);
   EXPECT_DOUBLE_EQ(j["bonusProbability"].get<double>(), r.events.anyLineBonus);
   EXPECT_DOUBLE_EQ(j["pickBonus"]["expected"].get<double>(), r.pick.expected);
+  // At 3 coins per line the return is still a fraction of the stake; the coins are a figure of their own.
+  EXPECT_DOUBLE_EQ(j["lineReturn"].get<double>(), r.rtp);
+  EXPECT_DOUBLE_EQ(j["expectedLineWin"].get<double>(), r.line.mean);
+}
+
+TEST(RtpCommandTest, LongSpinCountsEveryActiveLine) {
+  const nlohmann::json j = nlohmann::json::parse(Rtp({"--json"}).out);
+  PlaySettings s;
+  const ThreeReelMath m = test::Reelhaven();
+  ResolveSettings(m, s);
+  const ExactReport r = ComputeExactReport(m, s);
+  EXPECT_DOUBLE_EQ(j["longSpinProbability"].get<double>(), r.events.anyLineLongSpin);
+  EXPECT_DOUBLE_EQ(j["lineLongSpinProbability"].get<double>(), r.line.longSpinProbability);
+  // Nine lines cross the first two reels in more than one place, so some line spins long more often.
+  EXPECT_GT(r.events.anyLineLongSpin, 2 * r.line.longSpinProbability);
+  EXPECT_LT(r.events.anyLineLongSpin, 9 * r.line.longSpinProbability);
 }
 
 TEST(RtpCommandTest, ReadsTheMachineFromAnotherDataFolder) {
