@@ -4,6 +4,7 @@
 
 #include "headless_scene.h"
 #include "profile/user_data.h"
+#include "slot/forced_face.h"
 #include "slot/ridod_ezora.h"
 
 namespace sv {
@@ -27,6 +28,12 @@ void BM_GameSpin(benchmark::State& state) {
 }
 BENCHMARK(BM_GameSpin);
 
+// A face that pays nothing and triggers no bonus game: a bonus would take the slot off its reels
+// (or into another scene) and refuse the next spin, and this measures frames of running reels.
+constexpr ForcedFace kQuietFace{true, {1, 2, 3, 1, 2, 3, 10, 10, 10}, false, {}};
+// Frames a spin may take to set its reels running (it waits a moment before they start).
+constexpr int kMaxFramesToStart = 600;
+
 void BM_SlotFrameWhileReelsRun(benchmark::State& state) {
   SlotScene scene;
   RidodEzora& slot = scene.slot();
@@ -42,9 +49,15 @@ void BM_SlotFrameWhileReelsRun(benchmark::State& state) {
       state.PauseTiming();
       while (slot.spinning) scene.Step();
       scene.Trim();
+      scene.engine().process().Get<ForcedFace>() = kQuietFace;
       slot.StartSequence(slot.Spin(0));  // free, so the balance never runs out
-      while (!anyReelRuns()) scene.Step();
+      int frames = 0;
+      while (!anyReelRuns() && frames++ < kMaxFramesToStart) scene.Step();
       state.ResumeTiming();
+      if (!anyReelRuns()) {
+        state.SkipWithError("the slot refused to spin");
+        break;
+      }
     }
     scene.Step();
   }

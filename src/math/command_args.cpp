@@ -12,24 +12,43 @@ const FlagInfo* FindFlag(std::span<const FlagInfo> known, const std::string& nam
   return nullptr;
 }
 
-// Digits, or digits followed by e and a power of ten ("5e6").
+// Multiplies by a power of ten, or nothing on overflow.
+std::optional<int64_t> ScaleByTen(int64_t value, int64_t power) {
+  for (int64_t i = 0; i < power; ++i) {
+    if (value > INT64_MAX / 10) return std::nullopt;
+    value *= 10;
+  }
+  return value;
+}
+
+// Digits, optionally with a decimal point, optionally followed by e and a power of ten ("5e6",
+// "3.2e9"), as long as the value is whole.
 std::optional<int64_t> ParseWhole(const std::string& text) {
   const size_t e = text.find_first_of("eE");
-  int64_t mantissa = 0, exponent = 0;
   const std::string head = text.substr(0, e);
-  const auto [p, ec] = std::from_chars(head.data(), head.data() + head.size(), mantissa);
-  if (ec != std::errc() || p != head.data() + head.size() || head.empty()) return std::nullopt;
+  const size_t point = head.find('.');
+  std::string digits = head.substr(0, point);
+  std::string fraction = point == std::string::npos ? "" : head.substr(point + 1);
+  if (digits.empty() || (point != std::string::npos && fraction.empty())) return std::nullopt;
+  int64_t exponent = 0;
   if (e != std::string::npos) {
     const std::string tail = text.substr(e + 1);
-    const auto [q, ec2] = std::from_chars(tail.data(), tail.data() + tail.size(), exponent);
-    if (ec2 != std::errc() || q != tail.data() + tail.size() || tail.empty() || exponent < 0 || exponent > 18)
+    const auto [q, ec] = std::from_chars(tail.data(), tail.data() + tail.size(), exponent);
+    if (ec != std::errc() || q != tail.data() + tail.size() || tail.empty() || exponent < 0 || exponent > 18)
       return std::nullopt;
   }
-  for (int64_t i = 0; i < exponent; ++i) {
-    if (mantissa > INT64_MAX / 10) return std::nullopt;
-    mantissa *= 10;
+  // The fraction's digits move left of the point one per power of ten; what stays right of it
+  // must be zeros.
+  while (!fraction.empty() && exponent > 0) {
+    digits += fraction.front();
+    fraction.erase(0, 1);
+    --exponent;
   }
-  return mantissa;
+  if (fraction.find_first_not_of('0') != std::string::npos) return std::nullopt;
+  int64_t mantissa = 0;
+  const auto [p, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), mantissa);
+  if (ec != std::errc() || p != digits.data() + digits.size()) return std::nullopt;
+  return ScaleByTen(mantissa, exponent);
 }
 
 }  // namespace

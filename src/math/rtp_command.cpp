@@ -5,10 +5,12 @@
 
 #include "math/cascade_rtp.h"
 #include "math/exact_report.h"
+#include "math/game_return.h"
 #include "math/machine_loader.h"
 #include "math/machine_options.h"
 #include "math/machine_registry.h"
 #include "math/math_sheet.h"
+#include "math/memory_table_math.h"
 #include "math/report_format.h"
 #include "slot/strip_draw.h"
 
@@ -24,7 +26,25 @@ const std::vector<FlagInfo>& RtpFlags() {
   return flags;
 }
 
-void PrintText(std::ostream& out, const ThreeReelMath& math, const ExactReport& r) {
+std::string LeftOutNote(const GameReturn& game) {
+  if (game.leftOut.empty()) return "";
+  std::string note = " (not counted: ";
+  for (size_t i = 0; i < game.leftOut.size(); ++i) note += (i ? ", " : "") + game.leftOut[i];
+  return note + ")";
+}
+
+nlohmann::json BonusGamesJson(const GameReturn& game) {
+  nlohmann::json games = nlohmann::json::array();
+  for (const BonusGameFigure& g : game.games) {
+    nlohmann::json entry = {{"name", g.name}, {"share", g.share}, {"exact", g.exact},
+                            {"expectedPayout", g.expectedPayout ? nlohmann::json(*g.expectedPayout) : nlohmann::json()}};
+    if (g.ci95HalfWidth) entry["ci95"] = {*g.expectedPayout - *g.ci95HalfWidth, *g.expectedPayout + *g.ci95HalfWidth};
+    games.push_back(entry);
+  }
+  return games;
+}
+
+void PrintText(std::ostream& out, const ThreeReelMath& math, const ExactReport& r, const GameReturn& game) {
   const PlaySettings& s = r.settings;
   out << "machine      " << math.name << " (" << math.source << ")\n"
       << "setting      " << s.lines << " of " << math.lineNumbers.size() << " lines x "
@@ -38,6 +58,8 @@ void PrintText(std::ostream& out, const ThreeReelMath& math, const ExactReport& 
       << "pick bonus   " << Fixed(r.pick.expected, 2) << " coins expected per bonus (" << math.picks
       << " of " << math.bonusFactors.size() << " chests)\n"
       << "with bonus   " << Percent(r.rtpWithPickBonus, 4) << " counting a pick bonus at every trigger\n"
+      << "game return  " << Percent(game.gameReturn, 4) << " with each game of the rotation at one trigger in five"
+      << LeftOutNote(game) << "\n"
       << "std dev      " << Fixed(r.spinStdDev, 2) << " coins per spin (" << Fixed(r.spinStdDev / r.totalBet, 2)
       << " x the stake)\n\n"
       << "rule  pays        chance per line   frequency        return\n";
@@ -57,7 +79,7 @@ void PrintText(std::ostream& out, const ThreeReelMath& math, const ExactReport& 
   out << "\n";
 }
 
-nlohmann::json ToJson(const ThreeReelMath& math, const ExactReport& r, double seconds) {
+nlohmann::json ToJson(const ThreeReelMath& math, const ExactReport& r, const GameReturn& game, double seconds) {
   using nlohmann::json;
   const PlaySettings& s = r.settings;
   json rules = json::array(), pays = json::array(), symbols = json::array();
@@ -76,12 +98,14 @@ nlohmann::json ToJson(const ThreeReelMath& math, const ExactReport& r, double se
       {"machine", math.name}, {"lines", s.lines}, {"lineTotal", math.lineNumbers.size()},
       {"betIndex", s.betIndex}, {"betPerLine", r.betPerLine}, {"totalBet", r.totalBet},
       {"doublePayout", s.doublePayout}, {"moreBonus", s.moreBonus},
-      {"rtp", r.rtp}, {"lineReturn", r.line.mean}, {"hitFrequency", r.events.anyLinePays},
-      {"bonusProbability", r.events.anyLineBonus},
-      {"lineBonusProbability", r.line.bonusProbability}, {"longSpinProbability", r.line.longSpinProbability},
+      {"rtp", r.rtp}, {"lineReturn", r.rtp}, {"expectedLineWin", r.line.mean},
+      {"hitFrequency", r.events.anyLinePays}, {"bonusProbability", r.events.anyLineBonus},
+      {"lineBonusProbability", r.line.bonusProbability}, {"longSpinProbability", r.events.anyLineLongSpin},
+      {"lineLongSpinProbability", r.line.longSpinProbability},
       {"pickBonus", {{"picks", math.picks}, {"expected", r.pick.expected}, {"stdDev", r.pick.stdDev},
                      {"min", r.pick.min}, {"max", r.pick.max}}},
-      {"rtpWithPickBonus", r.rtpWithPickBonus}, {"stdDev", r.spinStdDev}, {"maxLineWin", r.line.maxPay},
+      {"rtpWithPickBonus", r.rtpWithPickBonus}, {"gameReturn", game.gameReturn},
+      {"bonusGames", BonusGamesJson(game)}, {"gameReturnLeavesOut", game.leftOut}, {"stdDev", r.spinStdDev}, {"maxLineWin", r.line.maxPay},
       {"blankProbability", math.blankProbability}, {"bonusIconID", math.bonusIconID},
       {"symbols", symbols}, {"rules", rules}, {"payDistribution", pays}, {"seconds", seconds},
   };
@@ -124,11 +148,15 @@ int RunRtpCommand(const std::vector<std::string>& args, std::ostream& out, std::
   }
   const auto start = std::chrono::steady_clock::now();
   const ExactReport report = ComputeExactReport(*load.math, settings);
+  const MemoryTableLoad memory = LoadMemoryTable(MemorySceneFile(options.dataDir));
+  if (!memory.table) err << "starvault rtp: the memory game is not counted: " << memory.error << "\n";
+  const GameReturn game =
+      ComputeGameReturn(report, memory.table ? std::optional(MemoryExpectedPayout(*memory.table)) : std::nullopt);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (parsed->Has("json")) {
-    out << ToJson(*load.math, report, seconds).dump(2) << "\n";
+    out << ToJson(*load.math, report, game, seconds).dump(2) << "\n";
   } else {
-    PrintText(out, *load.math, report);
+    PrintText(out, *load.math, report, game);
     err << "computed in " << Fixed(seconds * 1000, 2) << " ms\n";
   }
   return 0;

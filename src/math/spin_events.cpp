@@ -21,7 +21,7 @@
 namespace sv {
 namespace {
 
-constexpr int kEvents = 2;  // a line pays; a line triggers the bonus
+constexpr int kEvents = 3;  // a line pays; a line triggers the bonus; a line spins long
 
 struct LineRows {
   int u, v, w;  // the line's row on reels u, v and w
@@ -114,6 +114,7 @@ class BlankStateEvents {
           const uint64_t bit = uint64_t{1} << k;
           if (pay.basePay == 0) ok_[0][i * nv + j] |= bit;
           if (pay.bonusCount < 3) ok_[1][i * nv + j] |= bit;
+          if (!CheckLongSpin(cells, bonusIconID + 1)) ok_[2][i * nv + j] |= bit;
         }
   }
 
@@ -165,7 +166,7 @@ SpinEvents ComputeSpinEvents(const ThreeReelMath& math, const PlaySettings& sett
     const double stateP = BlankStateProbability(math, state);
     for (int e = 0; e < kEvents; ++e) none[e] += stateP * p[e];
   }
-  return SpinEvents{1 - none[0], 1 - none[1]};
+  return SpinEvents{1 - none[0], 1 - none[1], 1 - none[2]};
 }
 
 }  // namespace sv

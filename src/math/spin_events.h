@@ -1,6 +1,7 @@
 #pragma once
 // Exact probabilities of events that involve all active lines of one spin at once: that some
-// line pays (the hit frequency) and that some line triggers the bonus game.
+// line pays (the hit frequency), that some line triggers the bonus game and that some line
+// makes the reels spin long.
 #include "math/three_reel_math.h"
 
 namespace sv {
@@ -8,6 +9,7 @@ namespace sv {
 struct SpinEvents {
   double anyLinePays = 0;    // at least one active line pays
   double anyLineBonus = 0;   // at least one active line holds three bonus symbols (wilds count)
+  double anyLineLongSpin = 0;  // at least one active line sets the long-spin flag
 };
 
 SpinEvents ComputeSpinEvents(const ThreeReelMath& math, const PlaySettings& settings);

@@ -25,6 +25,19 @@ TEST(CommandArgsTest, ValuesAndSwitches) {
   EXPECT_EQ(joined->Text("missing", "fallback"), "fallback");
 }
 
+TEST(CommandArgsTest, WholeNumbersInEveryWrittenForm) {
+  const std::pair<const char*, int64_t> cases[] = {
+      {"3.2e9", 3'200'000'000}, {"1e9", 1'000'000'000}, {"2.50e1", 25}, {"1.0", 1},
+      {"7", 7},                 {"1.25E2", 125},        {"9.2e18", 9'200'000'000'000'000'000},
+  };
+  for (const auto& [text, value] : cases) {
+    std::string error;
+    const auto args = CommandArgs::Parse({"--spins", text}, kFlags, error);
+    ASSERT_TRUE(args) << text;
+    EXPECT_EQ(args->Integer("spins", 1, 1, INT64_MAX, error), value) << text << ": " << error;
+  }
+}
+
 TEST(CommandArgsTest, Errors) {
   struct Case {
     std::vector<std::string> args;
@@ -41,7 +54,8 @@ TEST(CommandArgsTest, Errors) {
     EXPECT_FALSE(CommandArgs::Parse(c.args, kFlags, error));
     EXPECT_EQ(error, c.error);
   }
-  const std::string badNumbers[] = {"ten", "-5", "1e", "1.5", "", "1e30", "0"};
+  const std::string badNumbers[] = {"ten", "-5", "1e", "1.5", "", "1e30", "0", "3.25e1", ".5e1", "1.e3",
+                                     "9.3e18", "1..2e3", "1.2.3"};
   for (const std::string& text : badNumbers) {
     std::string error;
     const auto args = CommandArgs::Parse({"--spins", text}, kFlags, error);

@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "math/exact_report.h"
+#include "math/machine_loader.h"
+#include "math/memory_table_math.h"
 #include "math/report_format.h"
 #include "tiny_machines.h"
 
@@ -57,6 +59,55 @@ TEST(RtpCommandTest, JsonCarriesTheFiguresOfTheSetting) {
   EXPECT_DOUBLE_EQ(j["hitFrequency"].get<double>(), r.events.anyLinePays);
   EXPECT_DOUBLE_EQ(j["bonusProbability"].get<double>(), r.events.anyLineBonus);
   EXPECT_DOUBLE_EQ(j["pickBonus"]["expected"].get<double>(), r.pick.expected);
+  // At 3 coins per line the return is still a fraction of the stake; the coins are a figure of their own.
+  EXPECT_DOUBLE_EQ(j["lineReturn"].get<double>(), r.rtp);
+  EXPECT_DOUBLE_EQ(j["expectedLineWin"].get<double>(), r.line.mean);
+}
+
+TEST(RtpCommandTest, LongSpinCountsEveryActiveLine) {
+  const nlohmann::json j = nlohmann::json::parse(Rtp({"--json"}).out);
+  PlaySettings s;
+  const ThreeReelMath m = test::Reelhaven();
+  ResolveSettings(m, s);
+  const ExactReport r = ComputeExactReport(m, s);
+  EXPECT_DOUBLE_EQ(j["longSpinProbability"].get<double>(), r.events.anyLineLongSpin);
+  EXPECT_DOUBLE_EQ(j["lineLongSpinProbability"].get<double>(), r.line.longSpinProbability);
+  // Nine lines cross the first two reels in more than one place, so some line spins long more often.
+  EXPECT_GT(r.events.anyLineLongSpin, 2 * r.line.longSpinProbability);
+  EXPECT_LT(r.events.anyLineLongSpin, 9 * r.line.longSpinProbability);
+}
+
+TEST(RtpCommandTest, GameReturnCountsEachComputedGameAtOneTriggerInFive) {
+  const MemoryTableLoad memory = LoadMemoryTable(MemorySceneFile(DefaultDataDir()));
+  ASSERT_TRUE(memory.table) << memory.error;
+  const double memoryPrize = MemoryExpectedPayout(*memory.table);
+  for (int bet : {0, 2}) {
+    const CommandRun run = Rtp({"--json", "--bet", std::to_string(bet)});
+    ASSERT_EQ(run.code, 0) << run.err;
+    const nlohmann::json j = nlohmann::json::parse(run.out);
+    PlaySettings s;
+    s.betIndex = bet;
+    const ThreeReelMath m = test::Reelhaven();
+    ResolveSettings(m, s);
+    const ExactReport r = ComputeExactReport(m, s);
+    const nlohmann::json& games = j["bonusGames"];
+    ASSERT_EQ(games.size(), 5u);
+    const char* names[] = {"pick bonus", "wheel", "memory", "dice", "horse race"};
+    for (size_t i = 0; i < 5; ++i) {
+      EXPECT_EQ(games[i]["name"], names[i]);
+      EXPECT_DOUBLE_EQ(games[i]["share"].get<double>(), 0.2);
+    }
+    EXPECT_DOUBLE_EQ(games[0]["expectedPayout"].get<double>(), r.pick.expected);
+    EXPECT_TRUE(games[0]["exact"].get<bool>());
+    // The memory prize is coins, the same at every bet.
+    EXPECT_DOUBLE_EQ(games[2]["expectedPayout"].get<double>(), memoryPrize);
+    EXPECT_TRUE(games[2]["exact"].get<bool>());
+    EXPECT_TRUE(games[1]["expectedPayout"].is_null());
+    EXPECT_EQ(j["gameReturnLeavesOut"], nlohmann::json({"wheel", "dice", "horse race"}));
+    EXPECT_NEAR(j["gameReturn"].get<double>(),
+                r.rtp + r.events.anyLineBonus * 0.2 * (r.pick.expected + memoryPrize) / r.totalBet, 1e-12)
+        << "bet " << bet;
+  }
 }
 
 TEST(RtpCommandTest, ReadsTheMachineFromAnotherDataFolder) {
