@@ -1,6 +1,5 @@
 #pragma once
 // The game headless (in-memory store, a temp player folder) for the start-up path and the lobby.
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -9,12 +8,13 @@
 #include "app/game_app.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "slot/slot_world.h"
 
 namespace sv::test {
 
 class FlowWorld {
  public:
-  FlowWorld() : app_(Options(userDir_.path)) {}
+  FlowWorld() : app_(Options(userDir_.path())) {}
   Engine& engine() { return app_.engine(); }
   GameApp& app() { return app_; }
   void Frames(int n) {
@@ -32,17 +32,6 @@ class FlowWorld {
   }
 
  private:
-  struct TempDir {
-    TempDir() {
-      std::string pattern = (std::filesystem::temp_directory_path() / "starvault-flow-XXXXXX").string();
-      if (mkdtemp(pattern.data())) path = pattern;
-    }
-    ~TempDir() {
-      std::error_code ignored;
-      std::filesystem::remove_all(path, ignored);
-    }
-    std::filesystem::path path;
-  };
   static AppOptions Options(const std::filesystem::path& userDir) {
     AppOptions options;
     options.headless = true;
@@ -53,7 +42,7 @@ class FlowWorld {
     options.seed = 1;
     return options;
   }
-  TempDir userDir_;
+  TempUserDir userDir_;  // the slot tests' temp player folder
   GameApp app_;
 };
 
