@@ -45,7 +45,7 @@ COIN_GOLD = "#ffd54a"
 ORDER = {
     "background": -100, "window": -10, "symbols": 0, "glow": 3, "overlay": 5, "frame": 6,
     "band": 1, "panel": 2, "button": 3, "line": 10, "box": 11, "text": 20, "scatter": 30,
-    "coins": 35, "bonusword": 45, "bigwin": 40, "popup": 50,
+    "coins": 35, "rise": 36, "bonusword": 45, "bigwin": 40, "levelup": 42, "popup": 50,
 }
 
 
@@ -102,11 +102,14 @@ def reel_pieces():
             [{"type": "Light", "lightType": "Point", "color": "#b68cff", "intensity": 0.25, "range": 5}]),
         obj("AnticipationGlow", (REEL_CENTRES_X[2], cy, -1.5),
             [sprite("anticipation_glow", "glow")], active=False),
-        obj("BigWin", (cx, cy, -3), [sprite("big_win", "bigwin")], active=False),
-        obj("CoinShower", (cx, TOP_Y + 0.6, -3),
-            [{"type": "ParticleEmitter", "emitting": False, "rate": 32, "lifetime": 2.6, "sprite": "coin",
-              "areaSize": [10.5, 0, 0], "velocityMin": [-1.2, -5, 0], "velocityMax": [1.2, -2, 0],
-              "gravity": [0, -7, 0], "sizeMin": 0.5, "sizeMax": 0.8, "sortingOrder": ORDER["coins"]}]),
+        obj("BigWin", (cx, cy, -3), [sprite("big_win", "bigwin")],
+            [obj("BigWinAmount", (0, -2.05, -0.1),
+                 [sprite("win_amount_plate", ORDER["bigwin"] + 1),
+                  text("0", 0.95, COIN_GOLD, sortingOrder=ORDER["bigwin"] + 2)], scale=[1.25, 1.25, 1])],
+            active=False),
+        win_rise(),
+        level_up_banner(),
+        obj(WIN_AUDIO, (cx, cy, 0), [{"type": "AudioSource", "volume": 0.9}]),
         obj("ScatterBadge", (cx, 3.2, -2), [sprite("scatter_badge", "scatter")],
             [obj("ScatterCount", (2.2, 0, 0), [text("0", 0.7, COIN_GOLD, "text")])],
             active=False, scale=[0.7, 0.7, 1]),
@@ -121,6 +124,60 @@ def reel_pieces():
         obj("SpecialAudio", (cx, cy, 0), [{"type": "AudioSource", "volume": 0.9}]),
         obj("BonusSymbolAudio", (cx, cy, 0), [{"type": "AudioSource", "clip": "bonus_land", "volume": 0.9}]),
     ]
+
+
+# The amount of a win below the big-win mark floats up over the reels and fades.
+WIN_RISE_Y = ROWS["Bottom"] + 1.3
+WIN_AUDIO = "WinAudio"
+
+
+def win_rise():
+    cx, _ = REEL_CENTRE
+    return obj("WinRise", (cx, WIN_RISE_Y, -3),
+               [sprite("win_amount_plate", "rise"), text("", 0.9, COIN_GOLD, sortingOrder=ORDER["rise"] + 1),
+                {"type": "Animation", "clips": [{"name": "WinRise", "length": 1.8, "keys": [
+                    {"time": 0, "offset": [0, 0, 0], "scale": [0.6, 0.6, 1], "alpha": 0},
+                    {"time": 0.2, "offset": [0, 0.5, 0], "scale": [1.15, 1.15, 1], "alpha": 1},
+                    {"time": 0.35, "offset": [0, 0.7, 0], "scale": [1, 1, 1], "alpha": 1},
+                    {"time": 1.4, "offset": [0, 1.5, 0], "scale": [1, 1, 1], "alpha": 1},
+                    {"time": 1.8, "offset": [0, 1.9, 0], "scale": [1, 1, 1], "alpha": 0}]}]}],
+               active=False)
+
+
+def level_up_banner():
+    cx, _ = REEL_CENTRE
+    # The level is written on the banner's ribbon, at the picture's centre.
+    return obj("LevelUp", (cx, ROWS["Top"] + 0.3, -3.5),
+               [sprite("level_up_banner", "levelup"), text("LEVEL 2", 0.75, "#ffffff", sortingOrder=ORDER["levelup"] + 1),
+                {"type": "Animation", "clips": [{"name": "LevelUp", "length": 2.4, "keys": [
+                    {"time": 0, "scale": [0.3, 0.3, 1], "alpha": 0},
+                    {"time": 0.3, "scale": [1.12, 1.12, 1], "alpha": 1},
+                    {"time": 0.5, "scale": [1, 1, 1], "alpha": 1},
+                    {"time": 2.0, "scale": [1, 1, 1], "alpha": 1},
+                    {"time": 2.4, "scale": [1.1, 1.1, 1], "alpha": 0}]}]}],
+               active=False)
+
+
+def coin_shower():
+    """Coins rain over the reels only (the slot camera's clip area), so the balance and the WIN
+    display stay readable while they count up."""
+    cx, cy = REEL_CENTRE
+    top = cy + REEL_WINDOW[1] / 2 + 0.5
+    return obj("CoinShower", local((cx, top, -3), CAMERA),
+               [{"type": "ParticleEmitter", "emitting": False, "rate": 30, "lifetime": 1.9, "sprite": "coin",
+                 "areaSize": [REEL_WINDOW[0] - 0.6, 0, 0], "velocityMin": [-1.2, -5, 0], "velocityMax": [1.2, -2, 0],
+                 "gravity": [0, -7, 0], "sizeMin": 0.5, "sizeMax": 0.8, "sortingOrder": ORDER["coins"]}])
+
+
+def win_presenter():
+    return {"type": "WinPresenter", "winAudio": WIN_AUDIO,
+            "winSounds": [
+                {"clipName": "small win", "audioVolume": 0.8, "audioClip": "win_small"},
+                {"clipName": "medium win", "audioVolume": 0.9, "audioClip": "win_medium"},
+                {"clipName": "big win", "audioVolume": 1.0, "audioClip": "win_big"}],
+            "levelUpSound": {"clipName": "level up", "audioVolume": 0.9, "audioClip": "level_up"},
+            "mediumWin": 10, "winRise": "WinRise", "winRiseText": "WinRise", "bigWinText": "BigWinAmount",
+            "levelUpBanner": "LevelUp", "levelUpText": "LevelUp", "cellGlow": "win_cell_glow"}
 
 
 # [SECTION] Paylines ------------------------------------------------------------------------
@@ -521,6 +578,7 @@ def slot_machine(chest_count):
         # Far behind the scene: a press that hits no button lands on the slot machine's own object.
         {"type": "BoxCollider", "center": [0, 0, 25], "size": [11, 17.6, 1]},
         {"type": "Paytable", "paytableBack": "PaytableBack"},
+        win_presenter(),
         {"type": "RidodEzora", "machine": "reelhaven", "profileTemplate": "UserData",
          "coinShower": "CoinShower", "specialAudio": "SpecialAudio", "bonusSymbolAudio": "BonusSymbolAudio",
          "BonusSpinPanel": "BonusSpinPanel", "QuitPanel": "QuitPanel", "NoInternetPanel": "NoInternetPanel",
@@ -542,7 +600,7 @@ def slot_machine(chest_count):
          "settings": {"applicationId": "com.starvault.slots",
                       "webStorePage": "https://play.google.com/store/apps/details?id=",
                       "privacyPolicyUrl": "https://starvault.games/privacy"}},
-    ], tag="MainCamera")
+    ], [coin_shower()], tag="MainCamera")
 
 
 def scene():

@@ -26,6 +26,7 @@
 namespace sv {
 
 class Paytable;
+class WinPresenter;
 struct GuiStyle;
 
 class RidodEzora : public Component {
@@ -115,6 +116,7 @@ class RidodEzora : public Component {
   int32_t bonusIconID = 0;
   Ref<GameObject> slotCamera;
   Ref<Paytable> paytable;
+  Ref<WinPresenter> winPresenter;  // on "SlotCamera": how wins and level-ups are shown
 
   // --- Engine hooks ---------------------------------------------------------------------------
   Task OnFirstActivation() override;
@@ -131,7 +133,8 @@ class RidodEzora : public Component {
   // --- Spin cycle -----------------------------------------------------------------------------
   // Hides the anticipation effect after one second.
   virtual Task HideAnimacijaBonusSpin();
-  // Plays the win animation of strip position `s` of reel `r` once, if it is marked.
+  // Plays the win animation of strip position `s` of reel `r`, if it is marked, over and over for
+  // a couple of seconds (until the reels start again) and leaves the first frame shown.
   virtual Task CheckForAnimatedIcons(int32_t r, int32_t s);
   // A spin costing `Deduction` coins (0 for a free spin).
   virtual Task Spin(float Deduction);

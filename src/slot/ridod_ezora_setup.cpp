@@ -3,6 +3,7 @@
 #include <string>
 
 #include "slot/ridod_ezora.h"
+#include "slot/win_presenter.h"
 
 namespace sv {
 
@@ -13,6 +14,7 @@ void RidodEzora::OnCreate() {
   if (GameObject* player = engine().FindWithTag("Player")) userData = player->GetRef<UserData>();
   HandleExternalBonusReturn();
   FindPaytable();
+  winPresenter = gameObject().GetRef<WinPresenter>();
   SetShown(scatterObject, false);
   SetShown(bonusInfo.bonusInfoParent, false);
   if (coinShower) coinShower->emitting = false;
