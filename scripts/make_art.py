@@ -1618,9 +1618,9 @@ def build_panel_buttons(out):
 # strip for a caption. `pay_blank` stands for a blank-stopped reel in those rows; it has the
 # symbols' size and pivot so that it scales like them.
 
-PAYTABLE_W, PAYTABLE_H = 434, 389
+PAYTABLE_W, PAYTABLE_H = 434, 404
 PAYTABLE_TITLE_H = 50
-PAYTABLE_FOOTER_H = 30
+PAYTABLE_FOOTER_H = 38
 PAYTABLE_ROWS = 9
 
 

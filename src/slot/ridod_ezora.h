@@ -67,6 +67,10 @@ class RidodEzora : public Component {
   Ref<GameObject> RateUsPanel;
   StoreLinks settings;
 
+  // How far a payline runs on past its last cell's centre: to just inside the reel window's frame
+  // (1.38 units away), never over the frame or the number boxes on the far side.
+  static constexpr float kLineReach = 1.25f;
+
   // --- Fixed at creation ----------------------------------------------------------------------
   int32_t numOfReels = 3;
   float reelOffsetY = -1.3f;
@@ -298,9 +302,11 @@ class RidodEzora : public Component {
   void StoreButtonPictures();
   void StoreProfileDisplays();
   void FindBonusSymbol();
+  void ShowRateUs();
   // Strip building.
   void BuildStrip(int32_t reel, std::span<const int> frequencies);
   int32_t StripSymbol(int32_t reel, int32_t position, int32_t drawn) const;
+  void AddWrapAroundSymbol(int32_t reel);
   // Spin steps.
   void PlaySpinSound();
   void StartReels();

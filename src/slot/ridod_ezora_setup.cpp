@@ -2,6 +2,7 @@
 // and paylines, the button pictures, the bonus symbol and the camera.
 #include <string>
 
+#include "slot/paytable.h"
 #include "slot/ridod_ezora.h"
 #include "slot/win_presenter.h"
 
@@ -55,7 +56,13 @@ Task RidodEzora::OnFirstActivation() {
   UpdateText();
   if (slotCamera)
     if (auto* camera = slotCamera->GetComponent<Camera>()) camera->aspect = 0.625f;
-  if (user && user->review) SetShown(RateUsPanel, true);
+  if (user && user->review) ShowRateUs();
+}
+
+// The rating panel replaces the start-up paytable instead of lying on top of it.
+void RidodEzora::ShowRateUs() {
+  SetShown(RateUsPanel, true);
+  if (paytable) paytable->Hide();
 }
 
 void RidodEzora::SetFixedValues() {
