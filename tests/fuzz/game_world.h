@@ -39,6 +39,7 @@ class GameWorld {
     EngineConfig config;
     config.dataDir = dataDir;
     engine_ = std::make_unique<Engine>(config, services);
+    AddGameProfileParts(*engine_);
     LoadSpriteCatalog(dataDir / "art" / "sprites.json", engine_->sprites(), &EngineDataErrors(*engine_));
   }
 

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "ads/ad_pref_keys.h"
+#include "ads/ads_profile_part.h"
 #include "fuzz_check.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -34,7 +35,7 @@ const char* const kKeys[] = {
     kBonusGame, kInterstitialCounter, kCurrentBet, kInterstitialBonusCounter, kFreeBonusActive,
     kDoubleWinPayout, kDoubleWinPayoutTimer, kIsMoreBonus, kTempBonusFrequency, kMoreBonusTimer,
     kIsMoreScatter, kTempScatterFrequency, kMoreScatterTimer, kLastFreeBonus, kCoinsCount, kTimerKey,
-    kPlayerName, kAgreeBool, kResultGdpr, kResultGdprSdk, kBannerSource, kInterstitialSource, kVideoSource,
+    kPlayerName, kAgreeBool, "result_gdpr", "result_gdpr_sdk", kBannerSource, kInterstitialSource, kVideoSource,
     kVideoSource2, kKeyFromServer, kAdmobAppId, kAdmobBanner, kAdmobInterstitial};
 
 std::filesystem::path Folder() {
@@ -115,6 +116,7 @@ struct World {
     services.audio = &audio;
     services.log = &log;
     engine = std::make_unique<Engine>(EngineConfig{}, services);
+    AddAdsToProfiles(*engine);
     Engine::BuildScope scope(*engine);
     GameObject& object = engine->CreateObject("UserData(Clone)");
     object.SetTag("Player");
