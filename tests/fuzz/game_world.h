@@ -1,7 +1,12 @@
 #pragma once
-// The game's scenes and components in an engine of the fuzz program's own, on a data folder of its
-// choosing, with the one extra scene "Fuzz" built from data the program hands over.
+// The game's scenes and components in an engine of the fuzz program's own, on a data folder that is
+// the game's except for the scene and machine files, which a program may overwrite. The extra scene
+// "Fuzz" is read from scenes/fuzz.json of that folder, the way every scene is read.
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -20,14 +25,46 @@
 
 namespace sv::fuzz {
 
+// The data folder: links to the game's own folders, copies of its scenes and machines.
+inline const std::filesystem::path& DataOverlay() {
+  static const std::filesystem::path dir = [] {
+    namespace fs = std::filesystem;
+    const fs::path data = STARVAULT_DATA_DIR;
+    const fs::path d = fs::temp_directory_path() / ("starvault-fuzz-data-" + std::to_string(::getpid()));
+    fs::remove_all(d);
+    fs::create_directories(d);
+    for (const auto& entry : fs::directory_iterator(data)) {
+      const fs::path name = entry.path().filename();
+      if (name == "machines" || name == "scenes") fs::copy(entry.path(), d / name, fs::copy_options::recursive);
+      else fs::create_directory_symlink(entry.path(), d / name);
+    }
+    std::atexit([] { std::filesystem::remove_all(DataOverlay()); });
+    return d;
+  }();
+  return dir;
+}
+
+// Replaces the file `relative` of the data folder with `text`.
+inline void WriteDataFile(const std::string& relative, const std::string& text) {
+  std::ofstream out(DataOverlay() / relative, std::ios::binary | std::ios::trunc);
+  out << text;
+}
+
+// Puts the game's own copy of `relative` back.
+inline void RestoreDataFile(const std::string& relative) {
+  std::filesystem::copy_file(std::filesystem::path(STARVAULT_DATA_DIR) / relative, DataOverlay() / relative,
+                             std::filesystem::copy_options::overwrite_existing);
+}
+
 class GameWorld {
  public:
-  explicit GameWorld(const std::filesystem::path& dataDir) {
+  GameWorld() {
+    const std::filesystem::path& dataDir = DataOverlay();
     log_.SetEcho(false);
     RegisterGameComponents(types_);
     RegisterGameScenes(scenes_, types_);
-    scenes_.Add({"Fuzz", "", [this](Engine& e, const nlohmann::json&) {
-                   DataReader scene(fuzzScene_, "data/scenes/fuzz.json", "", &EngineDataErrors(e));
+    scenes_.Add({"Fuzz", "fuzz.json", [this](Engine& e, const nlohmann::json& data) {
+                   DataReader scene(data, "data/scenes/fuzz.json", "", &EngineDataErrors(e));
                    BuildSceneObjects(e, scene, types_);
                    scene.Raw("settings");
                    scene.ReportUnknownKeys();
@@ -43,11 +80,6 @@ class GameWorld {
     LoadSpriteCatalog(dataDir / "art" / "sprites.json", engine_->sprites(), &EngineDataErrors(*engine_));
   }
 
-  // Loads the scene "Fuzz" built from `data`.
-  void LoadFuzzScene(nlohmann::json data) {
-    fuzzScene_ = std::move(data);
-    engine_->LoadSceneNow("Fuzz");
-  }
   void Frames(int count) {
     for (int i = 0; i < count && !engine_->quitRequested(); ++i) engine_->Step();
   }
@@ -71,7 +103,6 @@ class GameWorld {
   ComponentTypes types_;
   SceneRegistry scenes_;
   FixedReachability reachable_{false};
-  nlohmann::json fuzzScene_ = nlohmann::json::object();
   std::unique_ptr<Engine> engine_;  // last: torn down first
 };
 
