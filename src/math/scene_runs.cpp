@@ -113,15 +113,16 @@ std::vector<int32_t> RunRace(const std::filesystem::path& dataDir, uint64_t seed
   GameObject* object = scene.engine().Find("Game");
   Game* game = object ? object->GetComponent<Game>() : nullptr;
   if (!game || game->HorsesInfo.size() != static_cast<size_t>(kRunners)) return {};
+  // In button order, taken now: the result lines sort the race's own list by place.
+  std::vector<Horse*> runners;
+  for (const HorseInfo& h : game->HorsesInfo) runners.push_back(h.HorseScripts.get());
+  if (std::find(runners.begin(), runners.end(), nullptr) != runners.end()) return {};
   game->ButtonHorseBlue();
-  auto placed = [&] {
-    return std::all_of(game->HorsesInfo.begin(), game->HorsesInfo.end(),
-                       [](const HorseInfo& h) { return h.HorseScripts && h.HorseScripts->Place != kUnplaced; });
-  };
+  auto placed = [&] { return std::all_of(runners.begin(), runners.end(), [](Horse* h) { return h->Place != kUnplaced; }); };
   for (int frame = 0; !placed() && frame < kRaceFrames; ++frame) scene.engine().Step();
   if (!placed()) return {};
   std::vector<int32_t> places;
-  for (const HorseInfo& h : game->HorsesInfo) places.push_back(h.HorseScripts->Place);
+  for (Horse* h : runners) places.push_back(h->Place);
   return places;
 }
 
