@@ -12,16 +12,7 @@ void RidodEzora::Inspect(FieldVisitor& v) {
 
 void RidodEzora::InspectConfiguration(FieldVisitor& v) {
   // Machine file.
-  // Strip lengths: each position is an object built at every spin.
-  v.Field("iconsPerReel", iconsPerReel, Range(1, 200));
-  v.Field("iconsPerReelDifference", iconsPerReelDifference, Range(0, 50));
-  v.Field("iconSize", iconSize, AtLeast(0));
-  v.Field("reboundAmount", reboundAmount, AtLeast(0));
-  v.Field("reboundSpeed", reboundSpeed, AtLeast(0));
-  v.Field("maxBet", maxBet, Range(1, 3));
-  v.Field("payoutOrder", payoutOrder);
-  v.Field("iconInfo", iconInfo);
-  v.Field("linesInfo", linesInfo);
+  InspectMachineFields(v, *this, false);
   // Scene objects, pictures and sounds.
   v.Field("coinShower", coinShower);
   v.Field("specialAudio", specialAudio);

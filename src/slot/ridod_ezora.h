@@ -20,6 +20,7 @@
 #include "profile/audio_info.h"
 #include "profile/user_data.h"
 #include "slot/forced_face.h"
+#include "slot/machine_file.h"
 #include "slot/payout.h"
 #include "slot/slot_records.h"
 
@@ -72,7 +73,7 @@ class RidodEzora : public Component {
   float reelOffset = 0.55f;
   float reelSpace = 0.4f;
   float blankOffset = 1.5f;
-  std::vector<float> betAmounts{1, 2, 3};
+  std::vector<float> betAmounts{kThreeReelBets.begin(), kThreeReelBets.end()};
   float native_width = 480;
   float native_height = 800;
   std::vector<Vec3> linePositions = std::vector<Vec3>(15);  // face cell anchors

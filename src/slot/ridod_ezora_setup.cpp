@@ -27,7 +27,7 @@ void RidodEzora::OnCreate() {
   fadeValue = 1;
   StoreButtonPictures();
   doubleWin = false;
-  betAmounts = {1, 2, 3};
+  betAmounts.assign(kThreeReelBets.begin(), kThreeReelBets.end());
   CheckStoredBet();
   UpdateText();
 }
@@ -62,7 +62,7 @@ void RidodEzora::SetFixedValues() {
   reelOffset = 0.55f;
   reelSpace = 0.4f;
   blankOffset = 1.5f;
-  betAmounts = {1, 2, 3};
+  betAmounts.assign(kThreeReelBets.begin(), kThreeReelBets.end());
   blankReel.assign(3, 0.0f);
   native_width = 480;
   native_height = 800;
