@@ -2,39 +2,16 @@
 
 #include <algorithm>
 #include <functional>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "math/game_scene_engine.h"
 #include "minigames/dice/dice_registry.h"
 #include "minigames/horserace/game.h"
 #include "minigames/horserace/horse.h"
 #include "minigames/horserace/race_rules.h"
+#include "platform/worker_processes.h"
 
 namespace sv {
 namespace {
-
-bool WriteAll(int fd, const void* data, size_t bytes) {
-  const char* p = static_cast<const char*>(data);
-  while (bytes > 0) {
-    const ssize_t n = write(fd, p, bytes);
-    if (n <= 0) return false;
-    p += n;
-    bytes -= static_cast<size_t>(n);
-  }
-  return true;
-}
-
-bool ReadAll(int fd, void* data, size_t bytes) {
-  char* p = static_cast<char*>(data);
-  while (bytes > 0) {
-    const ssize_t n = read(fd, p, bytes);
-    if (n <= 0) return false;
-    p += n;
-    bytes -= static_cast<size_t>(n);
-  }
-  return true;
-}
 
 constexpr int kDiceRestFrames = 10 * 60;   // the slowest seeded throws rest within about 3.5 s
 constexpr int kRaceFrames = 150 * 60;      // the slowest runner needs about 50 s for the track
@@ -42,13 +19,12 @@ constexpr Vec2 kTableTap{240, 400};
 
 // Plays every seed of the options with `one`, which gives `width` numbers per seed, and returns
 // them in seed order. The scenes' GUI pass runs through one process-wide immediate-mode context,
-// so the work is split over processes, not threads: contiguous blocks of seeds, one per worker,
-// each sent back through a pipe and read in block order, so the result does not depend on the split.
+// so the work is split over worker processes, not threads: contiguous blocks of seeds read back in
+// block order, so the result does not depend on the split. The seeds of a lost worker read -1.
 std::vector<int32_t> ForEachSeed(const SceneRunOptions& options, size_t width,
                                  const std::function<std::vector<int32_t>(uint64_t)>& one) {
   const int64_t count = std::max<int64_t>(options.count, 0);
-  const int workers = static_cast<int>(std::clamp<int64_t>(options.threads, 1, std::max<int64_t>(count, 1)));
-  auto play = [&](int64_t begin, int64_t end) {
+  const auto shares = RunInWorkerProcesses(count, options.threads, [&](int64_t begin, int64_t end) {
     std::vector<int32_t> out;
     for (int64_t i = begin; i < end; ++i) {
       std::vector<int32_t> r = one(options.firstSeed + static_cast<uint64_t>(i));
@@ -56,35 +32,14 @@ std::vector<int32_t> ForEachSeed(const SceneRunOptions& options, size_t width,
       out.insert(out.end(), r.begin(), r.end());
     }
     return out;
-  };
-  if (workers == 1) return play(0, count);
-  std::vector<std::pair<pid_t, int>> children;
-  for (int w = 0; w < workers; ++w) {
-    const int64_t begin = count * w / workers, end = count * (w + 1) / workers;
-    int fds[2];
-    if (pipe(fds) != 0) break;
-    const pid_t pid = fork();
-    if (pid == 0) {
-      close(fds[0]);
-      const std::vector<int32_t> out = play(begin, end);
-      const bool sent = WriteAll(fds[1], out.data(), out.size() * sizeof(int32_t));
-      _exit(sent ? 0 : 1);
-    }
-    close(fds[1]);
-    children.emplace_back(pid, fds[0]);
-  }
+  });
   std::vector<int32_t> all;
-  for (int w = 0; w < workers; ++w) {
-    const int64_t begin = count * w / workers, end = count * (w + 1) / workers;
-    std::vector<int32_t> block(static_cast<size_t>(end - begin) * width, -1);
-    const bool read = w < std::ssize(children) && ReadAll(children[static_cast<size_t>(w)].second, block.data(),
-                                                          block.size() * sizeof(int32_t));
-    if (w < std::ssize(children)) {
-      close(children[static_cast<size_t>(w)].second);
-      waitpid(children[static_cast<size_t>(w)].first, nullptr, 0);
-    }
-    if (!read) std::fill(block.begin(), block.end(), -1);  // a lost worker: its seeds count as cut off
-    all.insert(all.end(), block.begin(), block.end());
+  for (size_t w = 0; w < shares.size(); ++w) {
+    const int workers = static_cast<int>(shares.size());
+    const size_t size = static_cast<size_t>(ShareBegin(count, workers, static_cast<int>(w) + 1) -
+                                            ShareBegin(count, workers, static_cast<int>(w))) * width;
+    if (shares[w] && shares[w]->size() == size) all.insert(all.end(), shares[w]->begin(), shares[w]->end());
+    else all.insert(all.end(), size, -1);
   }
   return all;
 }
