@@ -1,6 +1,7 @@
 // The slot machine's inspectable fields, its calls into the profile, and small helpers shared
 // by its steps.
 #include "slot/ridod_ezora.h"
+#include "slot/win_presenter.h"
 
 namespace sv {
 
@@ -95,7 +96,11 @@ void RidodEzora::AddCoins(float amount, bool increment) {
 }
 
 void RidodEzora::AddExperience(float amount) {
-  if (UserData* user = profile()) user->AddExperience(amount);
+  UserData* user = profile();
+  if (!user) return;
+  const int32_t before = user->level;
+  user->AddExperience(amount);
+  if (user->level > before && winPresenter) winPresenter->PresentLevelUp(user->level);
 }
 
 void RidodEzora::PlayOnce(AudioSource& source, const AudioInfo& info) {

@@ -2,7 +2,9 @@
 // and paylines, the button pictures, the bonus symbol and the camera.
 #include <string>
 
+#include "slot/paytable.h"
 #include "slot/ridod_ezora.h"
+#include "slot/win_presenter.h"
 
 namespace sv {
 
@@ -13,6 +15,7 @@ void RidodEzora::OnCreate() {
   if (GameObject* player = engine().FindWithTag("Player")) userData = player->GetRef<UserData>();
   HandleExternalBonusReturn();
   FindPaytable();
+  winPresenter = gameObject().GetRef<WinPresenter>();
   SetShown(scatterObject, false);
   SetShown(bonusInfo.bonusInfoParent, false);
   if (coinShower) coinShower->emitting = false;
@@ -53,7 +56,13 @@ Task RidodEzora::OnFirstActivation() {
   UpdateText();
   if (slotCamera)
     if (auto* camera = slotCamera->GetComponent<Camera>()) camera->aspect = 0.625f;
-  if (user && user->review) SetShown(RateUsPanel, true);
+  if (user && user->review) ShowRateUs();
+}
+
+// The rating panel replaces the start-up paytable instead of lying on top of it.
+void RidodEzora::ShowRateUs() {
+  SetShown(RateUsPanel, true);
+  if (paytable) paytable->Hide();
 }
 
 void RidodEzora::SetFixedValues() {

@@ -16,6 +16,7 @@
 #include "slot/panel_button.h"
 #include "slot/ridod_ezora.h"
 #include "slot/slot_control_types.h"
+#include "slot/win_presenter.h"
 
 namespace sv {
 
@@ -73,6 +74,7 @@ void RegisterSlotComponents(ComponentTypes& types) {
   RegisterPanelButton(types);
   RegisterSlotControlComponents(types);
   types.Add<BonusObjectValue>();
+  types.Add<WinPresenter>();
 }
 
 }  // namespace sv
