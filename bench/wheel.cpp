@@ -2,43 +2,18 @@
 // moved, sixteen trigger wedges and 48 pegs against the pointer's sensor, ticks and the GUI pass).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
-#include "app/game_app.h"
+#include "headless_scene.h"
 #include "minigames/wheel/spin_wheel.h"
 #include "minigames/wheel/ui_manager.h"
-#include "platform/rendering.h"
 
 namespace sv {
 namespace {
 
-class WheelScene {
+class WheelScene : public HeadlessScene {
  public:
-  WheelScene() : app_(Options()) {
-    app_.engine().LoadSceneNow("demo");
-    app_.Step();
-  }
-  void Step() { app_.Step(); }
-  SpinWheel& wheel() { return *SpinWheel::Instance(app_.engine()); }
-  UIManager& manager() { return *UIManager::Instance(app_.engine()); }
-  void Trim() {
-    audio_.events.clear();
-    app_.log().TakeRecent();
-  }
-
- private:
-  AppOptions Options() {
-    AppOptions options;
-    options.headless = true;
-    options.seed = 1;
-    options.userDir = std::filesystem::temp_directory_path() / "starvault-bench-wheel";
-    options.memoryStore = true;
-    options.echoLog = false;
-    options.audio = &audio_;
-    return options;
-  }
-  RecordingAudioSink audio_;
-  GameApp app_;
+  WheelScene() : HeadlessScene("demo") {}
+  SpinWheel& wheel() { return *SpinWheel::Instance(engine()); }
+  UIManager& manager() { return *UIManager::Instance(engine()); }
 };
 
 void BM_WheelFrameWhileTurning(benchmark::State& state) {
