@@ -9,22 +9,17 @@
 namespace sv {
 namespace {
 
-class WheelScene : public HeadlessScene {
- public:
-  WheelScene() : HeadlessScene("demo") {}
-  SpinWheel& wheel() { return *SpinWheel::Instance(engine()); }
-  UIManager& manager() { return *UIManager::Instance(engine()); }
-};
-
 void BM_WheelFrameWhileTurning(benchmark::State& state) {
-  WheelScene scene;
+  HeadlessScene scene("demo");
+  SpinWheel& wheel = *SpinWheel::Instance(scene.engine());
+  UIManager& manager = *UIManager::Instance(scene.engine());
   for (auto _ : state) {
-    if (!scene.wheel().spinning) {
+    if (!wheel.spinning) {
       state.PauseTiming();
       scene.Trim();
-      scene.manager().SetCoins(1'000'000);
-      scene.manager().spinBtnPaid->interactable = true;
-      scene.manager().OnClickPaidSpin();
+      manager.SetCoins(1'000'000);
+      manager.spinBtnPaid->interactable = true;
+      manager.OnClickPaidSpin();
       state.ResumeTiming();
     }
     scene.Step();
