@@ -504,7 +504,15 @@ def bonus_screen(chest_count):
                            [sprite("chest_closed", "button", enabled=False),
                             {"type": "BoxCollider", "size": [3.2, 3.2, 1], "enabled": False},
                             {"type": "BonusObjectValue"}],
+                           [obj("Chest%dGlow" % (i + 1), (0, 0, 0.1), [sprite("chest_glow", ORDER["button"] - 1)],
+                                active=False)],
                            tag="Item", scale=[0.85, 0.85, 1]))
+    # The total won, under the chests while every prize is revealed.
+    objects.append(obj("BonusTotal", (bx, by - 6.75, -1), [], [
+        obj("BonusTotalCaption", (0, 0.95, 0), [text("TOTAL WON", 0.5, SECONDARY)]),
+        obj("BonusTotalPlate", (0, 0, 0), [sprite("win_amount_plate", ORDER["text"] - 1)], scale=[1.3, 1.3, 1]),
+        obj("BonusTotalAmount", (0, 0, -0.1), [text("0", 1.0, COIN_GOLD)]),
+    ], active=False))
     return objects
 
 
@@ -608,8 +616,9 @@ def slot_machine(chest_count):
          "bonusInfo": {
              "bonusText": "BonusWord", "bonusBackground": "BonusBackground", "bonusInfoParent": "BonusInfo",
              "bonusAmountText": "PicksLeft", "bonusCamera": "BonusCamera",
-             "bonusItemInfo": [{"object": "Chest%d" % (i + 1)} for i in range(chest_count)],
-             "fadeObjects": FADE_OBJECTS},
+             "bonusItemInfo": [{"object": "Chest%d" % (i + 1), "highlight": "Chest%dGlow" % (i + 1)}
+                               for i in range(chest_count)],
+             "fadeObjects": FADE_OBJECTS, "bonusTotalObject": "BonusTotal", "bonusTotalText": "BonusTotalAmount"},
          "settings": {"applicationId": "com.starvault.slots",
                       "webStorePage": "https://play.google.com/store/apps/details?id=",
                       "privacyPolicyUrl": "https://starvault.games/privacy"}},

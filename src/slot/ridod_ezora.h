@@ -333,6 +333,10 @@ class RidodEzora : public Component {
   // The bonus announcement: its sound and the "ShowBonusWord" animation.
   void AnnounceBonus();
   void DrawPrizeLabels(Gui& gui);
+  // The chest's entry is picked: its highlight shows and its prize label stands out.
+  void MarkPicked(GameObject& chest);
+  // The total won on the chest screen, shown while every prize is revealed.
+  void ShowBonusTotal(bool shown);
   // Draws `text` in `outColor` one pixel off on each side, then in the current colour.
   static void DrawOutline(Gui& gui, Rect position, const std::string& text, Color outColor, const GuiStyle& style);
   void DrawDoubleWinPopup(Gui& gui);
