@@ -46,6 +46,7 @@ class GameServer {
   LeaderboardApi api_;
   LogSink log_;
   std::unique_ptr<httplib::Server> http_;
+  int listenSocket_ = -1;
   std::thread thread_;
 };
 
