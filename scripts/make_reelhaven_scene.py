@@ -178,6 +178,7 @@ def win_presenter():
                 {"clipName": "medium win", "audioVolume": 0.9, "audioClip": "win_medium"},
                 {"clipName": "big win", "audioVolume": 1.0, "audioClip": "win_big"}],
             "levelUpSound": {"clipName": "level up", "audioVolume": 0.9, "audioClip": "level_up"},
+            "popupOpenSound": {"clipName": "popup open", "audioVolume": 0.7, "audioClip": "popup_open"},
             "mediumWin": 10, "winRise": "WinRise", "winRiseText": "WinRise", "bigWinText": "BigWinAmount",
             "levelUpBanner": "LevelUp", "levelUpText": "LevelUp", "cellGlow": "win_cell_glow"}
 

@@ -8,6 +8,7 @@ std::optional<bool> AppLifecycle::SetMinimised(bool minimised) {
 }
 
 std::optional<bool> AppLifecycle::SetFocused(bool focused) {
+  if (!shown_) return std::nullopt;
   focused_ = focused;
   return Update();
 }

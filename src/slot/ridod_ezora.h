@@ -350,9 +350,11 @@ class RidodEzora : public Component {
   bool Connected();
   void BackKey();
   void CountDownMoreBonus();
+  void ChimeWhenAPopupOpens();
   void rateuson();
   void rateusoff();
 
+  bool popupShown_ = false;               // a popup or panel showed last frame
   std::optional<ForcedFace> forcedFace_;  // taken by the spin for its rebuild
   std::vector<int> frequencies_;          // scratch: symbol frequencies for the draw
   std::vector<std::array<int32_t, 3>> lineCells_;  // scratch: the evaluation's payline cells
