@@ -135,7 +135,7 @@ def reel_pieces():
 
 
 # The amount of a win below the big-win mark floats up over the reels and fades.
-WIN_RISE_Y = ROWS["Bottom"] + 1.3
+WIN_RISE_Y = ROWS["Bottom"] - 0.3  # from the bottom row up to the middle row's lower edge
 WIN_AUDIO = "WinAudio"
 
 
