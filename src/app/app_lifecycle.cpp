@@ -3,6 +3,7 @@
 namespace sv {
 
 std::optional<bool> AppLifecycle::SetMinimised(bool minimised) {
+  if (!shown_) return std::nullopt;
   minimised_ = minimised;
   return Update();
 }

@@ -27,19 +27,21 @@ TEST(AppLifecycleTest, ReportsEachPauseAndResumeOnce) {
   EXPECT_FALSE(life.paused());
 }
 
-// A new window gains and loses the focus while the window manager settles it; until the first
-// frame is shown that pauses nothing (each pause would save and reload the store).
-TEST(AppLifecycleTest, FocusChangesBeforeTheFirstFrameAreIgnored) {
+// A new window is hidden, shown and focused while it is set up (SDL sends hidden/shown pairs as
+// its renderer is made); until the first frame is shown that pauses nothing (each pause would
+// save and reload the store).
+TEST(AppLifecycleTest, WindowChangesBeforeTheFirstFrameAreIgnored) {
   AppLifecycle life;
+  EXPECT_EQ(life.SetMinimised(true), std::nullopt);
+  EXPECT_EQ(life.SetMinimised(false), std::nullopt);
   EXPECT_EQ(life.SetFocused(false), std::nullopt);
   EXPECT_EQ(life.SetFocused(true), std::nullopt);
   EXPECT_EQ(life.SetFocused(false), std::nullopt);
   EXPECT_FALSE(life.paused());
-  EXPECT_EQ(life.SetMinimised(true), std::optional<bool>(true)) << "minimising still pauses";
-  EXPECT_EQ(life.SetMinimised(false), std::optional<bool>(false));
   life.FirstFrameShown();
   EXPECT_EQ(life.SetFocused(false), std::optional<bool>(true));
   EXPECT_EQ(life.SetFocused(true), std::optional<bool>(false));
+  EXPECT_EQ(life.SetMinimised(true), std::optional<bool>(true));
 }
 
 }  // namespace
