@@ -85,15 +85,16 @@ bool AwaitFirstWrite(pid_t pid, const fs::path& dir) {
   return true;
 }
 
+// Every run's store is checked; only runs that were killed count as kills.
 void Count(Totals& totals, const kill::Aftermath& after, bool endedFirst) {
-  ++totals.kills;
+  totals.kills += !endedFirst;
   totals.cleanOpens += after.openedClean;
   totals.mismatches += !after.diverged && !after.balanceKept;
   totals.quarantined += after.quarantined;
   totals.badKeys += static_cast<int>(after.badKeys.size());
   totals.diverged += after.diverged;
   totals.endedFirst += endedFirst;
-  totals.withWrites += after.logged > 0;
+  totals.withWrites += !endedFirst && after.logged > 0;
 }
 
 void Describe(int index, const Reference& reference, const kill::Aftermath& after, const fs::path& dir) {
@@ -137,8 +138,10 @@ int main(int argc, char** argv) {
 
   Totals totals;
   std::atomic<int> next{0};
+  std::atomic<int> claimed{0};  // kills done or under way; a game that ends first gives its claim back
   auto worker = [&] {
-    for (int index; (index = next++) < kills;) {
+    while (claimed++ < kills) {
+      const int index = next++;
       const Reference& reference = references[static_cast<size_t>(index) % references.size()];
       std::mt19937 random(seed + static_cast<uint32_t>(index));
       const KillMoment moment = ChooseMoment(reference, random);
@@ -147,7 +150,11 @@ int main(int argc, char** argv) {
       bool endedFirst = moment.afterFirstWrite && !AwaitFirstWrite(pid, dir);
       if (!endedFirst) std::this_thread::sleep_for(moment.delay);
       endedFirst = endedFirst || waitpid(pid, nullptr, WNOHANG) == pid;
-      if (!endedFirst) kill::KillNow(pid);
+      if (endedFirst) {
+        --claimed;
+      } else {
+        kill::KillNow(pid);
+      }
       const kill::Aftermath after = kill::Inspect(dir, reference.balances);
       Count(totals, after, endedFirst);
       std::error_code ignored;
@@ -158,18 +165,20 @@ int main(int argc, char** argv) {
         Describe(index, reference, after, dir);
       }
     }
+    --claimed;
   };
   std::vector<std::thread> workers;
   for (int j = 0; j < jobs; ++j) workers.emplace_back(worker);
   for (std::thread& t : workers) t.join();
 
   std::printf("kills: %d\n", totals.kills.load());
-  std::printf("clean opens: %d\n", totals.cleanOpens.load());
+  std::printf("clean opens (of every run checked): %d\n", totals.cleanOpens.load());
   std::printf("mismatches: %d\n", totals.mismatches.load());
   std::printf("quarantined files: %d\n", totals.quarantined.load());
   std::printf("keys not read as their type: %d\n", totals.badKeys.load());
   std::printf("runs that went their own way: %d\n", totals.diverged.load());
   std::printf("kills after at least one balance write: %d\n", totals.withWrites.load());
-  std::printf("games that ended before their kill: %d\n", totals.endedFirst.load());
+  std::printf("games that ended before their kill (checked too, not counted as kills): %d\n",
+              totals.endedFirst.load());
   return totals.failed == 0 ? 0 : 1;
 }
