@@ -7,14 +7,18 @@
 # the write and its log line). Prints kills, clean opens, mismatches and quarantined files; exits 1
 # when any kill failed, keeping that player's folder.
 # Usage: bash scripts/kill-test.sh [KILLS] [JOBS]     (defaults: 1000 kills, one game per core)
-# KILL_SEED=S repeats the kill moments of an earlier run; KILL_BUILD_DIR picks the build folder.
+# KILL_SEED=S repeats the kill moments of an earlier run. KILL_BUILD_DIR names a build folder that is
+# already configured (the sanitizer build, say), used as it is; by default a Release build in
+# build-kill is made.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 kills="${1:-1000}"
 jobs="${2:-$(nproc)}"
 build="${KILL_BUILD_DIR:-build-kill}"
 bash scripts/setup.sh
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSTARVAULT_SANITIZE=OFF -DSTARVAULT_BENCH=OFF >/dev/null
+if [ -z "${KILL_BUILD_DIR:-}" ]; then
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSTARVAULT_SANITIZE=OFF -DSTARVAULT_BENCH=OFF >/dev/null
+fi
 cmake --build "$build" --target starvault starvault-kill-runner
 
 work=$(mktemp -d)
@@ -25,6 +29,7 @@ for p in "${plays[@]}"; do scripts+=("tests/scenarios/$p.qa"); done
 seed_args=()
 if [ -n "${KILL_SEED:-}" ]; then seed_args=(--seed "$KILL_SEED"); fi
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}"
 status=0
 "$build/tests/starvault-kill-runner" --game "$build/src/starvault" --work "$work" --kills "$kills" \
   --jobs "$jobs" "${seed_args[@]}" "${scripts[@]}" || status=$?
