@@ -1039,6 +1039,53 @@ def build_big_win(out):
     out.sprite("big_win", svg, world(w, h), (0.5, 0.5))
 
 
+def build_win_cell_glow(out):
+    """A pulsing lime frame laid over a winning symbol's tile (same box and pivot as the symbols)."""
+    svg = Svg(240, 240)
+    x, y, w, h, r = TILE
+    glow_rect(svg, x, y, w, h, r, LIME, 1.4, widths=(26, 17, 10, 5))
+    svg.add(rrect(x, y, w, h, r, fill="none", stroke="#eaffd9", stroke_width=4))
+    svg.add(rrect(x + 8, y + 8, w - 16, h - 16, r - 8, fill=LIME, fill_opacity=0.10))
+    for (cx, cy, size) in ((x + 6, y + 6, 16), (x + w - 6, y + h - 6, 16), (x + w - 8, y + 10, 10)):
+        twinkle(svg, cx, cy, size, "#f4ffe8")
+    out.sprite("win_cell_glow", svg, (3, 3), (0, 0.5))
+
+
+def build_win_amount_plate(out):
+    """The dark, gold-rimmed plate behind a win amount."""
+    w, h = 240, 70
+    svg = Svg(w, h)
+    glow_rect(svg, 6, 6, w - 12, h - 12, 29, COIN_GOLD, 0.8, widths=(12, 8, 5, 2))
+    svg.add(rrect(6, 6, w - 12, h - 12, 29, fill=svg.vertical([(0, "#2c1452"), (1, "#0b0f2e")], 6, h - 6),
+                  fill_opacity=0.94, stroke=svg.vertical(GOLD_STOPS, 6, h - 6), stroke_width=4))
+    svg.add(rrect(18, 11, w - 36, 16, 8, fill="#ffffff", fill_opacity=0.12))
+    out.sprite("win_amount_plate", svg, world(w, h), (0.5, 0.5))
+
+
+def build_level_up_banner(out):
+    """"LEVEL UP!" over a blue ribbon; the level itself is written on the ribbon by the game."""
+    w, h = 400, 180
+    svg = Svg(w, h)
+    soft_spot(svg, w / 2, 70, 190, "#8fd3ff", 0.45)
+    ribbon(svg, 70, 66, 260, 48, "#2f7be0", "#0d2a6e")
+    lettering(svg, "LEVEL UP!", w / 2, 34, 50, glow="#8fd3ff", slant=0.08, max_width=330)
+    gold_star(svg, w / 2, 148, 22)
+    gold_star(svg, w / 2 - 52, 144, 13)
+    gold_star(svg, w / 2 + 52, 144, 13)
+    for (x, y, s) in ((36, 40, 11), (366, 30, 12), (60, 150, 9), (342, 152, 10)):
+        twinkle(svg, x, y, s)
+    out.sprite("level_up_banner", svg, world(w, h), (0.5, 0.5))
+
+
+def build_chest_glow(out):
+    """The halo behind a picked chest in the pick bonus's reveal."""
+    w = h = 200
+    svg = Svg(w, h)
+    sunburst(svg, w / 2, h / 2, 100, "#ffd54a", 0.5, 14)
+    soft_spot(svg, w / 2, h / 2, 96, "#fff3b0", 0.75)
+    out.sprite("chest_glow", svg, world(w, h), (0.5, 0.5))
+
+
 def build_bonus_word(out):
     w, h = 420, 160
     svg = Svg(w, h)
@@ -1571,9 +1618,9 @@ def build_panel_buttons(out):
 # strip for a caption. `pay_blank` stands for a blank-stopped reel in those rows; it has the
 # symbols' size and pivot so that it scales like them.
 
-PAYTABLE_W, PAYTABLE_H = 434, 389
+PAYTABLE_W, PAYTABLE_H = 434, 404
 PAYTABLE_TITLE_H = 50
-PAYTABLE_FOOTER_H = 30
+PAYTABLE_FOOTER_H = 38
 PAYTABLE_ROWS = 9
 
 
@@ -1667,7 +1714,8 @@ class ArtWriter:
 BUILDERS = [
     build_symbols, build_background, build_reel_frame, build_reel_window, build_reel_overlay, build_top_band,
     build_coin_pieces, build_level_badge, build_exp_bar, build_display_panel, build_line_box, build_anticipation_glow,
-    build_big_win, build_bonus_word, build_badges, build_buttons, build_bonus_background, build_chests,
+    build_big_win, build_win_cell_glow, build_win_amount_plate, build_level_up_banner, build_chest_glow,
+    build_bonus_word, build_badges, build_buttons, build_bonus_background, build_chests,
     build_popup_double_win, build_popup_boost, build_popup_out_of_money, build_panels, build_panel_buttons,
     build_house_ads, build_popup_dim, build_loading, build_lobby,
     build_paytable,

@@ -40,12 +40,14 @@ IVORY = "#fff8e7"
 SECONDARY = "#c9c3e6"
 LIME = "#7cff6b"
 COIN_GOLD = "#ffd54a"
+# No text on a panel is smaller than 14 px (0.31 units) on the 480 x 800 screen.
+PANEL_TEXT = 0.34
 
 # Sorting orders, back to front.
 ORDER = {
     "background": -100, "window": -10, "symbols": 0, "glow": 3, "overlay": 5, "frame": 6,
     "band": 1, "panel": 2, "button": 3, "line": 10, "box": 11, "text": 20, "scatter": 30,
-    "coins": 35, "bonusword": 45, "bigwin": 40, "popup": 50,
+    "coins": 35, "rise": 36, "bonusword": 45, "bigwin": 40, "levelup": 42, "popup": 50,
 }
 
 
@@ -102,11 +104,14 @@ def reel_pieces():
             [{"type": "Light", "lightType": "Point", "color": "#b68cff", "intensity": 0.25, "range": 5}]),
         obj("AnticipationGlow", (REEL_CENTRES_X[2], cy, -1.5),
             [sprite("anticipation_glow", "glow")], active=False),
-        obj("BigWin", (cx, cy, -3), [sprite("big_win", "bigwin")], active=False),
-        obj("CoinShower", (cx, TOP_Y + 0.6, -3),
-            [{"type": "ParticleEmitter", "emitting": False, "rate": 32, "lifetime": 2.6, "sprite": "coin",
-              "areaSize": [10.5, 0, 0], "velocityMin": [-1.2, -5, 0], "velocityMax": [1.2, -2, 0],
-              "gravity": [0, -7, 0], "sizeMin": 0.5, "sizeMax": 0.8, "sortingOrder": ORDER["coins"]}]),
+        obj("BigWin", (cx, cy, -3), [sprite("big_win", "bigwin")],
+            [obj("BigWinAmount", (0, -2.05, -0.1),
+                 [sprite("win_amount_plate", ORDER["bigwin"] + 1),
+                  text("0", 0.95, COIN_GOLD, sortingOrder=ORDER["bigwin"] + 2)], scale=[1.25, 1.25, 1])],
+            active=False),
+        win_rise(),
+        level_up_banner(),
+        obj(WIN_AUDIO, (cx, cy, 0), [{"type": "AudioSource", "volume": 0.9}]),
         obj("ScatterBadge", (cx, 3.2, -2), [sprite("scatter_badge", "scatter")],
             [obj("ScatterCount", (2.2, 0, 0), [text("0", 0.7, COIN_GOLD, "text")])],
             active=False, scale=[0.7, 0.7, 1]),
@@ -121,6 +126,60 @@ def reel_pieces():
         obj("SpecialAudio", (cx, cy, 0), [{"type": "AudioSource", "volume": 0.9}]),
         obj("BonusSymbolAudio", (cx, cy, 0), [{"type": "AudioSource", "clip": "bonus_land", "volume": 0.9}]),
     ]
+
+
+# The amount of a win below the big-win mark floats up over the reels and fades.
+WIN_RISE_Y = ROWS["Bottom"] + 1.3
+WIN_AUDIO = "WinAudio"
+
+
+def win_rise():
+    cx, _ = REEL_CENTRE
+    return obj("WinRise", (cx, WIN_RISE_Y, -3),
+               [sprite("win_amount_plate", "rise"), text("", 0.9, COIN_GOLD, sortingOrder=ORDER["rise"] + 1),
+                {"type": "Animation", "clips": [{"name": "WinRise", "length": 1.8, "keys": [
+                    {"time": 0, "offset": [0, 0, 0], "scale": [0.6, 0.6, 1], "alpha": 0},
+                    {"time": 0.2, "offset": [0, 0.5, 0], "scale": [1.15, 1.15, 1], "alpha": 1},
+                    {"time": 0.35, "offset": [0, 0.7, 0], "scale": [1, 1, 1], "alpha": 1},
+                    {"time": 1.4, "offset": [0, 1.5, 0], "scale": [1, 1, 1], "alpha": 1},
+                    {"time": 1.8, "offset": [0, 1.9, 0], "scale": [1, 1, 1], "alpha": 0}]}]}],
+               active=False)
+
+
+def level_up_banner():
+    cx, _ = REEL_CENTRE
+    # The level is written on the banner's ribbon, at the picture's centre.
+    return obj("LevelUp", (cx, ROWS["Top"] - 0.5, -3.5),
+               [sprite("level_up_banner", "levelup"), text("LEVEL 2", 0.75, "#ffffff", sortingOrder=ORDER["levelup"] + 1),
+                {"type": "Animation", "clips": [{"name": "LevelUp", "length": 2.4, "keys": [
+                    {"time": 0, "scale": [0.3, 0.3, 1], "alpha": 0},
+                    {"time": 0.3, "scale": [1.12, 1.12, 1], "alpha": 1},
+                    {"time": 0.5, "scale": [1, 1, 1], "alpha": 1},
+                    {"time": 2.0, "scale": [1, 1, 1], "alpha": 1},
+                    {"time": 2.4, "scale": [1.1, 1.1, 1], "alpha": 0}]}]}],
+               active=False)
+
+
+def coin_shower():
+    """Coins rain over the reels only (the slot camera's clip area), so the balance and the WIN
+    display stay readable while they count up."""
+    cx, cy = REEL_CENTRE
+    top = cy + REEL_WINDOW[1] / 2 + 0.5
+    return obj("CoinShower", local((cx, top, -3), CAMERA),
+               [{"type": "ParticleEmitter", "emitting": False, "rate": 30, "lifetime": 1.9, "sprite": "coin",
+                 "areaSize": [REEL_WINDOW[0] - 0.6, 0, 0], "velocityMin": [-1.2, -5, 0], "velocityMax": [1.2, -2, 0],
+                 "gravity": [0, -7, 0], "sizeMin": 0.5, "sizeMax": 0.8, "sortingOrder": ORDER["coins"]}])
+
+
+def win_presenter():
+    return {"type": "WinPresenter", "winAudio": WIN_AUDIO,
+            "winSounds": [
+                {"clipName": "small win", "audioVolume": 0.8, "audioClip": "win_small"},
+                {"clipName": "medium win", "audioVolume": 0.9, "audioClip": "win_medium"},
+                {"clipName": "big win", "audioVolume": 1.0, "audioClip": "win_big"}],
+            "levelUpSound": {"clipName": "level up", "audioVolume": 0.9, "audioClip": "level_up"},
+            "mediumWin": 10, "winRise": "WinRise", "winRiseText": "WinRise", "bigWinText": "BigWinAmount",
+            "levelUpBanner": "LevelUp", "levelUpText": "LevelUp", "cellGlow": "win_cell_glow"}
 
 
 # [SECTION] Paylines ------------------------------------------------------------------------
@@ -186,10 +245,12 @@ BUTTONS = [
     ("PayTable", "PayTable", "btn_win", (5.55, -10.35), 0.85),
     ("MaxBet", "MaxBet", "btn_maxbet", (-2.85, -10.35), 0.85),
     ("Boost", "Boost", "btn_boost", (-0.95, -10.35), 0.75),
-    ("CollectBonus", "CollectBonus", "btn_collect", (3.65, -10.35), 0.75),
+    ("CollectBonus", "CollectBonus", "btn_collect", (4.69, y_of_px(60) + 0.42), 0.65),
     ("Settings", "Settings", "btn_settings", (6.05, 4.63), 0.7),
     ("Lobby", "Lobby", "btn_lobby", (-3.55, 4.63), 0.7),
 ]
+
+PAYS_POSITION = (3.65, -10.35)  # between SPIN and the win button
 
 BUTTON_SIZES = {
     "btn_spin": (3.652, 3.696), "btn_lines_minus": (1.76, 1.804), "btn_lines_plus": (1.76, 1.804),
@@ -232,10 +293,11 @@ def button_info():
 # button, and closes when tapped, when the reels start or when lines are chosen. Its rows are in
 # the order of the pays ("Line1" .. "Line18", the value of row i at the current bet per line):
 # two columns of nine, each row with small symbol pictures and the pay on the right.
-PAYTABLE_SIZE = (9.548, 8.558)  # paytable_back, 434 x 389 px
-PAYTABLE_TITLE_PX, PAYTABLE_FOOTER_PX, PAYTABLE_EDGE_PX = 58, 30, 12
+PAYTABLE_SIZE = (9.548, 8.888)  # paytable_back, 434 x 404 px
+PAYTABLE_TITLE_PX, PAYTABLE_FOOTER_PX, PAYTABLE_EDGE_PX = 58, 38, 12
 PAYTABLE_ORDER = {"back": 24, "picture": 25, "text": 26}
-PAY_SYMBOL_SCALE = 0.2  # symbol tiles are 3 units: 0.6 units (27 px) in the table
+PAY_SYMBOL_SCALE = 0.23  # symbol tiles are 3 units: 0.69 units (31 px) in the table, a row's height
+
 WILD = {2: "sym_wild2", 3: "sym_wild3", 4: "sym_wild4", 5: "sym_wild5"}
 
 # pictures, label of each row, in the order of the pays
@@ -247,14 +309,14 @@ PAY_ROWS = [
     (["sym_topseven"] * 3, ""),
     (["sym_bell"] * 3, ""),
     (["sym_bar3"] * 3, ""),
-    (["sym_seven", "sym_topseven", "sym_seven"], "ANY 7"),
+    (["sym_seven", "sym_topseven", "sym_seven"], "ANY"),
     ([WILD[2], WILD[5], "pay_blank"], ""),
     (["sym_bar2"] * 3, ""),
     ([WILD[2], WILD[4], "pay_blank"], ""),
     ([WILD[2], WILD[3], "pay_blank"], ""),
     (["sym_bar1"] * 3, ""),
     ([WILD[2], WILD[2], "pay_blank"], ""),
-    (["sym_bar1", "sym_bar2", "sym_bar3"], "ANY BAR"),
+    (["sym_bar1", "sym_bar2", "sym_bar3"], "ANY"),
     ([WILD[4], "pay_blank"], ""),
     ([WILD[3], "pay_blank"], ""),
     ([WILD[2], "pay_blank"], ""),
@@ -272,11 +334,11 @@ def pay_row(index, pictures, label, left, y, width):
         if name in WILD.values():
             # The multiplier is too small to read on a tile this size: write it over the tile.
             children.append(obj("PayRow%dWild%d" % (index, i), (x + unit / 2, y - 0.02, -0.15),
-                                [text("x" + name[-1], 0.3, "#ffffff", "text",
+                                [text("x" + name[-1], PANEL_TEXT, "#ffffff", "text",
                                       sortingOrder=PAYTABLE_ORDER["text"] + 1)]))
     if label:
         children.append(obj("PayRow%dLabel" % index, (left + 0.3 + 3 * (unit + 0.08), y, -0.1),
-                            [text(label, 0.26, SECONDARY, "text", anchor="MiddleLeft",
+                            [text(label, 0.32, SECONDARY, "text", anchor="MiddleLeft",
                                   sortingOrder=PAYTABLE_ORDER["text"])]))
     children.append(obj("Line%d" % index, (left + width - 0.2, y, -0.1),
                         [text("", 0.42, COIN_GOLD, "text", anchor="MiddleRight", sortingOrder=PAYTABLE_ORDER["text"])]))
@@ -299,14 +361,13 @@ def paytable():
         children += pay_row(i + 1, pictures, label, column_left[column], y, column_w)
     footer_y = -h / 2 + (PAYTABLE_EDGE_PX + PAYTABLE_FOOTER_PX / 2 - 2) / PX_PER_UNIT
     children.append(obj("PaytableFooter", (0, footer_y, -0.1),
-                        [text("WILDS MULTIPLY  -  x5 WITH A BLANK PAYS AS ANY BAR  -  TAP TO CLOSE", 0.22, SECONDARY,
+                        [text("WILDS MULTIPLY - x5 WITH A BLANK = ANY BAR\nTAP TO CLOSE", 0.31, SECONDARY,
                               "text", sortingOrder=PAYTABLE_ORDER["text"])]))
     panel = obj("PaytableBack", (cx, cy, -2.5),
                 [sprite("paytable_back", PAYTABLE_ORDER["back"]), box_collider(w, h), {"type": "PaytableToggle"}],
                 children)
-    # Opens and closes the panel; it lies under the collect-bonus button, which covers it while the
-    # free bonus is ready.
-    x, y = next(position for name, _, _, position, _ in BUTTONS if name == "CollectBonus")
+    # Opens and closes the panel; the collect-bonus button has a place of its own in the top band.
+    x, y = PAYS_POSITION
     pays = obj("Pays", (x, y, 0.2),
                [sprite("btn_pays_up", ORDER["button"] - 1), box_collider(1.76, 1.804),
                 {"type": "PaytableToggle", "buttonDown": "btn_pays_down"}, click()],
@@ -352,7 +413,7 @@ def panel_button(operation, label, colour, x):
 def privacy_link():
     # A text link under the quit panel's message.
     return obj("PrivacyPolicy", (0, -0.85, -0.2),
-               [text("Privacy Policy", 0.28, GOLD, "text", sortingOrder=57), box_collider(2.6, 0.5),
+               [text("Privacy Policy", PANEL_TEXT, GOLD, "text", sortingOrder=57), box_collider(3.0, 0.55),
                 {"type": "SlotPanelButton", "action": "PrivacyPolicy", "slot": "SlotCamera"}])
 
 
@@ -381,13 +442,19 @@ def consent_panel():
         obj("TermsOfServiceCaption", (0, PANEL_CAPTION_Y + 0.35, -0.1),
             [text("YOUR PRIVACY", 0.5, GOLD, "text", sortingOrder=65)]),
         obj("ChangeText", (0, PANEL_TEXT_Y - 0.25, -0.1),
-            [text(CONSENT_NOTICE, 0.3, IVORY, "text", sortingOrder=65, wrapColumns=40)]),
+            [text(CONSENT_NOTICE, PANEL_TEXT, IVORY, "text", sortingOrder=65, wrapColumns=36)]),
         consent_button("DisAgree", "DECLINE", "violet", -1.95),
         consent_button("Agree", "ACCEPT", "gold", 1.95),
     ], active=False)
     holder = obj("Consent", (cx, cy, 0), [{"type": "Consent", "ChangeText": "ChangeText",
                                            "TermsOfServicePanel": "TermsOfServicePanel"}])
     return [holder, panel]
+
+
+def panel_veil(name):
+    """The same dark veil every popup lays over the game behind it (the GUI popups draw its colour)."""
+    cx, cy = REEL_CENTRE
+    return obj(name + "Veil", (CAMERA[0] - cx, CAMERA[1] - cy, 0.1), [sprite("popup_dim", ORDER["popup"] - 1)])
 
 
 def panels():
@@ -397,11 +464,13 @@ def panels():
         xs = [0.0] if len(buttons) == 1 else [-1.95, 1.95]
         children = [
             obj(name + "Caption", (0, PANEL_CAPTION_Y, -0.1), [text(caption, 0.5, GOLD, "text", sortingOrder=55)]),
-            obj(name + "Text", (0, PANEL_TEXT_Y, -0.1), [text(message, 0.3, IVORY, "text", sortingOrder=55)]),
+            obj(name + "Text", (0, PANEL_TEXT_Y, -0.1), [text(message, PANEL_TEXT, IVORY, "text", sortingOrder=55,
+                                                              wrapColumns=34)]),
         ]
         children += [panel_button(op, label, colour, x) for (op, label, colour), x in zip(buttons, xs)]
         if name == "QuitPanel":
             children.append(privacy_link())
+        children.append(panel_veil(name))
         out.append(obj(name, (cx, cy, -4), [sprite(picture, "popup")], children, active=False))
     return out
 
@@ -483,7 +552,8 @@ def top_band():
     band_y = y_of_px(60)
     return [
         obj("TopBand", (1.35, band_y, 1), [sprite("top_band", "band")]),
-        obj("DoubleWinIndicator", (3.65, band_y + 0.42, 0), [sprite("double_win_indicator", "panel")],
+        # Left of the collect-bonus button, which shows in the band while the free bonus is ready.
+        obj("DoubleWinIndicator", (3.42, band_y + 0.42, 0), [sprite("double_win_indicator", "panel")],
             active=False, scale=[0.65, 0.65, 1]),
         # The countdown sits right of the badge's clock.
         obj("BoostTimer", (4.15, band_y - 0.66, 0), [sprite("boost_timer_badge", "panel")],
@@ -521,6 +591,7 @@ def slot_machine(chest_count):
         # Far behind the scene: a press that hits no button lands on the slot machine's own object.
         {"type": "BoxCollider", "center": [0, 0, 25], "size": [11, 17.6, 1]},
         {"type": "Paytable", "paytableBack": "PaytableBack"},
+        win_presenter(),
         {"type": "RidodEzora", "machine": "reelhaven", "profileTemplate": "UserData",
          "coinShower": "CoinShower", "specialAudio": "SpecialAudio", "bonusSymbolAudio": "BonusSymbolAudio",
          "BonusSpinPanel": "BonusSpinPanel", "QuitPanel": "QuitPanel", "NoInternetPanel": "NoInternetPanel",
@@ -542,7 +613,7 @@ def slot_machine(chest_count):
          "settings": {"applicationId": "com.starvault.slots",
                       "webStorePage": "https://play.google.com/store/apps/details?id=",
                       "privacyPolicyUrl": "https://starvault.games/privacy"}},
-    ], tag="MainCamera")
+    ], [coin_shower()], tag="MainCamera")
 
 
 def scene():

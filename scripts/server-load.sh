@@ -2,14 +2,30 @@
 # Measures starvault-server under load on this machine: rank lookups, top-18 reads and submits
 # from many concurrent clients, on SQLite, on Redis, and on two server processes sharing one
 # Redis. Everything runs on loopback, in a temporary folder, for a few seconds per figure.
+# The servers and the load clients are pinned to STARVAULT_LOAD_CPUS (default the first four
+# cores: two for the servers, two for the clients) so that a run leaves the rest of the machine
+# alone and the figures compare between machines.
 # Usage: bash scripts/server-load.sh [SECONDS] [CLIENTS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-5}"
 clients="${2:-32}"
 bash scripts/setup.sh
-cmake -S . -B build-rel -G Ninja -DCMAKE_BUILD_TYPE=Release -DSTARVAULT_TESTS=OFF -DSTARVAULT_BENCH=ON >/dev/null
-cmake --build build-rel --target starvault-server starvault-load
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DSTARVAULT_SANITIZE=OFF -DSTARVAULT_BENCH=ON \
+  "${launcher[@]}" >/dev/null
+cmake --build build-bench -j 3 --target starvault-server starvault-load
+
+cpus="${STARVAULT_LOAD_CPUS:-0,1,2,3}"
+IFS=, read -r -a cpu_list <<<"$cpus"
+half=$(( (${#cpu_list[@]} + 1) / 2 ))
+server_cpus=$(IFS=,; echo "${cpu_list[*]:0:$half}")
+client_cpus=$(IFS=,; echo "${cpu_list[*]:$half}")
+client_cpus="${client_cpus:-$server_cpus}"
+echo "servers on cores $server_cpus, clients on cores $client_cpus"
 
 work=$(mktemp -d)
 pids=()
@@ -22,7 +38,8 @@ trap cleanup EXIT
 
 export STARVAULT_LEADERBOARD_PRIVATE_CODE
 STARVAULT_LEADERBOARD_PRIVATE_CODE=$(head -c 24 /dev/urandom | od -An -tx1 | tr -d ' \n')
-threads=$(( $(nproc) > 4 ? $(nproc) : 4 ))
+# cpp-httplib keeps a worker on each kept-alive connection, so every client needs one.
+threads=$(( clients > 16 ? clients : 16 ))
 cat > "$work/config.json" <<JSON
 {"boards": [{"publicCode": "5f3a9c0e7b2d4a61c8e09f17",
              "privateCode": {"env": "STARVAULT_LEADERBOARD_PRIVATE_CODE"}}],
@@ -33,7 +50,7 @@ JSON
 start_server() {
   local name=$1
   shift
-  ./build-rel/src/starvault-server --port 0 --config "$work/config.json" "$@" >"$work/$name.out" 2>/dev/null &
+  taskset -c "$server_cpus" ./build-bench/src/starvault-server --port 0 --config "$work/config.json" "$@" >"$work/$name.out" 2>/dev/null &
   pids+=($!)
   for _ in $(seq 100); do
     grep -q "listening on" "$work/$name.out" && break
@@ -43,7 +60,7 @@ start_server() {
 }
 
 load() {
-  ./build-rel/bench/starvault-load --seconds "$seconds" --clients "$clients" "$@"
+  taskset -c "$client_cpus" ./build-bench/bench/starvault-load --seconds "$seconds" --clients "$clients" "$@"
 }
 
 echo "== SQLite, one server"
@@ -54,7 +71,7 @@ load --port "$port" --mode submit
 
 if command -v redis-server >/dev/null; then
   redis_port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
-  redis-server --port "$redis_port" --bind 127.0.0.1 --save "" --appendonly no --dir "$work" >/dev/null &
+  taskset -c "$server_cpus" redis-server --port "$redis_port" --bind 127.0.0.1 --save "" --appendonly no --dir "$work" >/dev/null &
   pids+=($!)
   for _ in $(seq 100); do redis-cli -p "$redis_port" ping >/dev/null 2>&1 && break; sleep 0.05; done
   echo "== Redis, one server"

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -46,6 +47,15 @@ struct ClientResult {
   std::vector<std::pair<std::string, int>> acknowledged;
 };
 
+// A kept-alive connection to 127.0.0.1:port. Without TCP_NODELAY a POST's body waits for the
+// ACK of its headers (Nagle against delayed ACK), which adds some 40 ms to every submit.
+std::unique_ptr<httplib::Client> Connect(int port) {
+  auto c = std::make_unique<httplib::Client>("127.0.0.1", port);
+  c->set_keep_alive(true);
+  c->set_tcp_nodelay(true);
+  return c;
+}
+
 std::string Path(const Options& o, const std::string& tail) { return "/leaderboard/v1/" + o.board + "/" + tail; }
 
 httplib::Result Submit(httplib::Client& c, const Options& o, const std::string& name, int score) {
@@ -55,8 +65,8 @@ httplib::Result Submit(httplib::Client& c, const Options& o, const std::string& 
 }
 
 int64_t BoardCount(const Options& o) {
-  httplib::Client c("127.0.0.1", o.ports[0]);
-  auto res = c.Get(Path(o, "count").c_str());
+  auto c = Connect(o.ports[0]);
+  auto res = c->Get(Path(o, "count").c_str());
   if (!res || res->status != 200) return -1;
   const size_t colon = res->body.find(':');
   return colon == std::string::npos ? -1 : std::atoll(res->body.c_str() + colon + 1);
@@ -69,9 +79,9 @@ bool Prefill(const Options& o) {
   std::vector<std::thread> threads;
   for (int t = 0; t < 8; ++t) {
     threads.emplace_back([&] {
-      httplib::Client c("127.0.0.1", o.ports[0]);
+      auto c = Connect(o.ports[0]);
       for (int i = next++; i < o.prefill && !failed; i = next++) {
-        auto res = Submit(c, o, "fill-" + std::to_string(i), (i * 7919) % 1'000'000);
+        auto res = Submit(*c, o, "fill-" + std::to_string(i), (i * 7919) % 1'000'000);
         if (!res || res->status != 200) failed = true;
       }
     });
@@ -80,24 +90,25 @@ bool Prefill(const Options& o) {
   return !failed;
 }
 
+std::string LookupPath(const Options& o, std::mt19937& random) {
+  return Path(o, "entry?name=fill-" + std::to_string(random() % static_cast<unsigned>(std::max(1, o.prefill))));
+}
+
 void RunClient(const Options& o, int index, Clock::time_point end, ClientResult& out) {
-  httplib::Client c("127.0.0.1", o.ports[static_cast<size_t>(index) % o.ports.size()]);
-  c.set_keep_alive(true);
+  auto c = Connect(o.ports[static_cast<size_t>(index) % o.ports.size()]);
   std::mt19937 random(static_cast<unsigned>(index) * 2654435761u);
   for (int i = 0; Clock::now() < end; ++i) {
     const auto start = Clock::now();
-    httplib::Result res;
     std::string name;
     int score = 0;
-    if (o.mode == "lookup") {
-      res = c.Get(Path(o, "entry?name=fill-" + std::to_string(random() % std::max(1, o.prefill))).c_str());
-    } else if (o.mode == "top") {
-      res = c.Get(Path(o, "top?count=18").c_str());
-    } else {
+    if (o.mode == "submit") {
       name = "load-" + std::to_string(index) + "-" + std::to_string(i);
       score = static_cast<int>(random() % 2'000'000);
-      res = Submit(c, o, name, score);
     }
+    // httplib::Result has no empty state, so each request makes its own.
+    const httplib::Result res = o.mode == "lookup" ? c->Get(LookupPath(o, random))
+                                : o.mode == "top"  ? c->Get(Path(o, "top?count=18"))
+                                                   : Submit(*c, o, name, score);
     out.latenciesMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     if (!res || res->status != 200) {
       ++out.errors;
@@ -118,10 +129,10 @@ bool CheckAcknowledged(const Options& o, const std::vector<std::pair<std::string
   bool ok = after - before == static_cast<int64_t>(acked.size());
   std::printf("acknowledged submits: %zu, board grew by %lld: %s\n", acked.size(),
               static_cast<long long>(after - before), ok ? "match" : "MISMATCH");
-  httplib::Client c("127.0.0.1", o.ports[0]);
+  auto c = Connect(o.ports[0]);
   size_t missing = 0;
   for (const auto& [name, score] : acked) {
-    auto res = c.Get(Path(o, "entry?name=" + name).c_str());
+    auto res = c->Get(Path(o, "entry?name=" + name).c_str());
     if (!res || res->body.find("\"score\":" + std::to_string(score) + ",") == std::string::npos) ++missing;
   }
   std::printf("acknowledged submits looked up: %zu missing\n", missing);

@@ -1,17 +1,13 @@
 #pragma once
-// Preference keys of the consent steps and the advertising manager, with who writes (W) and reads
-// (R) each. Booleans are the ints 1 and 0 (only exactly 1 reads true).
+// Preference keys of the consent panel and the advertising manager, with who writes (W) and reads
+// (R) each (the consent scene's own keys are in flow/gdpr_keys.h). Booleans are the ints 1 and 0 (only exactly 1 reads true).
 #include <cstdint>
 
 namespace sv {
 
-// --- Consent -----------------------------------------------------------------------------------------
+// --- The consent panel -------------------------------------------------------------------------------
 // boolean, false. W: the consent panel's agree. R: the consent panel's start.
 inline constexpr const char* kAgreeBool = "AgreeBool";
-// int, 0. W: the consent scene writes 1 on either answer. R: the start-up scene (default 0).
-inline constexpr const char* kResultGdpr = "result_gdpr";
-// int, 0. W: the consent scene, 1 on yes and 0 on no. R: nobody.
-inline constexpr const char* kResultGdprSdk = "result_gdpr_sdk";
 
 // --- The ad manager ----------------------------------------------------------------------------------
 // int. A stored 0 (or absence) is replaced by the default below and written back.

@@ -1,9 +1,9 @@
 #pragma once
-// Ads: the advertising manager the profile attaches to its persistent object. It fetches the
-// remote ad settings once per process, chooses a network per placement (1 Google Mobile Ads,
-// 2 Appodeal, 3 Vungle; the choice is stored), waits for the consent panel to close and then
-// prepares the banner, the interstitial and the video. The game asks for an interstitial or a
-// video at fixed moments; what is shown is never reported back.
+// Ads: the advertising manager on the profile's persistent object (ads_profile_part.h). It
+// fetches the remote ad settings once per process, chooses a network per placement (1 Google
+// Mobile Ads, 2 Appodeal, 3 Vungle; the choice is stored), waits for the consent panel to close
+// and then prepares the banner, the interstitial and the video. The game asks for an interstitial
+// or a video at fixed moments; what is shown is never reported back.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -8,6 +8,9 @@
 namespace sv {
 
 int CheckData(const std::filesystem::path& dataDir, std::ostream& out) {
+  std::error_code ec;
+  const std::filesystem::path checked = std::filesystem::weakly_canonical(std::filesystem::absolute(dataDir), ec);
+  out << "checking the data folder " << (ec ? dataDir : checked).string() << "\n";
   AppOptions options;
   options.headless = true;
   options.memoryStore = true;

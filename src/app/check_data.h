@@ -6,7 +6,8 @@
 
 namespace sv {
 
-// Returns the number of problems found; each is printed as one line on `out`.
+// Returns the number of problems found; each is printed as one line on `out`, after a line that
+// names the data folder checked (its full path).
 int CheckData(const std::filesystem::path& dataDir, std::ostream& out);
 
 }  // namespace sv

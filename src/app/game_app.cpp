@@ -90,6 +90,7 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
   config.seed = seed_;
   config.dataDir = options_.dataDir;
   engine_ = std::make_unique<Engine>(config, services);
+  AddGameProfileParts(*engine_);
   ApplyServiceSettings();
   LoadCatalogues();
 }

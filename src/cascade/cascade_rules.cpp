@@ -2,12 +2,19 @@
 
 #include <cmath>
 
+#include "platform/assets.h"
+#include "platform/field_text.h"
+#include "platform/sprite_catalog_loader.h"
+
 namespace sv {
 namespace {
 
 constexpr const char* kPayKeys[4] = {"xTwo", "xThree", "xFour", "xFive"};
-constexpr const char* kColumnKeys[kGridColumns] = {"firstReel", "secondReel", "thirdReel", "forthReel",
-                                                    "fifthReel"};
+
+// A problem with one number of the file, naming it.
+void ValueError(const DataReader& machine, const std::string& key, float value, const std::string& message) {
+  if (machine.errors()) machine.errors()->Add({machine.file(), key, FormatNumber(value), message});
+}
 
 bool CheckSymbols(const CascadeRules& rules, const DataReader& machine) {
   bool ok = true;
@@ -18,7 +25,8 @@ bool CheckSymbols(const CascadeRules& rules, const DataReader& machine) {
   for (int id = 0; id < rules.symbols.count(); ++id)
     for (int k = 0; k < 4; ++k)
       if (!(rules.symbols.pays[id][k] >= 0) || !std::isfinite(rules.symbols.pays[id][k])) {
-        machine.Error("iconInfo[" + std::to_string(id) + "]." + kPayKeys[k], "must be a pay of at least 0");
+        ValueError(machine, "iconInfo[" + std::to_string(id) + "]." + kPayKeys[k], rules.symbols.pays[id][k],
+                   "must be a pay of at least 0");
         ok = false;
       }
   return ok;
@@ -37,7 +45,7 @@ bool CheckLinesAndBets(const CascadeRules& rules, const DataReader& machine) {
   }
   for (size_t i = 0; i < rules.betAmounts.size(); ++i)
     if (!(rules.betAmounts[i] > 0) || !std::isfinite(rules.betAmounts[i])) {
-      machine.Error("betAmounts[" + std::to_string(i) + "]", "must be a bet above 0");
+      ValueError(machine, "betAmounts[" + std::to_string(i) + "]", rules.betAmounts[i], "must be a bet above 0");
       ok = false;
     }
   return ok;
@@ -51,41 +59,30 @@ const std::vector<float>& DefaultBetAmounts() {
   return bets;
 }
 
-void ReadGridSymbol(const DataReader& icon, GridSymbols& symbols) {
-  symbols.types.push_back(icon.Enum<int32_t>(
-      "iconType", kGridNormal,
-      {{"Normal", kGridNormal}, {"Bonus", kGridBonus}, {"Scatter", kGridScatter}, {"Wild", kGridWild}}));
-  symbols.frequencies.push_back(
-      icon.Enum<int>("frequency", 0, {{"MostCommon", 0}, {"Common", 1}, {"LessCommon", 2}, {"Rare", 3}}));
-  std::array<float, 4> pays{};
-  for (int k = 0; k < 4; ++k) pays[k] = icon.Float(kPayKeys[k]);
-  symbols.pays.push_back(pays);
-}
-
-GridLineRows ReadGridLineRows(const DataReader& line) {
-  const DataReader rows = line.Child("LineNumbers");
-  GridLineRows out{};
-  for (int c = 0; c < kGridColumns; ++c) {
-    rows.Require(kColumnKeys[c]);
-    out[c] = rows.Enum<int32_t>(kColumnKeys[c], 0, {{"Top", 0}, {"Middle", 1}, {"Bottom", 2}});
-  }
-  rows.ReportUnknownKeys();
-  return out;
-}
-
-void ReadGridBets(const DataReader& machine, CascadeRules& rules) {
-  if (machine.Has("betAmounts")) rules.betAmounts = machine.Floats("betAmounts");
-  rules.maxBet = machine.Int("maxBet", static_cast<int32_t>(rules.betAmounts.size()) - 1);
-  rules.fromRight = machine.Enum<bool>("payoutOrder", false, {{"fromLeft", false}, {"fromRight", true}});
-}
-
-CascadeRules ReadCascadeRules(const DataReader& machine) {
+CascadeRules MakeCascadeRules(const std::vector<IconInfo>& icons, const LinesInfo& lines,
+                              const std::vector<float>& betAmounts, int32_t maxBet, PayoutOrder order) {
   CascadeRules rules;
-  for (const DataReader& icon : machine.Children("iconInfo")) ReadGridSymbol(icon, rules.symbols);
-  for (const DataReader& line : machine.Child("linesInfo").Children("lineInfo"))
-    rules.lines.push_back(ReadGridLineRows(line));
-  ReadGridBets(machine, rules);
+  for (const IconInfo& icon : icons) {
+    rules.symbols.types.push_back(static_cast<int32_t>(icon.iconType));
+    rules.symbols.frequencies.push_back(static_cast<int>(icon.frequency));
+    rules.symbols.pays.push_back({icon.xTwo, icon.xThree, icon.xFour, icon.xFive});
+  }
+  for (const LineInfo& line : lines.lineInfo) {
+    const LineNumbersInfo& r = line.LineNumbers;
+    rules.lines.push_back({static_cast<int32_t>(r.firstReel), static_cast<int32_t>(r.secondReel),
+                           static_cast<int32_t>(r.thirdReel), static_cast<int32_t>(r.forthReel),
+                           static_cast<int32_t>(r.fifthReel)});
+  }
+  rules.betAmounts = betAmounts;
+  rules.maxBet = maxBet;
+  rules.fromRight = order == PayoutOrder::fromRight;
   return rules;
+}
+
+CascadeRules ReadCascadeRules(const DataReader& machine, const AssetLookup& assets) {
+  CascadeMachineFile file;
+  ReadFields(file, machine, nullptr, assets);
+  return RulesOf(file);
 }
 
 bool CheckCascadeRules(const CascadeRules& rules, const DataReader& machine) {
@@ -95,14 +92,11 @@ bool CheckCascadeRules(const CascadeRules& rules, const DataReader& machine) {
 
 std::optional<CascadeRules> LoadCascadeRules(const std::filesystem::path& file, const std::string& shownName,
                                              DataErrors& errors) {
-  const size_t before = errors.all().size();
-  const nlohmann::json data = ReadJsonFile(file.string(), &errors);
-  if (errors.all().size() != before) return std::nullopt;
-  const DataReader reader(data, shownName, "", &errors);
-  CascadeRules rules = ReadCascadeRules(reader);
-  CheckCascadeRules(rules, reader);
-  if (errors.all().size() != before) return std::nullopt;
-  return rules;
+  SpriteCatalog sprites;
+  const AssetLookup assets = SpriteNamesLookup(file.parent_path().parent_path(), sprites);
+  CascadeMachineFile machine;
+  if (!LoadCascadeMachine(machine, file, shownName, errors, nullptr, assets)) return std::nullopt;
+  return RulesOf(machine);
 }
 
 }  // namespace sv

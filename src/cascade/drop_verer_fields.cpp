@@ -6,13 +6,7 @@ namespace sv {
 
 void DropVerer::Inspect(FieldVisitor& v) {
   // Machine file.
-  v.Field("iconSize", iconSize, AtLeast(0));
-  v.Field("scatterSize", scatterSize);
-  v.Field("maxBet", maxBet, AtLeast(0));
-  v.Field("betAmounts", betAmounts);
-  v.Field("payoutOrder", payoutOrder);
-  v.Field("iconInfo", iconInfo);
-  v.Field("linesInfo", linesInfo);
+  InspectCascadeMachineFields(v, *this);
   // Scene objects, pictures and sounds.
   v.Field("coinShower", coinShower);
   v.Field("trapDoors", trapDoors);

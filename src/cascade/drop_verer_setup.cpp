@@ -42,15 +42,7 @@ void DropVerer::OnCreate() {
   UpdateText();
 }
 
-GridSymbols DropVerer::Symbols() const {
-  GridSymbols s;
-  for (const IconInfo& icon : iconInfo) {
-    s.types.push_back(static_cast<int32_t>(icon.iconType));
-    s.frequencies.push_back(static_cast<int>(icon.frequency));
-    s.pays.push_back({icon.xTwo, icon.xThree, icon.xFour, icon.xFive});
-  }
-  return s;
-}
+GridSymbols DropVerer::Symbols() const { return RulesOf(*this).symbols; }
 
 int32_t DropVerer::GenerateNewID() { return DrawAnySymbol(drawSource, symbols_.frequencies); }
 

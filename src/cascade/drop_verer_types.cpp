@@ -16,38 +16,18 @@
 #include "cascade/drop_verer.h"
 #include "cascade/explosion_burst.h"
 #include "platform/field_reader.h"
+#include "slot/machine_file.h"
 
 namespace sv {
 
 namespace {
 
-// The rules as the machine's records hold them, for the checks the grid needs.
-CascadeRules RulesOf(DropVerer& machine) {
-  CascadeRules rules;
-  rules.symbols = machine.Symbols();
-  for (const LineInfo& line : machine.linesInfo.lineInfo) {
-    const LineNumbersInfo& r = line.LineNumbers;
-    rules.lines.push_back({static_cast<int32_t>(r.firstReel), static_cast<int32_t>(r.secondReel),
-                           static_cast<int32_t>(r.thirdReel), static_cast<int32_t>(r.forthReel),
-                           static_cast<int32_t>(r.fifthReel)});
-  }
-  rules.betAmounts = machine.betAmounts;
-  rules.maxBet = machine.maxBet;
-  rules.fromRight = machine.payoutOrder == PayoutOrder::fromRight;
-  return rules;
-}
-
 void LoadMachine(DropVerer& machine, const std::string& name, SceneLinks& links) {
   Engine& engine = links.engine();
-  DataErrors& errors = EngineDataErrors(engine);
-  const std::filesystem::path path = engine.config().dataDir / "machines" / (name + ".json");
-  const nlohmann::json data = ReadJsonFile(path.string(), &errors);
-  const DataReader d(data, "data/machines/" + name + ".json", "", &errors);
-  const size_t before = errors.all().size();
-  ReadFields(machine, d, &links, EngineAssets(engine));
-  d.ReportUnknownKeys();
-  machine.playable = CheckCascadeRules(RulesOf(machine), d) && errors.all().size() == before;
-  if (!machine.playable) engine.log().Warn("DropVerer: " + d.file() + " cannot be played; spins are refused");
+  const std::string label = MachineFileLabel(name);
+  const std::filesystem::path path = MachineFilePath(engine.config().dataDir, name);
+  machine.playable = LoadCascadeMachine(machine, path, label, EngineDataErrors(engine), &links, EngineAssets(engine));
+  if (!machine.playable) engine.log().Warn("DropVerer: " + label + " cannot be played; spins are refused");
 }
 
 ObjectTemplate ReadTemplate(const DataReader& d, const char* key, SceneLinks& links) {

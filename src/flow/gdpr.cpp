@@ -1,6 +1,6 @@
 #include "flow/gdpr.h"
 
-#include "ads/ad_pref_keys.h"
+#include "flow/gdpr_keys.h"
 #include "platform/build_settings.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"

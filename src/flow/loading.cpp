@@ -1,6 +1,6 @@
 #include "flow/loading.h"
 
-#include "ads/ad_pref_keys.h"
+#include "flow/gdpr_keys.h"
 #include "platform/engine.h"
 
 namespace sv {

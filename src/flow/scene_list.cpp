@@ -1,5 +1,6 @@
 #include "flow/scene_list.h"
 
+#include "ads/ads_profile_part.h"
 #include "ads/ads_types.h"
 #include "cards/cards_types.h"
 #include "cascade/cascade_qa.h"
@@ -73,6 +74,8 @@ void RegisterGameQaHooks(QaHooks& hooks) {
   RegisterSlotQaCommands(hooks);
   RegisterCascadeQaCommands(hooks);
 }
+
+void AddGameProfileParts(Engine& engine) { AddAdsToProfiles(engine); }
 
 const char* FirstScene() { return "Startup"; }
 

@@ -15,6 +15,9 @@ void RegisterGameScenes(SceneRegistry& scenes, const ComponentTypes& types);
 // The QA commands and process-wide records of every game folder.
 void RegisterGameQaHooks(QaHooks& hooks);
 
+// The parts game folders attach to every profile `engine` creates (the ad manager).
+void AddGameProfileParts(Engine& engine);
+
 // The scene a plain start opens.
 const char* FirstScene();
 

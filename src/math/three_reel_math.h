@@ -2,10 +2,13 @@
 // The math of a three-reel machine: what its return depends on, without pictures or sounds.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "slot/machine_file.h"
 #include "slot/payout.h"
+#include "slot/slot_records.h"
 
 namespace sv {
 
@@ -21,7 +24,7 @@ struct ThreeReelMath {
   std::vector<float> bonusFactors;                // pick bonus prize factors (winningAmounts)
   int picks = 3;                                  // chests opened per pick bonus
   int maxBet = 3;                                 // selectable bet indices 0 .. maxBet-1
-  std::array<float, 3> betAmounts{1, 2, 3};       // coins per line by bet index
+  std::array<float, 3> betAmounts = kThreeReelBets;  // coins per line by bet index
   double blankProbability = 0;                    // per reel; set from the game's blank-stop draw
 };
 
@@ -33,9 +36,10 @@ struct PlaySettings {
   bool moreBonus = false;     // the more-bonus boost makes the bonus symbol MostCommon
 };
 
-inline constexpr const char* kFrequencyNames[] = {"MostCommon", "Common", "LessCommon", "Rare"};
-inline constexpr const char* kIconTypeNames[] = {"Normal", "Bonus", "Scatter", "Wild"};
-inline constexpr const char* kRowNames[] = {"Top", "Middle", "Bottom"};
+// The names of the machine file's enumerations, by value.
+inline const std::span<const char* const> kFrequencyNames = EnumNames(IconInfo::Frequency{});
+inline const std::span<const char* const> kIconTypeNames = EnumNames(IconInfo::IconType{});
+inline const std::span<const char* const> kRowNames = EnumNames(LineNumbersInfo::slot{});
 
 // A math record with the game's blank-stop probability and the bet table filled in.
 ThreeReelMath MakeThreeReelMath();

@@ -1,6 +1,8 @@
 #include "platform/data_reader.h"
 
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "platform/field_text.h"
 #include "platform/log.h"
@@ -200,18 +202,86 @@ void DataReader::ReportUnknownKeys() const {
     if (!used_.count(it.key())) errors_->Add({file_, KeyPath(it.key()), it.value().dump(), "unknown key"});
 }
 
-nlohmann::json ReadJsonFile(const std::string& path, DataErrors* errors) {
-  std::ifstream in(path);
-  if (!in) {
-    if (errors) errors->Add({path, "", "", "file missing or unreadable"});
+namespace {
+
+// "line L, column C" of byte `offset` of `text` (both from 1).
+std::string Position(std::string_view text, size_t offset) {
+  size_t line = 1, column = 1;
+  for (size_t i = 0; i < offset && i < text.size(); ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// The offset of the first bracket that opens a level past kMaxJsonDepth, or npos. Brackets inside
+// strings do not count. Keeps hostile files from the recursion of printing and copying values.
+size_t TooDeep(std::string_view text) {
+  int depth = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxJsonDepth) return i;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return std::string_view::npos;
+}
+
+// The parser's own words without its prefix ("[json.exception...] parse error at line 1, column 2: ").
+std::string ParseProblem(const std::string& what) {
+  const size_t column = what.find("column ");
+  const size_t colon = column == std::string::npos ? column : what.find(": ", column);
+  return colon == std::string::npos ? what : what.substr(colon + 2);
+}
+
+std::string ReadWholeFile(std::ifstream& in) {
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+std::optional<nlohmann::json> ParseJsonText(std::string_view text, std::string* problem) {
+  if (const size_t deep = TooDeep(text); deep != std::string_view::npos) {
+    if (problem)
+      *problem = Position(text, deep) + ": nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+    return std::nullopt;
+  }
+  try {
+    return nlohmann::json::parse(text);
+  } catch (const nlohmann::json::parse_error& e) {
+    if (problem) *problem = Position(text, e.byte > 0 ? e.byte - 1 : 0) + ": " + ParseProblem(e.what());
+    return std::nullopt;
+  }
+}
+
+nlohmann::json ReadJsonFile(const std::string& path, DataErrors* errors, const std::string& shownName) {
+  const std::string name = shownName.empty() ? path : shownName;
+  std::ifstream in(path, std::ios::binary);
+  if (!in || std::filesystem::is_directory(path)) {
+    if (errors) errors->Add({name, "", "", "file missing or unreadable"});
     return nlohmann::json::object();
   }
-  auto data = nlohmann::json::parse(in, nullptr, false);
-  if (data.is_discarded()) {
-    if (errors) errors->Add({path, "", "", "not valid JSON"});
+  std::string problem;
+  std::optional<nlohmann::json> data = ParseJsonText(ReadWholeFile(in), &problem);
+  if (!data) {
+    if (errors) errors->Add({name, "", "", "not valid JSON: " + problem});
     return nlohmann::json::object();
   }
-  return data;
+  return std::move(*data);
 }
 
 }  // namespace sv

@@ -3,8 +3,10 @@
 // key nobody reads is reported with its file, key and value, and the default is used instead.
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -103,7 +105,15 @@ E DataReader::Enum(const std::string& key, E fallback,
   return fallback;
 }
 
-// Reads a JSON file; a missing or malformed file is reported and gives an empty object.
-nlohmann::json ReadJsonFile(const std::string& path, DataErrors* errors);
+// How deep arrays and objects may nest in a data file (the game's own files stay under 20).
+inline constexpr int kMaxJsonDepth = 64;
+
+// Parses JSON text: nullopt when it is not valid JSON or nests deeper than kMaxJsonDepth, with the
+// problem and its line and column ("line 3, column 14: ...") in `problem`.
+std::optional<nlohmann::json> ParseJsonText(std::string_view text, std::string* problem);
+
+// Reads a JSON file; a missing or malformed file is reported (naming `shownName`, or the path when
+// it is empty) and gives an empty object.
+nlohmann::json ReadJsonFile(const std::string& path, DataErrors* errors, const std::string& shownName = "");
 
 }  // namespace sv

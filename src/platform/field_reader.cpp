@@ -56,6 +56,7 @@ struct JsonLeaf {
     if (!v.is_string()) return "expected a text";
     const std::string name = v.get<std::string>();
     if (name.empty()) return *out = {}, "";
+    if (!assets.sprites && assets.anyName) return *out = Sprite{name}, "";
     if (!assets.sprites || !assets.sprites->Has(name)) return "no such sprite in data/art/sprites.json";
     return *out = assets.sprites->Get(name), "";
   }
@@ -63,6 +64,7 @@ struct JsonLeaf {
     if (!v.is_string()) return "expected a text";
     const std::string name = v.get<std::string>();
     if (name.empty()) return *out = {}, "";
+    if (!assets.sprites && assets.anyName) return *out = Texture{name}, "";
     if (!assets.sprites || !assets.sprites->Has(name)) return "no such picture in data/art/sprites.json";
     return *out = assets.sprites->GetTexture(name), "";
   }
@@ -70,6 +72,7 @@ struct JsonLeaf {
     if (!v.is_string()) return "expected a text";
     const std::string name = v.get<std::string>();
     if (name.empty()) return *out = {}, "";
+    if (!assets.sounds && assets.anyName) return *out = AudioClip{name, 0}, "";
     if (!assets.sounds || !assets.sounds->Has(name)) return "no such sound in data/sounds.json";
     return *out = assets.sounds->Get(name), "";
   }
@@ -173,6 +176,24 @@ class ObjectReader final : public FieldVisitor {
 void ReadFields(RecordField& fields, const DataReader& data, SceneLinks* links, const AssetLookup& assets) {
   ObjectReader reader(data, links, assets);
   fields.Visit(reader);
+}
+
+bool ReadFieldsFile(RecordField& fields, const std::filesystem::path& file, const std::string& shownName,
+                    DataErrors& errors, SceneLinks* links, const AssetLookup& assets) {
+  const size_t before = errors.all().size();
+  const nlohmann::json data = ReadJsonFile(file.string(), &errors, shownName);
+  if (errors.all().size() != before) return false;
+  return ReadFieldsJson(fields, data, shownName, errors, links, assets);
+}
+
+bool ReadFieldsJson(RecordField& fields, const nlohmann::json& data, const std::string& shownName,
+                    DataErrors& errors, SceneLinks* links, const AssetLookup& assets) {
+  const size_t before = errors.all().size();
+  const DataReader reader(data, shownName, "", &errors);
+  if (!data.is_object()) errors.Add({shownName, "", "", "expected an object of keys and values"});
+  ReadFields(fields, reader, links, assets);
+  reader.ReportUnknownKeys();
+  return errors.all().size() == before;
 }
 
 }  // namespace sv

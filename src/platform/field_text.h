@@ -19,10 +19,12 @@ std::string FormatNumber(double value);
 // The printed form of one leaf value.
 std::string FormatLeaf(const LeafRef& value);
 
-// Catalogues that give pictures and sounds by name (either may be absent).
+// Catalogues that give pictures and sounds by name (either may be absent). A reader that never
+// draws nor plays and has no catalogue at hand sets `anyName`: then a name stands for itself.
 struct AssetLookup {
   const SpriteCatalog* sprites = nullptr;
   const AudioCatalog* sounds = nullptr;
+  bool anyName = false;
 };
 
 // Parses `text` into `value`; returns an error text, or "" on success. A failed parse, or a number

@@ -70,4 +70,23 @@ SpriteFiles LoadSpriteCatalog(const std::filesystem::path& path, SpriteCatalog& 
   return files;
 }
 
+bool LoadSpriteNames(const std::filesystem::path& path, SpriteCatalog& catalog) {
+  DataErrors errors;
+  const nlohmann::json data = ReadJsonFile(path.string(), &errors);
+  if (!errors.empty() || !data.is_object()) return false;
+  for (auto it = data.begin(); it != data.end(); ++it) {
+    Sprite sprite;
+    sprite.name = it.key();
+    catalog.Add(sprite);
+  }
+  return true;
+}
+
+AssetLookup SpriteNamesLookup(const std::filesystem::path& dataDir, SpriteCatalog& catalog) {
+  AssetLookup assets;
+  if (LoadSpriteNames(dataDir / "art" / "sprites.json", catalog)) assets.sprites = &catalog;
+  else assets.anyName = true;
+  return assets;
+}
+
 }  // namespace sv

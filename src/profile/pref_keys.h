@@ -84,7 +84,8 @@ inline constexpr FloatRange kMoreScatterTimerRange{0, kFloatMax};
 // W: setLastFreeBonus (when the slot collects the free bonus), the first read. R: profile creation.
 inline constexpr const char* kLastFreeBonus = "LastFreeBonus";
 
-// The consent and ad manager keys live with their owner: ads/ad_pref_keys.h.
+// The consent panel's and the ad manager's keys live with their owners in ads/ad_pref_keys.h, the
+// consent scene's in flow/gdpr_keys.h.
 
 // --- The fortune wheel -------------------------------------------------------------------------------
 // int. Absent: 3000. W: the wheel's coin manager on pause, then a flush. R: its creation.

@@ -4,7 +4,7 @@
 
 namespace sv {
 
-// Adds "UserData" (the profile attaches its Ads component by itself on creation).
+// Adds "UserData" (other folders' components on the profile's object come from profile_parts.h).
 void RegisterProfileComponents(ComponentTypes& types);
 
 }  // namespace sv

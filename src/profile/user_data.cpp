@@ -1,9 +1,9 @@
 #include "profile/user_data.h"
 
-#include "ads/ads.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "profile/pref_keys.h"
+#include "profile/profile_parts.h"
 #include "profile/saturating.h"
 #include "profile/save_notice.h"
 
@@ -30,8 +30,7 @@ void UserData::OnCreate() {
   notificationPeriod = kNotificationPeriodSeconds;
   engine().log().Info("UserData created");
 
-  Ads& manager = gameObject().AddComponent<Ads>();
-  ads = manager.RefTo(&manager);
+  AttachProfileParts(engine(), gameObject());
   gameObject().AddComponent<SaveNotice>();
   engine().MarkPersistent(gameObject());
 

@@ -17,8 +17,6 @@
 
 namespace sv {
 
-class Ads;
-
 class UserData : public Component {
   SV_COMPONENT(UserData)
  public:
@@ -78,7 +76,6 @@ class UserData : public Component {
   int32_t interstitialCounter = 0;
   int32_t interstitialBonusCounter = 0;
   DateTime lastFreeBonusDate;
-  Ref<Ads> ads;
   Ref<GameObject> objCoinInfo;
   Ref<GameObject> objExpInfo;
   Ref<GameObject> objLevelInfo;

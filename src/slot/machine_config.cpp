@@ -1,36 +1,39 @@
 // Reading a three-reel machine file into the slot machine's declared fields.
 #include "slot/machine_config.h"
 
-#include "slot/machine_check.h"
+#include "slot/machine_file.h"
 
 namespace sv {
 
-std::filesystem::path MachineFilePath(const Engine& engine, const std::string& machine) {
-  return engine.config().dataDir / "machines" / (machine + ".json");
-}
+namespace {
 
-void ReadMachineConfig(RidodEzora& slot, const DataReader& d, SceneLinks& links) {
-  // The scene entry shares these fields and leaves the strip length to the machine file.
-  d.Require("iconsPerReel");
-  ReadFields(slot, d, &links, EngineAssets(links.engine()));
-  if (d.Has("bonus")) {
-    const DataReader bonus = d.Child("bonus");
-    ReadFields(slot.bonusInfo, bonus, &links, EngineAssets(links.engine()));
-    bonus.Raw("picks");  // the game math's figure; the game takes its picks from the bonus trigger
-    bonus.ReportUnknownKeys();
+// The machine file's fields as the slot machine holds them.
+class SlotMachineFields final : public RecordField {
+ public:
+  explicit SlotMachineFields(RidodEzora& slot) : slot_(slot) {}
+  void Visit(FieldVisitor& v) override {
+    InspectMachineFields(v, slot_, true);
+    MachineBonusFields bonus{slot_.bonusInfo.winningAmounts, picks};
+    v.Field("bonus", bonus, kRequired);
   }
-  d.ReportUnknownKeys();
-}
+  int32_t picks = 3;  // the math's figure: the game opens as many chests as the trigger gives
 
-void LoadMachineConfig(RidodEzora& slot, const std::string& machine, SceneLinks& links) {
+ private:
+  RidodEzora& slot_;
+};
+
+}  // namespace
+
+bool LoadMachineConfig(RidodEzora& slot, const std::string& machine, SceneLinks& links) {
   Engine& engine = links.engine();
   DataErrors& errors = EngineDataErrors(engine);
-  const std::filesystem::path path = MachineFilePath(engine, machine);
-  const nlohmann::json data = ReadJsonFile(path.string(), &errors);
-  const std::string file = "data/machines/" + machine + ".json";
-  const DataReader reader(data, file, "", &errors);
-  ReadMachineConfig(slot, reader, links);
-  CheckMachine(slot, file, errors);
+  const std::string label = MachineFileLabel(machine);
+  SlotMachineFields fields(slot);
+  if (!ReadFieldsFile(fields, MachineFilePath(engine.config().dataDir, machine), label, errors, &links,
+                      EngineAssets(engine)))
+    return false;
+  return CheckMachineShape(slot.iconInfo, slot.linesInfo, slot.bonusInfo.winningAmounts, fields.picks, label,
+                           errors);
 }
 
 }  // namespace sv

@@ -1,7 +1,7 @@
 #pragma once
-// The machine file of a three-reel slot (data/machines/<name>.json): the symbols in ID order,
-// the paylines, the strip and motion tunables, and the pick bonus's prize factors.
-#include <filesystem>
+// The slot machine's reading of its machine file (data/machines/<name>.json, see machine_file.h):
+// the same fields and limits the math tools read, into the slot machine's own fields, with the
+// line drawings resolved as scene objects.
 #include <string>
 
 #include "platform/scene_builder.h"
@@ -9,13 +9,8 @@
 
 namespace sv {
 
-std::filesystem::path MachineFilePath(const Engine& engine, const std::string& machine);
-
-// Reads the machine file `machine` into the slot machine; line drawings are scene objects
-// resolved through `links`. Problems are data errors of the engine.
-void LoadMachineConfig(RidodEzora& slot, const std::string& machine, SceneLinks& links);
-
-// The same from a reader over the file's contents (which must outlive the call, not the links).
-void ReadMachineConfig(RidodEzora& slot, const DataReader& data, SceneLinks& links);
+// Reads the machine file `machine` into the slot machine and checks that it can be played;
+// problems are data errors of the engine. Returns true when there was none.
+bool LoadMachineConfig(RidodEzora& slot, const std::string& machine, SceneLinks& links);
 
 }  // namespace sv

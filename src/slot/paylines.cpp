@@ -71,7 +71,7 @@ void RidodEzora::LineVisuals(int32_t ID) {
     LineRenderer* segment = DrawingOf(children[i]);
     if (!segment) continue;
     segment->material = previous->material;
-    const Vec3 to = i < 2 ? linePositions[cells[i + 1]] : linePositions[cells[2]] + Vec3{5, 0, 0};
+    const Vec3 to = i < 2 ? linePositions[cells[i + 1]] : linePositions[cells[2]] + Vec3{kLineReach, 0, 0};
     SetPolyline(*segment, linePositions[cells[i]], to, width);
     previous = segment;
   }
@@ -95,7 +95,7 @@ void RidodEzora::ReverseLineVisuals(int32_t ID) {
     LineRenderer* segment = DrawingOf(children[c]);
     if (!segment) continue;
     segment->material = previous->material;
-    const Vec3 to = c > 0 ? linePositions[cells[c - 1]] : linePositions[cells[0]] - Vec3{3, 0, 0};
+    const Vec3 to = c > 0 ? linePositions[cells[c - 1]] : linePositions[cells[0]] - Vec3{kLineReach, 0, 0};
     SetPolyline(*segment, linePositions[cells[c]], to, width);
     previous = segment;
   }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/collider3d.h"
+#include "platform/ray_buttons.h"
 #include "profile/saturating.h"
 #include "slot/ridod_ezora.h"
 
@@ -97,9 +98,9 @@ void RidodEzora::RandomArrangement(std::vector<float>& values) {
 void RidodEzora::ClickBonus(Vec3 position) {
   Camera* camera = bonusInfo.bonusCamera.get();
   if (!camera) return;
-  const auto hit = engine().Raycast(camera->ScreenPointToRay({position.x, position.y}), kBonusRayLength);
-  if (!hit || hit->object->tag() != kPickableTag) return;
-  GameObject& chest = *hit->object;
+  GameObject* hit = ObjectAtScreenPoint(engine(), *camera, {position.x, position.y}, kBonusRayLength);
+  if (!hit || hit->tag() != kPickableTag) return;
+  GameObject& chest = *hit;
 
   if (audioInfo.size() > kChestSound && audioInfo[kChestSound].audioClip.valid())
     if (auto* source = camera->gameObject().GetComponent<AudioSource>()) {

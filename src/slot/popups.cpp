@@ -15,20 +15,21 @@ constexpr Color kBrass{0.72f, 0.525f, 0.17f, 1};
 constexpr Color kShadowBrown{0.23f, 0.14f, 0.02f, 1};
 constexpr Color kSecondaryText{0.79f, 0.76f, 0.90f, 1};
 
+// The veil of every popup and panel: the colour of the panels' "popup_dim" picture.
 const GuiStyle& DimStyle() {
   static const GuiStyle style = [] {
     GuiStyle s;
-    s.background = {0.01f, 0.01f, 0.05f, 0.6f};
+    s.background = {0.02f, 0.008f, 0.059f, 0.62f};
     return s;
   }();
   return style;
 }
 
+// The popup's own area adds nothing to the veil: its picture is the popup.
 const GuiStyle& BackdropStyle() {
   static const GuiStyle style = [] {
     GuiStyle s;
-    s.background = {0.16f, 0.05f, 0.27f, 0.2f};
-    s.cornerRadius = 28;
+    s.background = {0, 0, 0, 0};
     return s;
   }();
   return style;
@@ -48,13 +49,13 @@ GuiStyle GoldButton(float fontSize) {
 }
 
 const GuiStyle& PrimaryStyle() {
-  static const GuiStyle style = GoldButton(15);
+  static const GuiStyle style = GoldButton(17);
   return style;
 }
 
-// The boost choice's longer labels.
+// The boost choice's longer labels (14 px: the smallest text on a popup).
 const GuiStyle& CompactPrimaryStyle() {
-  static const GuiStyle style = GoldButton(13);
+  static const GuiStyle style = GoldButton(14);
   return style;
 }
 
@@ -62,7 +63,7 @@ const GuiStyle& CompactPrimaryStyle() {
 const GuiStyle& SecondaryStyle() {
   static const GuiStyle style = [] {
     GuiStyle s = GuiSkin::Default().Get("button");
-    s.fontSize = 15;
+    s.fontSize = 17;
     s.cornerRadius = 14;
     return s;
   }();
@@ -73,7 +74,7 @@ const GuiStyle& SecondaryStyle() {
 const GuiStyle& QuietStyle() {
   static const GuiStyle style = [] {
     GuiStyle s = GuiSkin::Default().Get("button");
-    s.fontSize = 12;
+    s.fontSize = 14;
     s.bold = false;
     s.textColor = kSecondaryText;
     s.background = {0.04f, 0.06f, 0.18f, 0.85f};
@@ -119,7 +120,7 @@ void BeginPopup(Gui& gui, float width, float height, float nativeWidth, float na
 void RidodEzora::DrawDoubleWinPopup(Gui& gui) {
   BeginPopup(gui, 480, 800, native_width, native_height);
   gui.DrawTexture({0, 0, 480, 800}, doubleWinImage);
-  if (gui.Button({100, 400, 100, 50}, "Watch Now!", &PrimaryStyle())) {
+  if (gui.Button({90, 400, 120, 50}, "Watch Now!", &PrimaryStyle())) {
     if (Connected()) {
       doubleWin = false;
       if (UserData* user = profile()) user->SetDoubleWinPayout();
@@ -129,8 +130,8 @@ void RidodEzora::DrawDoubleWinPopup(Gui& gui) {
       doubleWin = false;
     }
   }
-  if (gui.Button({276, 400, 100, 50}, "Not Now", &SecondaryStyle())) doubleWin = false;
-  if (gui.Button({180, 487, 120, 50}, "Don't Offer Again", &QuietStyle())) {
+  if (gui.Button({270, 400, 120, 50}, "Not Now", &SecondaryStyle())) doubleWin = false;
+  if (gui.Button({160, 487, 160, 50}, "Don't Offer Again", &QuietStyle())) {
     if (UserData* user = profile()) user->doubleWinEnabled = false;
     doubleWin = false;
   }
@@ -140,7 +141,7 @@ void RidodEzora::DrawDoubleWinPopup(Gui& gui) {
 void RidodEzora::DrawBoostPopup(Gui& gui) {
   BeginPopup(gui, 440, 760, native_width, native_height);
   gui.DrawTexture({20, 100, 400, 400}, boostImage);
-  if (gui.Button({300, 260, 100, 50}, "Double Payout", &CompactPrimaryStyle())) {
+  if (gui.Button({290, 260, 120, 50}, "Double Payout", &CompactPrimaryStyle())) {
     if (Connected()) {
       if (UserData* user = profile()) user->SetDoubleWinPayout();
       isBoost = false;
@@ -150,7 +151,7 @@ void RidodEzora::DrawBoostPopup(Gui& gui) {
       isBoost = false;
     }
   }
-  if (gui.Button({300, 360, 100, 50}, "More bonus", &CompactPrimaryStyle())) {
+  if (gui.Button({290, 360, 120, 50}, "More bonus", &CompactPrimaryStyle())) {
     if (Connected()) {
       SetMoreBonus();
       isBoost = false;
@@ -166,7 +167,7 @@ void RidodEzora::DrawBoostPopup(Gui& gui) {
 void RidodEzora::DrawOutOfMoneyPopup(Gui& gui) {
   BeginPopup(gui, 440, 760, native_width, native_height);
   gui.DrawTexture({0, 0, 440, 760}, outOfMoneyImage);
-  if (gui.Button({170, 410, 100, 50}, "Get Coins!", &PrimaryStyle())) {
+  if (gui.Button({160, 410, 120, 50}, "Get Coins!", &PrimaryStyle())) {
     isOutOfMoney = false;
     if (UserData* user = profile()) user->AddCoins(kGiftCoins, false, betIndex());
     VideoAds();

@@ -2,6 +2,7 @@
 // the last reel the end of the spin: the win is paid, the win button blinks, free spins are
 // awarded and the winning cells play their animation.
 #include "slot/ridod_ezora.h"
+#include "slot/win_presenter.h"
 
 namespace sv {
 
@@ -27,6 +28,7 @@ void RidodEzora::StopReel(int32_t key) {
     AddCoins(totalWin, true);
     if (user) user->winDoubleBet = true;
     StartWinButtonBlink();
+    if (winPresenter) winPresenter->PresentWin(totalWin, betPerLine(), displayWinningEffects);
   } else if (user) {
     user->winDoubleBet = false;
   }
@@ -92,7 +94,11 @@ void RidodEzora::StartWinButtonBlink() {
 void RidodEzora::StartWinAnimations() {
   for (int32_t r = 0; r < static_cast<int32_t>(reelInfo.size()); ++r) {
     const int32_t n = static_cast<int32_t>(reelInfo[r].slotOrder.size());
-    for (int32_t row = 0; row < 3 && n - 1 - row >= 0; ++row) StartSequence(CheckForAnimatedIcons(r, n - 1 - row));
+    for (int32_t row = 0; row < 3 && n - 1 - row >= 0; ++row) {
+      const SlotInfo& cell = reelInfo[r].slotOrder[n - 1 - row];
+      if (cell.canAnimate && cell.sprite && winPresenter) winPresenter->GlowCell(*cell.sprite);
+      StartSequence(CheckForAnimatedIcons(r, n - 1 - row));
+    }
   }
 }
 

@@ -84,10 +84,25 @@ void RidodEzora::BuildStrip(int32_t r, std::span<const int> frequencies) {
     object.SetParent(&container, true);
     slot.sprite = object.ref();
   }
+  AddWrapAroundSymbol(r);
   const float height = reel.slotOrder.empty() ? 0 : reel.slotOrder[0].size.y;
   RepositionReel(r, -height);
   reel.targetPosition = (2 - r * iconsPerReelDifference - iconsPerReel) * height + reelOffsetY -
                         2 * blankReel[r] * blankOffset;
+}
+
+// A reel's strip is a loop: above its top position shows its first one. It is seen only when the
+// reel rests half a row low on a blank stop, and it is never part of the face.
+void RidodEzora::AddWrapAroundSymbol(int32_t r) {
+  ReelInfo& reel = reelInfo[r];
+  if (reel.slotOrder.empty() || !reel.slotOrder.front().sprite || !reel.slotOrder.back().sprite) return;
+  const SlotInfo& first = reel.slotOrder.front();
+  GameObject& object = engine().CreateObject("Slot Above");
+  auto& renderer = object.AddComponent<SpriteRenderer>();
+  renderer.sprite = first.sprite->GetComponent<SpriteRenderer>()->sprite;
+  object.transform.localScale = {iconSize, iconSize, 1};
+  object.SetPosition(reel.slotOrder.back().sprite->position() + Vec3{0, first.size.y, 0});
+  object.SetParent(reel.reel.get(), true);
 }
 
 void RidodEzora::PopulateFaceIcons() {

@@ -1,6 +1,7 @@
 // The slot machine's inspectable fields, its calls into the profile, and small helpers shared
 // by its steps.
 #include "slot/ridod_ezora.h"
+#include "slot/win_presenter.h"
 
 namespace sv {
 
@@ -12,16 +13,7 @@ void RidodEzora::Inspect(FieldVisitor& v) {
 
 void RidodEzora::InspectConfiguration(FieldVisitor& v) {
   // Machine file.
-  // Strip lengths: each position is an object built at every spin.
-  v.Field("iconsPerReel", iconsPerReel, Range(1, 200));
-  v.Field("iconsPerReelDifference", iconsPerReelDifference, Range(0, 50));
-  v.Field("iconSize", iconSize, AtLeast(0));
-  v.Field("reboundAmount", reboundAmount, AtLeast(0));
-  v.Field("reboundSpeed", reboundSpeed, AtLeast(0));
-  v.Field("maxBet", maxBet, Range(1, 3));
-  v.Field("payoutOrder", payoutOrder);
-  v.Field("iconInfo", iconInfo);
-  v.Field("linesInfo", linesInfo);
+  InspectMachineFields(v, *this, false);
   // Scene objects, pictures and sounds.
   v.Field("coinShower", coinShower);
   v.Field("specialAudio", specialAudio);
@@ -104,7 +96,11 @@ void RidodEzora::AddCoins(float amount, bool increment) {
 }
 
 void RidodEzora::AddExperience(float amount) {
-  if (UserData* user = profile()) user->AddExperience(amount);
+  UserData* user = profile();
+  if (!user) return;
+  const int32_t before = user->level;
+  user->AddExperience(amount);
+  if (user->level > before && winPresenter) winPresenter->PresentLevelUp(user->level);
 }
 
 void RidodEzora::PlayOnce(AudioSource& source, const AudioInfo& info) {

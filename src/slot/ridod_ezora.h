@@ -20,12 +20,14 @@
 #include "profile/audio_info.h"
 #include "profile/user_data.h"
 #include "slot/forced_face.h"
+#include "slot/machine_file.h"
 #include "slot/payout.h"
 #include "slot/slot_records.h"
 
 namespace sv {
 
 class Paytable;
+class WinPresenter;
 struct GuiStyle;
 
 class RidodEzora : public Component {
@@ -66,13 +68,17 @@ class RidodEzora : public Component {
   Ref<GameObject> RateUsPanel;
   StoreLinks settings;
 
+  // How far a payline runs on past its last cell's centre: to just inside the reel window's frame
+  // (1.38 units away), never over the frame or the number boxes on the far side.
+  static constexpr float kLineReach = 1.25f;
+
   // --- Fixed at creation ----------------------------------------------------------------------
   int32_t numOfReels = 3;
   float reelOffsetY = -1.3f;
   float reelOffset = 0.55f;
   float reelSpace = 0.4f;
   float blankOffset = 1.5f;
-  std::vector<float> betAmounts{1, 2, 3};
+  std::vector<float> betAmounts{kThreeReelBets.begin(), kThreeReelBets.end()};
   float native_width = 480;
   float native_height = 800;
   std::vector<Vec3> linePositions = std::vector<Vec3>(15);  // face cell anchors
@@ -115,6 +121,7 @@ class RidodEzora : public Component {
   int32_t bonusIconID = 0;
   Ref<GameObject> slotCamera;
   Ref<Paytable> paytable;
+  Ref<WinPresenter> winPresenter;  // on "SlotCamera": how wins and level-ups are shown
 
   // --- Engine hooks ---------------------------------------------------------------------------
   Task OnFirstActivation() override;
@@ -131,7 +138,8 @@ class RidodEzora : public Component {
   // --- Spin cycle -----------------------------------------------------------------------------
   // Hides the anticipation effect after one second.
   virtual Task HideAnimacijaBonusSpin();
-  // Plays the win animation of strip position `s` of reel `r` once, if it is marked.
+  // Plays the win animation of strip position `s` of reel `r`, if it is marked, over and over for
+  // a couple of seconds (until the reels start again) and leaves the first frame shown.
   virtual Task CheckForAnimatedIcons(int32_t r, int32_t s);
   // A spin costing `Deduction` coins (0 for a free spin).
   virtual Task Spin(float Deduction);
@@ -295,9 +303,11 @@ class RidodEzora : public Component {
   void StoreButtonPictures();
   void StoreProfileDisplays();
   void FindBonusSymbol();
+  void ShowRateUs();
   // Strip building.
   void BuildStrip(int32_t reel, std::span<const int> frequencies);
   int32_t StripSymbol(int32_t reel, int32_t position, int32_t drawn) const;
+  void AddWrapAroundSymbol(int32_t reel);
   // Spin steps.
   void PlaySpinSound();
   void StartReels();

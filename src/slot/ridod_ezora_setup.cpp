@@ -2,7 +2,9 @@
 // and paylines, the button pictures, the bonus symbol and the camera.
 #include <string>
 
+#include "slot/paytable.h"
 #include "slot/ridod_ezora.h"
+#include "slot/win_presenter.h"
 
 namespace sv {
 
@@ -13,6 +15,7 @@ void RidodEzora::OnCreate() {
   if (GameObject* player = engine().FindWithTag("Player")) userData = player->GetRef<UserData>();
   HandleExternalBonusReturn();
   FindPaytable();
+  winPresenter = gameObject().GetRef<WinPresenter>();
   SetShown(scatterObject, false);
   SetShown(bonusInfo.bonusInfoParent, false);
   if (coinShower) coinShower->emitting = false;
@@ -27,7 +30,7 @@ void RidodEzora::OnCreate() {
   fadeValue = 1;
   StoreButtonPictures();
   doubleWin = false;
-  betAmounts = {1, 2, 3};
+  betAmounts.assign(kThreeReelBets.begin(), kThreeReelBets.end());
   CheckStoredBet();
   UpdateText();
 }
@@ -53,7 +56,13 @@ Task RidodEzora::OnFirstActivation() {
   UpdateText();
   if (slotCamera)
     if (auto* camera = slotCamera->GetComponent<Camera>()) camera->aspect = 0.625f;
-  if (user && user->review) SetShown(RateUsPanel, true);
+  if (user && user->review) ShowRateUs();
+}
+
+// The rating panel replaces the start-up paytable instead of lying on top of it.
+void RidodEzora::ShowRateUs() {
+  SetShown(RateUsPanel, true);
+  if (paytable) paytable->Hide();
 }
 
 void RidodEzora::SetFixedValues() {
@@ -62,7 +71,7 @@ void RidodEzora::SetFixedValues() {
   reelOffset = 0.55f;
   reelSpace = 0.4f;
   blankOffset = 1.5f;
-  betAmounts = {1, 2, 3};
+  betAmounts.assign(kThreeReelBets.begin(), kThreeReelBets.end());
   blankReel.assign(3, 0.0f);
   native_width = 480;
   native_height = 800;

@@ -1,17 +1,24 @@
-// The advertising manager as the slot machine sees it: two requests to the profile's Ads. The
-// slot never waits for an advertisement or looks at its outcome; what a button grants is granted
-// when it is pressed.
+// The advertising manager as the slot machine sees it: two requests to the Ads on the profile's
+// object (when it carries one). The slot never waits for an advertisement or looks at its
+// outcome; what a button grants is granted when it is pressed.
 #include "ads/ads.h"
+#include "platform/game_object.h"
 #include "slot/ridod_ezora.h"
 
 namespace sv {
 
+namespace {
+
+Ads* ProfileAds(UserData* user) { return user ? user->gameObject().GetComponent<Ads>() : nullptr; }
+
+}  // namespace
+
 void RidodEzora::VideoAds() {
-  if (UserData* user = profile(); user && user->ads) user->ads->ShowVideo();
+  if (Ads* ads = ProfileAds(profile())) ads->ShowVideo();
 }
 
 void RidodEzora::InterstitialAds() {
-  if (UserData* user = profile(); user && user->ads) user->ads->ShowInterstitial();
+  if (Ads* ads = ProfileAds(profile())) ads->ShowInterstitial();
 }
 
 }  // namespace sv

@@ -65,8 +65,12 @@ void BonusInfo::Inspect(FieldVisitor& v) {
   v.Field("bonusAmountText", bonusAmountText);
   v.Field("bonusCamera", bonusCamera);
   v.Field("bonusItemInfo", bonusItemInfo);
-  v.Field("winningAmounts", winningAmounts, AtLeast(0));
+  DeclareWinningAmounts(v, winningAmounts);
   v.Field("fadeObjects", fadeObjects);
+}
+
+void DeclareWinningAmounts(FieldVisitor& v, std::vector<float>& winningAmounts) {
+  v.Field("winningAmounts", winningAmounts, Range(0, 1e6));
 }
 
 void StoreLinks::Inspect(FieldVisitor& v) {

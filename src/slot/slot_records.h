@@ -141,6 +141,9 @@ struct BonusInfo {
   void Inspect(FieldVisitor& v);
 };
 
+// The chests' prize factors, declared with their limits for the scene's bonus and the machine file's.
+void DeclareWinningAmounts(FieldVisitor& v, std::vector<float>& winningAmounts);
+
 // The store and privacy links ("settings" in the scene data).
 struct StoreLinks {
   std::string applicationId = "com.starvault.slots";  // the store's identifier of the game

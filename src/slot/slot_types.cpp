@@ -12,9 +12,11 @@
 #include "slot/slot_types.h"
 
 #include "slot/machine_config.h"
+#include "slot/machine_file.h"
 #include "slot/panel_button.h"
 #include "slot/ridod_ezora.h"
 #include "slot/slot_control_types.h"
+#include "slot/win_presenter.h"
 
 namespace sv {
 
@@ -24,8 +26,9 @@ void ConfigureSlot(GameObject& object, const DataReader& d, SceneLinks& links) {
   auto& slot = object.AddComponent<RidodEzora>();
   // The machine file first: the scene's own values win over it.
   const std::string machine = d.String("machine");
+  bool machineOk = false;
   if (machine.empty()) d.Error("machine", "a slot machine needs its machine file");
-  else LoadMachineConfig(slot, machine, links);
+  else machineOk = LoadMachineConfig(slot, machine, links);
 
   const std::string profile = d.String("profileTemplate");
   if (!profile.empty()) {
@@ -33,6 +36,10 @@ void ConfigureSlot(GameObject& object, const DataReader& d, SceneLinks& links) {
     if (!slot.profileTemplate) d.Error("profileTemplate", "no such template in the scene");
   }
   ReadFields(slot, d, &links, EngineAssets(object.engine()));
+  // The scene may give the machine's fields too; what it gives must still be playable.
+  if (machineOk)
+    CheckMachineShape(slot.iconInfo, slot.linesInfo, slot.bonusInfo.winningAmounts, 1, d.file(),
+                      EngineDataErrors(object.engine()));
 }
 
 }  // namespace
@@ -42,6 +49,7 @@ void RegisterSlotComponents(ComponentTypes& types) {
   RegisterPanelButton(types);
   RegisterSlotControlComponents(types);
   types.Add<BonusObjectValue>();
+  types.Add<WinPresenter>();
 }
 
 }  // namespace sv

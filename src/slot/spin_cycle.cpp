@@ -3,6 +3,7 @@
 // stop at their overshoot point and spring back to rest.
 #include "profile/saturating.h"
 #include "slot/ridod_ezora.h"
+#include "slot/win_presenter.h"
 
 namespace sv {
 
@@ -43,6 +44,7 @@ Task RidodEzora::Spin(float Deduction) {
   totalPayout = 0;
   displayWinningEffects = false;
   if (coinShower) coinShower->emitting = false;
+  if (winPresenter) winPresenter->Clear();
   DarkenButtons();
   UpdateText();
   PlaySpinSound();

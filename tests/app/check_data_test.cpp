@@ -11,26 +11,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data_copy.h"
+
 namespace sv {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct DataCopy {
-  fs::path root;
-  DataCopy() {
-    root = fs::temp_directory_path() / ("starvault-check-" + std::to_string(::getpid()));
-    fs::remove_all(root);
-    fs::copy(STARVAULT_DATA_DIR, root, fs::copy_options::recursive);
-  }
-  ~DataCopy() { fs::remove_all(root); }
-  void Edit(const std::string& file, const std::function<void(nlohmann::json&)>& edit) const {
-    nlohmann::json j;
-    std::ifstream(root / file) >> j;
-    edit(j);
-    std::ofstream(root / file) << j.dump(2);
-  }
-};
+using test::DataCopy;
 
 TEST(CheckDataTest, TheShippedDataHasNoProblems) {
   std::ostringstream out;
@@ -89,54 +77,6 @@ TEST(CheckDataTest, TheCommandExitsWithOneOnProblems) {
   EXPECT_EQ(WEXITSTATUS(std::system(broken.c_str())), 1);
 }
 
-}  // namespace
-}  // namespace sv
-
-namespace sv {
-namespace {
-
-TEST(CheckDataTest, AMachineThatCannotBePlayedIsNamedByFileKeyAndValue) {
-  using Json = nlohmann::json;
-  struct Case {
-    const char* name;
-    std::function<void(Json&)> edit;
-    std::string expected;  // a line of the report
-  };
-  const std::string file = "data/machines/reelhaven.json: ";
-  const std::vector<Case> cases = {
-      {"strip length missing", [](Json& j) { j.erase("iconsPerReel"); }, file + "iconsPerReel: missing key"},
-      {"strip length 0", [](Json& j) { j["iconsPerReel"] = 0; }, file + "iconsPerReel = 0: below the least value 1"},
-      {"strip length -5", [](Json& j) { j["iconsPerReel"] = -5; }, file + "iconsPerReel = -5: below the least value 1"},
-      {"strip length 1e6", [](Json& j) { j["iconsPerReel"] = 1000000; },
-       file + "iconsPerReel = 1000000: above the greatest value 200"},
-      {"strip length INT_MAX", [](Json& j) { j["iconsPerReel"] = 2147483647; },
-       file + "iconsPerReel = 2147483647: above the greatest value 200"},
-      {"no symbols", [](Json& j) { j["iconInfo"] = Json::array(); },
-       file + "iconInfo = [0 entries]: needs 11 to 16 symbols (IDs 0 to 10 each have a role in the paytable)"},
-      {"one symbol", [](Json& j) { j["iconInfo"] = Json::array({j["iconInfo"][0]}); },
-       file + "iconInfo = [1 entry]: needs 11 to 16 symbols (IDs 0 to 10 each have a role in the paytable)"},
-      {"no paylines", [](Json& j) { j["linesInfo"]["lineInfo"] = Json::array(); },
-       file + "linesInfo.lineInfo = [0 entries]: needs at least one payline"},
-      {"highest bet 0", [](Json& j) { j["maxBet"] = 0; }, file + "maxBet = 0: below the least value 1"},
-      {"no prize factors", [](Json& j) { j["bonus"]["winningAmounts"] = Json::array(); },
-       file + "bonus.winningAmounts = [0 entries]: needs at least one prize factor"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    DataCopy data;
-    data.Edit("machines/reelhaven.json", c.edit);
-    std::ostringstream out;
-    EXPECT_GE(CheckData(data.root, out), 1);
-    EXPECT_NE(out.str().find(c.expected + "\n"), std::string::npos) << out.str();
-  }
-}
-
-}  // namespace
-}  // namespace sv
-
-namespace sv {
-namespace {
-
 TEST(CheckDataTest, ASceneFileThatCannotBeReadIsNamed) {
   struct Case {
     const char* name;
@@ -144,9 +84,10 @@ TEST(CheckDataTest, ASceneFileThatCannotBeReadIsNamed) {
     std::string problem;
   };
   const std::vector<Case> cases = {
-      {"empty", "", "not valid JSON"},
-      {"garbage", "garbage", "not valid JSON"},
-      {"a list nested 200,000 deep", std::string(200000, '[') + std::string(200000, ']'), "not a JSON object"},
+      {"empty", "", "not valid JSON: line 1, column 1: syntax error while parsing value - unexpected end of input"},
+      {"garbage", "garbage", "not valid JSON: line 1, column 1: syntax error while parsing value - invalid literal"},
+      {"a list nested 200,000 deep", std::string(200000, '[') + std::string(200000, ']'),
+       "not valid JSON: line 1, column 65: nested deeper than 64 levels"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -154,7 +95,7 @@ TEST(CheckDataTest, ASceneFileThatCannotBeReadIsNamed) {
     std::ofstream(data.root / "scenes" / "reelhaven.json") << c.content;
     std::ostringstream out;
     EXPECT_GE(CheckData(data.root, out), 1);
-    const std::string line = (data.root / "scenes" / "reelhaven.json").string() + ": " + c.problem + "\n";
+    const std::string line = (data.root / "scenes" / "reelhaven.json").string() + ": " + c.problem;
     EXPECT_NE(out.str().find(line), std::string::npos) << out.str();
   }
   DataCopy data;

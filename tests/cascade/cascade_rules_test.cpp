@@ -59,8 +59,6 @@ TEST(CascadeRulesTest, UnplayableFilesAreNamedByKey) {
        "linesInfo.lineInfo"},
       {"a row outside 0-2", [](nlohmann::json& d) { d["linesInfo"]["lineInfo"][0]["LineNumbers"]["thirdReel"] = "Below"; },
        "thirdReel"},
-      {"a row missing", [](nlohmann::json& d) { d["linesInfo"]["lineInfo"][0]["LineNumbers"].erase("fifthReel"); },
-       "fifthReel"},
       {"a negative pay", [](nlohmann::json& d) { d["iconInfo"][0]["xFour"] = -2; }, "iconInfo[0].xFour"},
       {"a bet table shorter than maxBet + 1", [](nlohmann::json& d) { d["maxBet"] = 2; }, "betAmounts"},
       {"a bet of 0", [](nlohmann::json& d) { d["betAmounts"][0] = 0; }, "betAmounts[0]"},

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ads/ad_pref_keys.h"
 #include "flow/gdpr.h"
+#include "flow/gdpr_keys.h"
 #include "flow/lobby_x.h"
 #include "flow_world.h"
 #include "platform/rendering.h"

@@ -296,13 +296,17 @@ TEST(EngineScenes, ASceneWhoseFileCannotBeUsedIsNotOpenedAndTheRunningOneStays) 
   fs::create_directories(dir / "scenes");
   std::ofstream(dir / "scenes" / "good.json") << "{\"objects\": []}";
   std::ofstream(dir / "scenes" / "garbage.json") << "garbage";
-  std::ofstream(dir / "scenes" / "list.json") << std::string(200000, '[') + std::string(200000, ']');
+  std::ofstream(dir / "scenes" / "deep.json") << std::string(200000, '[') + std::string(200000, ']');
+  std::ofstream(dir / "scenes" / "list.json") << "[1, 2]";
   struct Case {
     const char* file;
     const char* problem;
   };
   const Case cases[] = {{"missing.json", "file missing or unreadable"},
-                        {"garbage.json", "not valid JSON"},
+                        {"garbage.json",
+                         "not valid JSON: line 1, column 1: syntax error while parsing value - invalid literal; last "
+                         "read: 'g'"},
+                        {"deep.json", "not valid JSON: line 1, column 65: nested deeper than 64 levels"},
                         {"list.json", "not a JSON object"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);

@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "ads/ads.h"
+#include "ads/ads_profile_part.h"
 #include "platform/pref_store.h"
 #include "profile/pref_keys.h"
 #include "profile_world.h"
@@ -111,9 +112,9 @@ TEST(UserDataTest, AnAcceptedRatingPromptNeverComesBack) {
 TEST(UserDataTest, CreationAttachesTheAdManagerAndKeepsTheObjectAcrossScenes) {
   Device device;
   ProfileWorld world(device);
+  AddAdsToProfiles(world.engine());
   UserData& profile = world.MakeProfile();
-  ASSERT_TRUE(profile.ads);
-  EXPECT_EQ(profile.ads.get(), profile.gameObject().GetComponent<Ads>());
+  EXPECT_EQ(profile.gameObject().GetComponents<Ads>().size(), 1u);
   EXPECT_TRUE(profile.gameObject().persistent());
   EXPECT_EQ(FindProfile(world.engine()), &profile);
   EXPECT_TRUE(world.Logged("UserData created"));

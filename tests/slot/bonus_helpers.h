@@ -5,6 +5,7 @@
 
 #include "ads/ads.h"
 #include "platform/collider3d.h"
+#include "platform/game_object.h"
 #include "platform/gui.h"
 #include "platform/inspect.h"
 #include "platform/reachability.h"
@@ -41,7 +42,7 @@ inline void SetConnected(SlotWorld& world, bool connected) {
   dynamic_cast<FixedReachability&>(world.engine().reachability()).Set(connected);
 }
 
-inline Ads& AdsOf(SlotWorld& world) { return *world.profile().ads; }
+inline Ads& AdsOf(SlotWorld& world) { return *world.profile().gameObject().GetComponent<Ads>(); }
 
 // A pointer press and release at the screen point where the bonus camera sees `object`.
 inline void PressThroughBonusCamera(SlotWorld& world, GameObject& object) {

@@ -13,6 +13,7 @@
 #include "app/sound_synth.h"
 #include "flow/scene_list.h"
 #include "platform/engine.h"
+#include "platform/game_object.h"
 #include "platform/reachability.h"
 #include "platform/scene_builder.h"
 #include "platform/scene_registry.h"
@@ -87,6 +88,7 @@ class MiniGameWorld {
     EngineConfig config;
     config.dataDir = STARVAULT_DATA_DIR;
     engine_ = std::make_unique<Engine>(config, services);
+    AddGameProfileParts(*engine_);
     DataErrors& errors = EngineDataErrors(*engine_);
     LoadSpriteCatalog(config.dataDir / "art" / "sprites.json", engine_->sprites(), &errors);
     for (const auto& [name, recipe] : LoadSoundRecipes((config.dataDir / "sounds.json").string(), &errors))
@@ -104,7 +106,7 @@ class MiniGameWorld {
   Engine& engine() { return *engine_; }
   RidodEzora& slot() { return *engine_->Find("SlotCamera")->GetComponent<RidodEzora>(); }
   UserData& profile() { return *FindProfile(*engine_); }
-  int interstitials() { return profile().ads->interstitialRequests(); }
+  int interstitials() { return profile().gameObject().GetComponent<Ads>()->interstitialRequests(); }
 
   std::vector<MiniGameEntry> entries;
 

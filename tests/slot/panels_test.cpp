@@ -9,6 +9,33 @@ namespace {
 
 const std::vector<std::string>& OpenedLinks(SlotWorld& world) { return world.engine().links().opened(); }
 
+// What a panel shows must read on a phone: no text under 14 px of the 480 x 800 screen; and every
+// panel lays the same veil over the game behind it.
+TEST(Panels, EveryPanelDimsTheGameAlikeAndWritesNothingSmallerThanFourteenPixels) {
+  constexpr float kPixelsPerUnit = 800 / 17.6f;
+  SlotWorld world;
+  world.Start();
+  for (const char* name : {"BonusSpinPanel", "QuitPanel", "NoInternetPanel", "RateUsPanel", "TermsOfServicePanel",
+                           "PaytableBack"}) {
+    SCOPED_TRACE(name);
+    GameObject* panel = world.engine().FindIncludingHidden(name);
+    ASSERT_NE(panel, nullptr);
+    int texts = 0, veils = 0;
+    for (GameObject* o : panel->Tree()) {
+      if (const auto* text = o->GetComponent<TextMesh>()) {
+        ++texts;
+        EXPECT_GE(text->characterSize * o->lossyScale().y * kPixelsPerUnit, 14) << o->name() << ": " << text->text;
+      }
+      if (const auto* picture = o->GetComponent<SpriteRenderer>(); picture && picture->sprite.name == "popup_dim") {
+        ++veils;
+        EXPECT_NEAR(picture->sprite.size.x, 10.56f, 1e-3) << "the veil covers the whole screen";
+      }
+    }
+    EXPECT_GT(texts, 0);
+    if (std::string(name) != "PaytableBack") EXPECT_EQ(veils, 1);
+  }
+}
+
 TEST(Panels, TheBonusSpinOfferStartsTheNextGameOfTheRotation) {
   struct Case {
     int32_t nextGame;

@@ -67,10 +67,29 @@ TEST(Paylines, EveryLineIsDrawnFromItsBoxThroughItsCellsAndOnPastTheReels) {
       ASSERT_EQ(segment.positions.size(), 2u);
       EXPECT_EQ(segment.positions[0], anchor[cells[i]]) << i;
       Vec3 end;
-      if (fromRight) end = i > 0 ? anchor[cells[i - 1]] : anchor[cells[0]] - Vec3{3, 0, 0};
-      else end = i < 2 ? anchor[cells[i + 1]] : anchor[cells[2]] + Vec3{5, 0, 0};
+      if (fromRight) end = i > 0 ? anchor[cells[i - 1]] : anchor[cells[0]] - Vec3{RidodEzora::kLineReach, 0, 0};
+      else end = i < 2 ? anchor[cells[i + 1]] : anchor[cells[2]] + Vec3{RidodEzora::kLineReach, 0, 0};
       EXPECT_EQ(segment.positions[1], end) << i;
     }
+  }
+}
+
+// Only the piece from a number box to its first cell crosses the frame: every other point of a
+// line lies inside the reel window, clear of the boxes on the far side.
+TEST(Paylines, NoLineRunsPastTheReelWindowOrOverTheFarBoxes) {
+  SlotWorld world;
+  RidodEzora& slot = world.Start();
+  GameObject* window = world.engine().Find("ReelWindow");
+  ASSERT_NE(window, nullptr);
+  const float halfWidth = window->GetComponent<SpriteRenderer>()->sprite.size.x / 2;
+  const float left = window->position().x - halfWidth, right = window->position().x + halfWidth;
+  for (const LineInfo& line : slot.linesInfo.lineInfo) {
+    SCOPED_TRACE(line.lineParent->name());
+    for (GameObject* segment : line.lineParent->children())
+      for (const Vec3& point : DrawingOf(segment).positions) {
+        EXPECT_GT(point.x, left);
+        EXPECT_LT(point.x, right);
+      }
   }
 }
 
@@ -88,7 +107,7 @@ TEST(Paylines, TheReversedDrawingKeepsItsOwnConfiguredEndAndABoxAtZeroDrawsFromT
   slot.GenerateLineInfo();
   EXPECT_EQ(own.positions[1], slot.linePositions[line.lineNumbers[0]]);
   EXPECT_EQ(DrawingOf(line.lineParent->children()[2]).positions[1],
-            (slot.linePositions[line.lineNumbers[2]] + Vec3{5, 0, 0}));
+            (slot.linePositions[line.lineNumbers[2]] + Vec3{RidodEzora::kLineReach, 0, 0}));
 }
 
 TEST(Paylines, AnchorsAreTakenFromTheReelsAsTheyRest) {
@@ -257,7 +276,7 @@ TEST(Paylines, CreateLineMakesOneHiddenLineTemplateAtTheNextFrame) {
   EXPECT_EQ(managers, 1);
   slot.linesInfo.lineInfo[0].lineParent = line->ref();
   slot.LineVisuals(0);
-  EXPECT_EQ(DrawingOf(line->children()[2]).positions[1], (slot.linePositions[7] + Vec3{5, 0, 0}));
+  EXPECT_EQ(DrawingOf(line->children()[2]).positions[1], (slot.linePositions[7] + Vec3{RidodEzora::kLineReach, 0, 0}));
 }
 
 }  // namespace

@@ -79,18 +79,18 @@ TEST(Popups, ThePopupsLieInTheDesignSpaceScaledToTheScreen) {
   const Case cases[] = {
       {Popup::DoubleWin,
        {{"texture", "popup_double_win", {0, 0, 480, 800}},
-        {"button", "Watch Now!", {100, 400, 100, 50}},
-        {"button", "Not Now", {276, 400, 100, 50}},
-        {"button", "Don't Offer Again", {180, 487, 120, 50}}}},
+        {"button", "Watch Now!", {90, 400, 120, 50}},
+        {"button", "Not Now", {270, 400, 120, 50}},
+        {"button", "Don't Offer Again", {160, 487, 160, 50}}}},
       {Popup::Boost,
        {{"box", "", {20, 20, 440, 760}},
         {"texture", "popup_boost", {40, 120, 400, 400}},
-        {"button", "Double Payout", {320, 280, 100, 50}},
-        {"button", "More bonus", {320, 380, 100, 50}}}},
+        {"button", "Double Payout", {310, 280, 120, 50}},
+        {"button", "More bonus", {310, 380, 120, 50}}}},
       {Popup::OutOfMoney,
        {{"box", "", {20, 20, 440, 760}},
         {"texture", "popup_out_of_money", {20, 20, 440, 760}},
-        {"button", "Get Coins!", {190, 430, 100, 50}}}},
+        {"button", "Get Coins!", {180, 430, 120, 50}}}},
   };
   for (const Vec2 screen : {Vec2{480, 800}, Vec2{960, 1600}, Vec2{720, 1000}}) {
     for (const Case& c : cases) {

@@ -144,7 +144,7 @@ TEST(ReelStop, TheBonusSpinOfferShowsWhenItsCounterIsDueAndKeepsTheButtonsDimmed
   EXPECT_FALSE(slot.spinning);
 }
 
-TEST(ReelStop, TheWinningCellsPlayTheirAnimationOnceAndStayOnTheFirstFrame) {
+TEST(ReelStop, TheWinningCellsRepeatTheirAnimationUnderAGlowAndEndOnTheFirstFrame) {
   SlotWorld world;
   RidodEzora& slot = world.Start();
   world.SpinFace(kTripleBarsOnTheMiddleLine, {0, 0, 0}, 9);
@@ -154,17 +154,29 @@ TEST(ReelStop, TheWinningCellsPlayTheirAnimationOnceAndStayOnTheFirstFrame) {
   };
   auto top = [&](int r) -> const SlotInfo& { return slot.reelInfo[r].slotOrder.back(); };
   auto shown = [](const SlotInfo& s) { return s.sprite->GetComponent<SpriteRenderer>()->sprite.name; };
+  auto glows = [](const SlotInfo& s) {
+    int count = 0;
+    for (const GameObject* child : s.sprite->children()) count += child->name() == "WinGlow";
+    return count;
+  };
   for (int r = 0; r < 3; ++r) {
     EXPECT_TRUE(middle(r).canAnimate);
     EXPECT_FALSE(top(r).canAnimate);
     EXPECT_EQ(shown(middle(r)), "sym_bar3_f1");
+    EXPECT_EQ(glows(middle(r)), 1) << "reel " << r;
+    EXPECT_EQ(glows(top(r)), 0) << "reel " << r;
   }
   world.Seconds(0.1);
   EXPECT_EQ(shown(middle(0)), "sym_bar3_f2");
-  world.Seconds(0.2);
+  // A second later the frames still go round: the win is there to be seen.
+  world.Seconds(1);
+  EXPECT_TRUE(middle(0).canAnimate);
+  EXPECT_EQ(glows(middle(0)), 1);
+  world.Seconds(1.6);
   for (int r = 0; r < 3; ++r) {
     EXPECT_EQ(shown(middle(r)), "sym_bar3_f1");  // back to the first frame
     EXPECT_FALSE(middle(r).canAnimate);
+    EXPECT_EQ(glows(middle(r)), 0) << "reel " << r;
     EXPECT_EQ(shown(top(r)), slot.iconInfo[top(r).ID].sprite.name);
   }
 }

@@ -167,6 +167,28 @@ TEST(ReelStrips, ReelsRestOnTheRowsAndABlankStopRestsOneAndAHalfLower) {
   EXPECT_NEAR(slot.reelInfo[1].targetPosition, (2 - 5 - 20) * 3 - 1.3f - 1.5f, 1e-4);
 }
 
+// The strip is a loop: above its top position the reel shows its first one, so a reel resting
+// half a row low on a blank stop has a symbol in the band above its top row, not an empty gap.
+TEST(ReelStrips, AboveTheTopPositionTheStripShowsItsFirstSymbolAndItIsNotPartOfTheFace) {
+  SlotWorld world;
+  RidodEzora& slot = world.Start();
+  world.SpinFace({1, 2, 3, 1, 2, 3, 1, 2, 3}, {0.5f, 0, 0.5f});
+  world.Seconds(2);
+  for (int r = 0; r < 3; ++r) {
+    SCOPED_TRACE(r);
+    const ReelInfo& reel = slot.reelInfo[r];
+    GameObject* above = nullptr;
+    for (GameObject* child : reel.reel->children())
+      if (child->name() == "Slot Above") above = child;
+    ASSERT_NE(above, nullptr);
+    EXPECT_EQ(above->GetComponent<SpriteRenderer>()->sprite.name,
+              reel.slotOrder.front().sprite->GetComponent<SpriteRenderer>()->sprite.name);
+    EXPECT_NEAR(above->position().y - reel.slotOrder.back().sprite->position().y, 3.0f, 1e-3);
+    EXPECT_EQ(reel.reel->children().size(), reel.slotOrder.size() + 1);
+  }
+  EXPECT_EQ(slot.faceIcons, (std::vector<int32_t>{1, 2, 3, 1, 2, 3, 1, 2, 3}));
+}
+
 TEST(ReelStrips, ChangingTheStripLengthRebuildsTheReelsAtTheNextFrame) {
   SlotWorld world;
   RidodEzora& slot = world.Start();

@@ -72,7 +72,7 @@ TEST(RidodEzoraSetup, PaylinesCrossTheFaceCellsOfTheirRows) {
   EXPECT_EQ(drawing->positions[0], (lines[0].lineBoxPosition + Vec3{0.5f, 0, -0.5f}));
   EXPECT_EQ(drawing->positions[1], slot.linePositions[1]);
   const auto* last = lines[0].lineParent->children()[2]->GetComponent<LineRenderer>();
-  EXPECT_EQ(last->positions[1], (slot.linePositions[7] + Vec3{5, 0, 0}));
+  EXPECT_EQ(last->positions[1], (slot.linePositions[7] + Vec3{RidodEzora::kLineReach, 0, 0}));
   EXPECT_EQ(last->material, drawing->material);
 }
 
@@ -127,11 +127,13 @@ TEST(RidodEzoraSetup, StartUpShowsTheRunningMoreBonusBoostAndTheRatingPrompt) {
   EXPECT_TRUE(world.Shown("BoostTimer"));
   EXPECT_EQ(slot.iconInfo[11].frequency, IconInfo::Frequency::MostCommon);
   EXPECT_TRUE(world.Shown("RateUsPanel"));
+  EXPECT_FALSE(world.Shown("PaytableBack")) << "the rating prompt replaces the start-up paytable";
 
   SlotWorld plain;
   plain.Start();
   EXPECT_FALSE(plain.Shown("BoostTimer"));
   EXPECT_FALSE(plain.Shown("RateUsPanel"));
+  EXPECT_TRUE(plain.Shown("PaytableBack"));
 }
 
 TEST(RidodEzoraSetup, TheMachineFileGivesTheSymbolsInPaytableOrder) {

@@ -5,6 +5,7 @@
 
 #include "button_helpers.h"
 #include "flow/scene_load_button.h"
+#include "slot/button_click.h"
 
 namespace sv::test {
 namespace {
@@ -205,6 +206,25 @@ TEST(SlotButtons, APressOutsideEveryButtonDoesNothing) {
   world.Frames(1);
   EXPECT_FALSE(slot.spinning);
   EXPECT_EQ(world.SpriteOf("Spin"), "btn_spin_up");
+}
+
+// Every button of the screen can be reached whatever else shows: a press on its centre lands on
+// it, the collect-bonus button (shown while the free bonus waits) and PAYS included.
+TEST(SlotButtons, APressOnTheCentreOfEveryButtonReachesThatButton) {
+  SlotWorld world;
+  world.Start();
+  world.engine().FindIncludingHidden("CollectBonus")->SetActive(true);
+  Camera* camera = world.engine().Find("SlotCamera")->GetComponent<Camera>();
+  int buttons = 0;
+  for (GameObject* o : world.engine().Objects()) {
+    if (o->parent() || !o->ActiveInHierarchy() || !o->GetComponent<ButtonClick>()) continue;  // panels' own buttons
+    ++buttons;
+    const Vec3 screen = camera->WorldToScreenPoint(o->position());
+    const auto hit = world.engine().Raycast(camera->ScreenPointToRay({screen.x, screen.y}), 100);
+    ASSERT_TRUE(hit) << o->name();
+    EXPECT_EQ(hit->object, o) << o->name() << " is covered by " << hit->object->name();
+  }
+  EXPECT_GE(buttons, 11);
 }
 
 TEST(SlotButtons, AnEntryWithoutAnObjectIsSkipped) {

@@ -35,7 +35,7 @@ TEST(SpinCycle, AFullSpinPaysTheForcedFaceWhenTheLastReelStopsAndRestsOnIt) {
   EXPECT_EQ(slot.totalPayout, 50);
   EXPECT_TRUE(profile.winDoubleBet);
   EXPECT_TRUE(slot.displayWinningEffects);  // 50 is more than 39 times the bet per line
-  world.Seconds(2);
+  world.Seconds(3);  // past the winning cells' animation
 
   // At rest each row shows the symbol that was paid.
   const float rows[3] = {1.7f, -1.3f, -4.3f};
