@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "ads/ad_pref_keys.h"
+#include "flow/gdpr_keys.h"
 #include "platform/log.h"
 #include "platform/pref_store.h"
 #include "platform/services.h"
