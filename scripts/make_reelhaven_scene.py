@@ -56,10 +56,16 @@ def y_of_px(px):
     return round(TOP_Y - px / PX_PER_UNIT, 3)
 
 
-def obj(name, position=None, components=None, children=None, **extra):
+def sorting_order(order):
+    """A sorting order given by its name in ORDER, or as the number itself."""
+    return ORDER[order] if isinstance(order, str) else order
+
+
+def obj(name, position=None, components=None, children=None, digits=3, **extra):
+    """A scene object; its position is rounded to `digits` decimals."""
     o = {"name": name}
     if position is not None:
-        o["position"] = [round(v, 3) for v in position]
+        o["position"] = [round(v, digits) for v in position]
     o.update(extra)
     if components:
         o["components"] = components
@@ -69,13 +75,13 @@ def obj(name, position=None, components=None, children=None, **extra):
 
 
 def sprite(name, order, **extra):
-    c = {"type": "SpriteRenderer", "sprite": name, "sortingOrder": ORDER[order] if isinstance(order, str) else order}
+    c = {"type": "SpriteRenderer", "sprite": name, "sortingOrder": sorting_order(order)}
     c.update(extra)
     return c
 
 
 def text(value, size, colour="#ffffff", order="text", **extra):
-    c = {"type": "TextMesh", "text": value, "characterSize": size, "color": colour, "sortingOrder": ORDER[order]}
+    c = {"type": "TextMesh", "text": value, "characterSize": size, "color": colour, "sortingOrder": sorting_order(order)}
     c.update(extra)
     return c
 

@@ -1,6 +1,7 @@
 #include "server/game_server.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <chrono>
 
@@ -11,6 +12,9 @@ namespace sv::server {
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
+// cpp-httplib listens with a backlog of 5: more clients connecting at once have their SYN dropped
+// and retried a second later. The queue is widened after the bind.
+constexpr int kListenBacklog = 1024;
 constexpr const char* kBoardPath = R"(/leaderboard/v1/([^/]*))";
 
 // When the request being handled on this worker started (set before routing).
@@ -67,6 +71,10 @@ void GameServer::ApplyLimits() {
   http_->set_write_timeout(ms(l.writeTimeoutMs));
   http_->set_payload_max_length(l.maxBodyBytes);
   http_->set_tcp_nodelay(true);
+  http_->set_socket_options([this](socket_t sock) {
+    httplib::default_socket_options(sock);
+    listenSocket_ = sock;
+  });
   http_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
     requestStart = SteadyClock::now();
     if (req.target.size() > config_.limits.maxUrlBytes) {
@@ -131,7 +139,7 @@ int GameServer::Start(const std::string& address, int port) {
     bound = port;
   }
   if (bound <= 0) return -1;
-  http_->WidenBacklog();
+  if (listenSocket_ >= 0) ::listen(listenSocket_, kListenBacklog);
   thread_ = std::thread([this] { http_->listen_after_bind(); });
   const auto deadline = SteadyClock::now() + std::chrono::seconds(5);
   while (!http_->is_running() && SteadyClock::now() < deadline) {

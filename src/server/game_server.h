@@ -44,6 +44,7 @@ class GameServer {
   LeaderboardApi api_;
   LogSink log_;
   std::unique_ptr<GatedHttpServer> http_;
+  int listenSocket_ = -1;
   std::thread thread_;
 };
 

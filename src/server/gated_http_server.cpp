@@ -292,8 +292,6 @@ void GatedHttpServer::StopGate() {
   for (std::thread& worker : workers_) worker.join();
 }
 
-void GatedHttpServer::WidenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
-
 bool GatedHttpServer::process_and_close_socket(socket_t sock) {
   const int on = 1;  // answers go out at once, without waiting to fill a segment
   setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);

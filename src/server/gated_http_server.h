@@ -34,9 +34,6 @@ class GatedHttpServer : public httplib::Server {
   explicit GatedHttpServer(const GateLimits& limits);
   ~GatedHttpServer() override;
 
-  // After binding: lets the kernel queue as many new connections as it allows (the library asks for
-  // 5), so a burst of connections is not met with dropped handshakes and one-second retries.
-  void WidenBacklog();
   // After listening has stopped: closes the waiting connections, lets the workers finish what they
   // hold and joins them.
   void StopGate();

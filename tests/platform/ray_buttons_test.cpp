@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/collider3d.h"
 #include "platform/ref.h"
+#include "ray_fixture.h"
 
 namespace sv {
 namespace {
@@ -17,22 +17,7 @@ struct TestButton {
   std::string name;
 };
 
-struct RayButtonsFixture : ::testing::Test {
-  Engine engine{EngineConfig{}, EngineServices{}};
-  Camera* camera = nullptr;
-  void SetUp() override {
-    GameObject& cam = engine.CreateObject("Cam");
-    cam.transform.localPosition = {0, 0, -10};
-    camera = &cam.AddComponent<Camera>();
-    camera->orthographicSize = 4;
-    camera->aspect = 0.6f;
-  }
-  GameObject& Box(const char* name, Vec3 at) {
-    GameObject& o = engine.CreateObject(name);
-    o.transform.localPosition = at;
-    o.AddComponent<BoxCollider>().size = {1, 1, 1};
-    return o;
-  }
+struct RayButtonsFixture : test::RayFixture {
   Vec2 ScreenOf(Vec3 world) const {
     const Vec3 s = camera->WorldToScreenPoint(world);
     return {s.x, s.y};
