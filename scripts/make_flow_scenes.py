@@ -124,12 +124,20 @@ def lobby():
 
 # [SECTION] Leaderboard screen ----------------------------------------------------------------------
 
+# The screen is GUI only and its rows start at the top, so its view is set apart from where the
+# persistent coin and level display sits.
+LEADERBOARD_OFFSET = 40
+
+
 def leaderboard():
-    objects = backdrop() + [
-        obj("LeaderBoard", (CX, CY, 0), [
+    cx = CX + LEADERBOARD_OFFSET
+    view = [obj("Main Camera", (cx, slot.CAMERA[1], slot.CAMERA[2]), camera()["components"], tag="MainCamera"),
+            obj("Background", (cx, CY, 5), [sprite("background", 0)])]
+    objects = view + [
+        obj("LeaderBoard", (cx, CY, 0), [
             {"type": "LeaderboardClient"},
             {"type": "LeaderBoardSample", "native_width": 360, "native_height": 640,
-             "backGroundImage": "bonus_background"}]),
+             "backGroundImage": "leaderboard_back"}]),
     ]
     return {"objects": objects}
 

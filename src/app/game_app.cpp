@@ -7,6 +7,7 @@
 #include "app/sound_synth.h"
 #include "cards/atlas_loader.h"
 #include "flow/scene_list.h"
+#include "flow/settings_mixer.h"
 #include "platform/build_settings.h"
 #include "platform/curl_web_client.h"
 #include "platform/leaderboard_private_code.h"
@@ -69,6 +70,7 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
   appControl_ = std::make_unique<AppControl>();
   AudioSink* audio = options_.audio;
   if (!audio) audio = (ownAudio_ = std::make_unique<RecordingAudioSink>()).get();
+  mixer_ = std::make_unique<SettingsMixer>(*audio, *prefs_);
   gui_ = std::make_unique<Gui>();
 
   RegisterGameComponents(types_);
@@ -83,7 +85,7 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
   services.notifications = notifications_.get();
   services.links = links_.get();
   services.app = appControl_.get();
-  services.audio = audio;
+  services.audio = mixer_.get();
   services.log = &log_;
   services.gui = gui_.get();
   services.scenes = &scenes_;

@@ -102,6 +102,7 @@ class GameApp {
   std::unique_ptr<LinkOpener> links_;
   std::unique_ptr<AppControl> appControl_;
   std::unique_ptr<AudioSink> ownAudio_;
+  std::unique_ptr<AudioSink> mixer_;  // the player's sound settings over the output
   std::unique_ptr<Gui> gui_;
   ComponentTypes types_;
   SceneRegistry scenes_;

@@ -25,7 +25,7 @@ const std::vector<FlagInfo>& RtpFlags() {
       {"markdown", nullptr, "print the machine's math sheet (every line count)"},
       {"spins-per-hour", "N", "play rate for the per-hour figures (default 1200)"},
       {"record-scene-runs", "N", "play N dice throws and N horse races through their scenes and record them"},
-      {"threads", "N", "threads for --record-scene-runs (default: all cores)"},
+      {"threads", "N", "worker processes for --record-scene-runs (default: one per core)"},
       {"help", nullptr, "show this help"},
   });
   return flags;

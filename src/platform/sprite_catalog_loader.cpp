@@ -36,10 +36,12 @@ bool ReadEntry(const DataReader& entry, const std::filesystem::path& folder, Spr
     entry.Error("file", "no such SVG file in " + folder.string());
     return true;  // still usable: the window draws a placeholder
   }
-  if (sprite.pixels.x <= 0 || sprite.pixels.y <= 0) {
-    const auto natural = SvgPixelSize(svg);
-    if (natural) sprite.pixels = *natural;
+  const auto natural = SvgPixelSize(svg);
+  if (!natural) {
+    entry.Error("file", "not an SVG picture: no <svg> element with a usable width and height or viewBox");
+    return true;  // still usable: the window draws a placeholder
   }
+  if (sprite.pixels.x <= 0 || sprite.pixels.y <= 0) sprite.pixels = *natural;
   return true;
 }
 

@@ -8,26 +8,24 @@
 namespace sv {
 namespace {
 
-bool WriteAll(int fd, const void* data, size_t bytes) {
-  const char* p = static_cast<const char*>(data);
+// Moves all `bytes` through `fd` with `step` (read or write), which may move fewer at a time.
+template <typename Byte, typename Step>
+bool MoveAll(int fd, Byte* data, size_t bytes, Step step) {
   while (bytes > 0) {
-    const ssize_t n = write(fd, p, bytes);
+    const ssize_t n = step(fd, data, bytes);
     if (n <= 0) return false;
-    p += n;
+    data += n;
     bytes -= static_cast<size_t>(n);
   }
   return true;
 }
 
+bool WriteAll(int fd, const void* data, size_t bytes) {
+  return MoveAll(fd, static_cast<const char*>(data), bytes, [](int f, const char* p, size_t n) { return write(f, p, n); });
+}
+
 bool ReadAll(int fd, void* data, size_t bytes) {
-  char* p = static_cast<char*>(data);
-  while (bytes > 0) {
-    const ssize_t n = read(fd, p, bytes);
-    if (n <= 0) return false;
-    p += n;
-    bytes -= static_cast<size_t>(n);
-  }
-  return true;
+  return MoveAll(fd, static_cast<char*>(data), bytes, [](int f, char* p, size_t n) { return read(f, p, n); });
 }
 
 // A child's list: its length, then its numbers.
