@@ -47,7 +47,7 @@ std::string HowKnown(const BonusGameFigure& g) {
 }
 
 void WriteGames(std::ostream& out, const GameReturn& game) {
-  out << "## Bonus games (bet index and lines as above, all lines)\n\n"
+  out << "## Bonus games (all lines, at the bet of this sheet)\n\n"
       << "| Game | Share | Expected prize (coins) | How it is known |\n|---|---:|---:|---|\n";
   for (const BonusGameFigure& g : game.games)
     out << "| " << g.name << " | " << Percent(g.share, 0) << " | "
