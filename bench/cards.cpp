@@ -5,15 +5,14 @@
 
 #include <SDL.h>
 
-#include <filesystem>
-#include <memory>
+#include <cstdlib>
 #include <vector>
 
 #include "app/frame_renderer.h"
-#include "app/game_app.h"
 #include "app/screenshot.h"
 #include "cards/card.h"
 #include "cards/deck_standard.h"
+#include "headless_scene.h"
 #include "minigames/gamble/card_game.h"
 #include "profile/bonus_holders.h"
 
@@ -21,22 +20,11 @@ namespace sv {
 namespace {
 
 // The gamble's table in a headless game with a stake of 100.
-class GambleScene {
+class GambleScene : public HeadlessScene {
  public:
-  GambleScene() : app_(Options()) {
-    BetScore::coins(app_.engine()) = 100;
-    app_.engine().LoadSceneNow("Blackjack");
-    app_.Step();
-  }
-  Engine& engine() { return app_.engine(); }
-  GameApp& app() { return app_; }
+  GambleScene() : HeadlessScene("Blackjack", [](Engine& e) { BetScore::coins(e) = 100; }) {}
   CardGame& game() { return *engine().Find("Blackjack")->GetComponent<CardGame>(); }
   DeckStandard& deck() { return *engine().Find("Deck")->GetComponent<DeckStandard>(); }
-  void Step() { app_.Step(); }
-  void Trim() {
-    audio_.events.clear();
-    app_.log().TakeRecent();
-  }
   // A card of the deck on an object of its own (not dealt).
   Card& LooseCard(const std::string& text, const std::string& symbol) {
     for (const auto& item : deck().m_itemList)
@@ -47,20 +35,6 @@ class GambleScene {
       }
     std::abort();
   }
-
- private:
-  AppOptions Options() {
-    AppOptions options;
-    options.headless = true;
-    options.seed = 1;
-    options.userDir = std::filesystem::temp_directory_path() / "starvault-bench-cards";
-    options.memoryStore = true;
-    options.echoLog = false;
-    options.audio = &audio_;
-    return options;
-  }
-  RecordingAudioSink audio_;
-  GameApp app_;
 };
 
 void RebuildOne(benchmark::State& state, const char* text, const char* symbol) {

@@ -2,6 +2,9 @@
 // spins per second (cascades and free spins included) on one thread and on every core.
 #include <benchmark/benchmark.h>
 
+#include <sched.h>
+
+#include <algorithm>
 #include <stdexcept>
 #include <thread>
 
@@ -24,8 +27,9 @@ CascadeSetting Shipped() {
   return setting;
 }
 
-// One evaluation of a random grid on all twenty lines.
-void BM_EvaluateGrid(benchmark::State& state) {
+// One evaluation of a random grid on all twenty lines: with the line sets built for each grid
+// (as the machine evaluates), and with them built once (as the simulator does).
+void EvaluateRandomGrids(benchmark::State& state, bool linesBuiltOnce) {
   const CascadeSetting s = Shipped();
   Random random(1);
   std::vector<GridFace> faces(1024);
@@ -34,17 +38,34 @@ void BM_EvaluateGrid(benchmark::State& state) {
   GridInput input;
   input.lines = s.rules.lines;
   input.lineCount = s.lines;
+  const GridLineSets sets = MakeGridLineSets(input);
   GridResult result;
   size_t i = 0;
   for (auto _ : state) {
     input.faceIcons = faces[i++ & 1023];
-    EvaluateGrid(s.rules.symbols, input, result);
+    if (linesBuiltOnce)
+      EvaluateGrid(s.rules.symbols, input, sets, result);
+    else
+      EvaluateGrid(s.rules.symbols, input, result);
     benchmark::DoNotOptimize(result.payTotal);
   }
 }
+
+void BM_EvaluateGrid(benchmark::State& state) { EvaluateRandomGrids(state, false); }
 BENCHMARK(BM_EvaluateGrid);
 
-// Paid spins with their cascades and free spins on state.range(0) threads; items are spins.
+void BM_EvaluateGridOnBuiltLines(benchmark::State& state) { EvaluateRandomGrids(state, true); }
+BENCHMARK(BM_EvaluateGridOnBuiltLines);
+
+// The cores this process may run on (a taskset limits them).
+int UsableCores() {
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof(set), &set) != 0) return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  return std::max(1, CPU_COUNT(&set));
+}
+
+// Paid spins with their cascades and free spins on state.range(0) threads; items are spins, and
+// spins per second per thread are reported too.
 void BM_SimulatedCascadeSpins(benchmark::State& state) {
   const CascadeSetting s = Shipped();
   const CascadeSimMachine machine("dropverer", s.rules, s.lines, s.betIndex);
@@ -56,12 +77,12 @@ void BM_SimulatedCascadeSpins(benchmark::State& state) {
     benchmark::DoNotOptimize(RunSimulation(machine, options).tally.total);
   }
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(options.spins));
+  state.counters["perThread"] = benchmark::Counter(
+      static_cast<double>(state.iterations()) * static_cast<double>(options.spins) / options.threads,
+      benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SimulatedCascadeSpins)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SimulatedCascadeSpins)
-    ->Arg(static_cast<int64_t>(std::max(1u, std::thread::hardware_concurrency())))
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SimulatedCascadeSpins)->Arg(UsableCores())->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace sv

@@ -1,6 +1,7 @@
 #pragma once
 // One scene of the game in a headless run with an in-memory store, for the benchmarks.
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "app/game_app.h"
@@ -10,11 +11,15 @@ namespace sv {
 
 class HeadlessScene {
  public:
-  explicit HeadlessScene(const std::string& scene) : app_(Options()) {
+  // `beforeLoad` sets up what the scene reads when it starts (a stake, a holder).
+  explicit HeadlessScene(const std::string& scene, const std::function<void(Engine&)>& beforeLoad = {})
+      : app_(Options()) {
+    if (beforeLoad) beforeLoad(app_.engine());
     app_.engine().LoadSceneNow(scene);
     app_.Step();
   }
   Engine& engine() { return app_.engine(); }
+  GameApp& app() { return app_; }
   void Step() { app_.Step(); }
   // Keeps the recording sink and the log from growing without bound.
   void Trim() {

@@ -2,6 +2,7 @@
 // one thread and on every core, and the exact return computation.
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <thread>
 #include <vector>
 
@@ -76,24 +77,50 @@ void BM_DrawSymbolRejectionLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawSymbolRejectionLoop);
 
-// Simulated spins (all lines) on state.range(0) threads; items per second are spins per second.
+// Simulated spins (all lines) on state.range(0) threads, through the line table or, with
+// state.range(1) = 1, every spin through the game's own evaluation (the reference); items per
+// second are spins per second. Thread scaling: the rate at N threads over N x the rate at 1.
 void BM_SimulatedSpins(benchmark::State& state) {
   const ThreeReelMath math = Shipped();
   const ThreeReelSimMachine machine(math, AllLines(math));
   SimOptions options;
   options.threads = static_cast<int>(state.range(0));
-  options.spins = 2'000'000 * static_cast<uint64_t>(options.threads);
+  options.reference = state.range(1) != 0;
+  options.spins = 8 * kSimBlockSpins * static_cast<uint64_t>(options.threads);
+  const std::clock_t cpuStart = std::clock();  // CPU time of every thread of the process
   for (auto _ : state) {
     options.seed += 1;
     benchmark::DoNotOptimize(RunSimulation(machine, options).tally.win);
   }
+  const double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+  const double spins = static_cast<double>(state.iterations()) * static_cast<double>(options.spins);
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(options.spins));
+  // Spins per second of CPU time: the rate of one core even on a busy machine.
+  state.counters["spinsPerCoreSecond"] = cpuSeconds > 0 ? spins / cpuSeconds : 0;
+  state.SetLabel(options.reference ? "reference" : "line table");
 }
-BENCHMARK(BM_SimulatedSpins)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SimulatedSpins)
-    ->Arg(static_cast<int64_t>(std::max(1u, std::thread::hardware_concurrency())))
+    ->ArgNames({"threads", "reference"})
+    ->Args({1, 1})
+    ->Args({1, 0})
+    ->Args({2, 0})
+    ->Args({4, 0})
+    ->Args({8, 0})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+
+// One face through the line table (cell codes drawn beforehand), beside BM_EvaluateFace.
+void BM_LineTableFace(benchmark::State& state) {
+  const ThreeReelMath math = Shipped();
+  const ThreeReelSimMachine machine(math, AllLines(math));
+  Random random(1);
+  std::vector<std::array<uint32_t, kFaceCellCount>> faces(4096);
+  for (auto& f : faces) machine.DrawCodes(random, f);
+  size_t i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(machine.table()->Evaluate(faces[i++ & 4095]));
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_LineTableFace);
 
 // Every exact figure at all lines: line distribution, hit and bonus probabilities, pick bonus.
 void BM_ExactRtp(benchmark::State& state) {

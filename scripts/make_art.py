@@ -1579,6 +1579,14 @@ def build_lobby(out):
     ribbon(svg, 60, 30, 360, 70, "#9a3ae8", "#3a0a78")
     lettering(svg, "CHOOSE A MACHINE", 240, 64, 30, max_width=300)
     out.sprite("lobby_title", svg, world(480, 120), (0.5, 0.5))
+    # The leaderboard screen's backing: a mid violet on which both its white rows and its black
+    # header read, inside a gold frame.
+    svg = Svg(480, 800)
+    svg.add(el("rect", x=0, y=0, width=480, height=800,
+               fill=svg.vertical([(0, "#8e6ad8"), (0.5, "#6a48bc"), (1, "#46287e")], 0, 800)))
+    svg.add(rrect(6, 6, 468, 788, 18, fill="none", stroke=svg.vertical(GOLD_STOPS, 0, 800), stroke_width=5))
+    svg.add(rrect(14, 14, 452, 772, 12, fill="none", stroke="#f6d77a", stroke_opacity=0.35, stroke_width=1.5))
+    out.sprite("leaderboard_back", svg, world(480, 800), (0.5, 0.5), (480, 800))
 
 
 def build_panels(out):

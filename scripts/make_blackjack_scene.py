@@ -10,33 +10,23 @@ Run from the repository root:  python3 scripts/make_blackjack_scene.py
 import json
 import os
 
+import make_reelhaven_scene as slot
+from make_reelhaven_scene import obj
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 OUT = os.path.join(ROOT, "data", "scenes", "blackjack.json")
 
-IVORY = "#fff8e7"
+IVORY = slot.IVORY
 GOLD = "#ffd54a"
 LAVENDER = "#c9c3e6"
 
 
-def obj(name, position=None, components=None, children=None, **extra):
-    o = {"name": name}
-    if position is not None:
-        o["position"] = position
-    o.update(extra)
-    if components:
-        o["components"] = components
-    if children:
-        o["children"] = children
-    return o
-
-
 def sprite(name, order=0):
-    return {"type": "SpriteRenderer", "sprite": name, "sortingOrder": order}
+    return slot.sprite(name, order)
 
 
 def text(value, size, color=IVORY, order=0, bold=True):
-    return {"type": "TextMesh", "text": value, "characterSize": size, "color": color, "sortingOrder": order,
-            "bold": bold}
+    return slot.text(value, size, color, order, bold=bold)
 
 
 def button(name, message, picture, position, size, label=None, label_color=IVORY, scale=None):
@@ -64,8 +54,8 @@ def scene():
     table = [
         # The stake on top, over the profile's balance band (which lies farther back, at z = 10).
         obj("StakePanel", [0, 6.45, 0], [sprite("stake_panel")], [
-            obj("StakeCaption", [-1.0, 0.0, -0.01], [text("STAKE", 0.26, LAVENDER)]),
-            obj("WinCoinsText", [0.45, 0.0, -0.01], [text("0", 0.44, GOLD)]),
+            obj("StakeCaption", [-1.25, 0.0, -0.01], [text("STAKE", 0.26, LAVENDER)]),
+            obj("WinCoinsText", [0.6, 0.0, -0.01], [text("0", 0.44, GOLD)]),
             obj("WinDealerText", [0.45, 0.0, -0.01], [text("LOST", 0.4, "#ff6b76")]),
         ], scale=[0.85, 0.85, 1]),
         # Messages under the dealer row.

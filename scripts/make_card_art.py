@@ -221,11 +221,14 @@ def felt_svg():
 
 def deck_svg():
     w, h = 150, 196
-    body = ""
+    # The top card shows the dealt cards' back: the violet glow, the lattice, the gold lines and the
+    # ringed emblem with a star each way up.
+    body = ('<defs><radialGradient id="g" cx="0.5" cy="0.5" r="0.6">'
+            f'<stop offset="0" stop-color="#3a1670"/><stop offset="1" stop-color="{NAVY}"/></radialGradient></defs>')
     for i in range(6, -1, -1):
         x, y = 6 + i * 2, 6 + i * 2
         body += f'<rect x="{x}" y="{y}" width="125" height="175" rx="12" fill="{IVORY}" stroke="#8a7a5a" stroke-width="1"/>'
-    body += f'<rect x="14" y="14" width="109" height="159" rx="6" fill="{NAVY}"/>'
+    body += '<rect x="14" y="14" width="109" height="159" rx="6" fill="url(#g)"/>'
     for row in range(8):
         for col in range(6):
             cx, cy = 24 + col * 18 + (9 if row % 2 else 0), 26 + row * 20
@@ -233,7 +236,10 @@ def deck_svg():
                 body += (f'<path d="M{cx} {cy - 5} L{cx + 5} {cy} L{cx} {cy + 5} L{cx - 5} {cy} Z" fill="none" '
                          f'stroke="{BRASS}" stroke-width="1.2" opacity="0.6"/>')
     body += f'<rect x="18" y="18" width="101" height="151" rx="4" fill="none" stroke="{GOLD}" stroke-width="3"/>'
-    body += star(68, 94, 22, GOLD)
+    body += f'<rect x="22" y="22" width="93" height="143" rx="3" fill="none" stroke="{BRASS}" stroke-width="1"/>'
+    body += f'<circle cx="68" cy="94" r="24" fill="{VIOLET}" stroke="{GOLD}" stroke-width="2.5"/>'
+    body += star(68, 86.5, 12, GOLD)
+    body += f'<g transform="rotate(180 68 94)">{star(68, 86.5, 12, GOLD)}</g>'
     return svg(w, h, body)
 
 

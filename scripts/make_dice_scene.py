@@ -15,6 +15,8 @@ import math
 import os
 import sys
 
+import make_reelhaven_scene as slot
+
 PITCH = 58                 # degrees below the horizon the camera looks
 CAMERA_DISTANCE = 60
 ORTHO_SIZE = 17.5          # half the visible height, world units
@@ -36,19 +38,9 @@ DIE_BODY = {"type": "Rigidbody3D", "mass": 3.5, "friction": 0.5, "bounciness": 0
 
 
 def obj(name, position=None, rotation=None, scale=None, components=None, children=None, **extra):
-    o = {"name": name}
-    if position is not None:
-        o["position"] = [round(v, 4) for v in position]
-    if rotation is not None:
-        o["rotation"] = rotation
-    if scale is not None:
-        o["scale"] = scale
-    o.update(extra)
-    if components:
-        o["components"] = components
-    if children:
-        o["children"] = children
-    return o
+    """The slot scene's object, with finer positions and a rotation and scale when given."""
+    placed = {key: value for key, value in (("rotation", rotation), ("scale", scale)) if value is not None}
+    return slot.obj(name, position, components, children, digits=4, **placed, **extra)
 
 
 def camera():

@@ -23,7 +23,7 @@ GRID_CENTRE = (1.35, (M.ROW_Y["Top"] + M.ROW_Y["Bottom"]) / 2)
 GRID_SIZE = (9.1, 5.3)
 SHARED = ["Background", "TopBand", "LineCountPanel", "LineCount", "BetAmountPanel", "BetAmount", "TotalBetPanel",
           "TotalBet", "TotalWinPanel", "TotalWin", "ButtonClickAudio", "SpecialAudio", "Spin", "DecreaseLines",
-          "IncreaseLines", "DecreaseBet", "IncreaseBet", "MaxBet", "Lobby", "CoinShower"]
+          "IncreaseLines", "DecreaseBet", "IncreaseBet", "MaxBet", "Lobby"]
 BUTTONS = [("Spin", "btn_spin_down"), ("DecreaseLines", "btn_lines_minus_down"),
            ("IncreaseLines", "btn_lines_plus_down"), ("DecreaseBet", "btn_bet_minus_down"),
            ("IncreaseBet", "btn_bet_plus_down"), ("MaxBet", "btn_maxbet_down"), ("Lobby", "btn_lobby_down")]
@@ -119,12 +119,29 @@ def machine_object():
     ])
 
 
+def shared_piece(piece):
+    """A copy of a main-slot object; its scene-load buttons are dropped because the machine's own
+    Lobby operation leaves this scene."""
+    piece = copy.deepcopy(piece)
+    if "components" in piece:
+        piece["components"] = [c for c in piece["components"] if c["type"] != "SceneLoadButton"]
+    return piece
+
+
+def coin_shower():
+    """The cascade's own coin shower: it rains over the whole grid, wider than the main slot's reels."""
+    return obj("CoinShower", (1.35, 6.55, -3), [{
+        "type": "ParticleEmitter", "emitting": False, "rate": 32, "lifetime": 2.6, "sprite": "coin",
+        "areaSize": [10.5, 0, 0], "velocityMin": [-1.2, -5, 0], "velocityMax": [1.2, -2, 0], "gravity": [0, -7, 0],
+        "sizeMin": 0.5, "sizeMax": 0.8, "sortingOrder": 35}])
+
+
 def scene(root):
     with open(os.path.join(root, "data", "scenes", "reelhaven.json")) as f:
         main_slot = json.load(f)
     shared = {o["name"]: o for o in main_slot["objects"]}
     objects = grid_pieces()
-    objects += [copy.deepcopy(shared[name]) for name in SHARED]
+    objects += [shared_piece(shared[name]) for name in SHARED] + [coin_shower()]
     objects += trap_doors() + paylines() + [free_spin_counter(), machine_object()]
     return {"objects": objects,
             "templates": {"UserData": copy.deepcopy(main_slot["templates"]["UserData"]), "Explosion": explosion_template()}}

@@ -13,6 +13,9 @@ import math
 import os
 import sys
 
+import make_reelhaven_scene as slot
+from make_reelhaven_scene import sprite
+
 RUNNERS = [  # colour, name, silk (the marker colour)
     ("Blue", "Comet", "#2f6bff"),
     ("Cyan", "Aurora", "#22d3e6"),
@@ -32,15 +35,8 @@ LINE_Y = -0.575          # centre of the start and finish pictures
 GALLOP = 0.42            # seconds of one stride at animation speed 1
 
 
-def sprite(name, order, **extra):
-    c = {"type": "SpriteRenderer", "sprite": name, "sortingOrder": order}
-    c.update(extra)
-    return c
-
-
 def text(value, size, colour, order, anchor="MiddleCenter"):
-    return {"type": "TextMesh", "text": value, "characterSize": size, "color": colour, "sortingOrder": order,
-            "anchor": anchor}
+    return slot.text(value, size, colour, order, anchor=anchor)
 
 
 def swing(phase, amplitude=28):

@@ -56,10 +56,16 @@ def y_of_px(px):
     return round(TOP_Y - px / PX_PER_UNIT, 3)
 
 
-def obj(name, position=None, components=None, children=None, **extra):
+def sorting_order(order):
+    """A sorting order given by its name in ORDER, or as the number itself."""
+    return ORDER[order] if isinstance(order, str) else order
+
+
+def obj(name, position=None, components=None, children=None, digits=3, **extra):
+    """A scene object; its position is rounded to `digits` decimals."""
     o = {"name": name}
     if position is not None:
-        o["position"] = [round(v, 3) for v in position]
+        o["position"] = [round(v, digits) for v in position]
     o.update(extra)
     if components:
         o["components"] = components
@@ -69,13 +75,13 @@ def obj(name, position=None, components=None, children=None, **extra):
 
 
 def sprite(name, order, **extra):
-    c = {"type": "SpriteRenderer", "sprite": name, "sortingOrder": ORDER[order] if isinstance(order, str) else order}
+    c = {"type": "SpriteRenderer", "sprite": name, "sortingOrder": sorting_order(order)}
     c.update(extra)
     return c
 
 
 def text(value, size, colour="#ffffff", order="text", **extra):
-    c = {"type": "TextMesh", "text": value, "characterSize": size, "color": colour, "sortingOrder": ORDER[order]}
+    c = {"type": "TextMesh", "text": value, "characterSize": size, "color": colour, "sortingOrder": sorting_order(order)}
     c.update(extra)
     return c
 
@@ -129,7 +135,7 @@ def reel_pieces():
 
 
 # The amount of a win below the big-win mark floats up over the reels and fades.
-WIN_RISE_Y = ROWS["Bottom"] + 1.3
+WIN_RISE_Y = ROWS["Bottom"] - 0.3  # from the bottom row up to the middle row's lower edge
 WIN_AUDIO = "WinAudio"
 
 
@@ -178,6 +184,7 @@ def win_presenter():
                 {"clipName": "medium win", "audioVolume": 0.9, "audioClip": "win_medium"},
                 {"clipName": "big win", "audioVolume": 1.0, "audioClip": "win_big"}],
             "levelUpSound": {"clipName": "level up", "audioVolume": 0.9, "audioClip": "level_up"},
+            "popupOpenSound": {"clipName": "popup open", "audioVolume": 0.7, "audioClip": "popup_open"},
             "mediumWin": 10, "winRise": "WinRise", "winRiseText": "WinRise", "bigWinText": "BigWinAmount",
             "levelUpBanner": "LevelUp", "levelUpText": "LevelUp", "cellGlow": "win_cell_glow"}
 
@@ -279,6 +286,8 @@ def buttons():
         components = [sprite(stem + "_up", "button"), box_collider(w, h), click()]
         if name == "Lobby":
             components.append({"type": "SceneLoadButton", "sceneName": "Lobby"})  # the machine picker
+        if name == "Settings":
+            components.append({"type": "SettingsPanel"})  # sound and music volume, mute
         out.append(obj(name, (x, y, 0), components, **extra))
     return out
 
@@ -504,7 +513,15 @@ def bonus_screen(chest_count):
                            [sprite("chest_closed", "button", enabled=False),
                             {"type": "BoxCollider", "size": [3.2, 3.2, 1], "enabled": False},
                             {"type": "BonusObjectValue"}],
+                           [obj("Chest%dGlow" % (i + 1), (0, 0, 0.1), [sprite("chest_glow", ORDER["button"] - 1)],
+                                active=False)],
                            tag="Item", scale=[0.85, 0.85, 1]))
+    # The total won, under the chests while every prize is revealed.
+    objects.append(obj("BonusTotal", (bx, by - 6.75, -1), [], [
+        obj("BonusTotalCaption", (0, 0.95, 0), [text("TOTAL WON", 0.5, SECONDARY)]),
+        obj("BonusTotalPlate", (0, 0, 0), [sprite("win_amount_plate", ORDER["text"] - 1)], scale=[1.3, 1.3, 1]),
+        obj("BonusTotalAmount", (0, 0, -0.1), [text("0", 1.0, COIN_GOLD)]),
+    ], active=False))
     return objects
 
 
@@ -608,8 +625,9 @@ def slot_machine(chest_count):
          "bonusInfo": {
              "bonusText": "BonusWord", "bonusBackground": "BonusBackground", "bonusInfoParent": "BonusInfo",
              "bonusAmountText": "PicksLeft", "bonusCamera": "BonusCamera",
-             "bonusItemInfo": [{"object": "Chest%d" % (i + 1)} for i in range(chest_count)],
-             "fadeObjects": FADE_OBJECTS},
+             "bonusItemInfo": [{"object": "Chest%d" % (i + 1), "highlight": "Chest%dGlow" % (i + 1)}
+                               for i in range(chest_count)],
+             "fadeObjects": FADE_OBJECTS, "bonusTotalObject": "BonusTotal", "bonusTotalText": "BonusTotalAmount"},
          "settings": {"applicationId": "com.starvault.slots",
                       "webStorePage": "https://play.google.com/store/apps/details?id=",
                       "privacyPolicyUrl": "https://starvault.games/privacy"}},

@@ -23,6 +23,8 @@ import math
 import os
 import sys
 
+import make_reelhaven_scene as slot
+
 # [SECTION] Layout and helpers --------------------------------------------------------------------
 
 PX_PER_UNIT = 800 / 17.6
@@ -55,28 +57,17 @@ def x_of_px(px):
     return round((px - 240) / PX_PER_UNIT, 3)
 
 
+# The slot scene's building blocks, with this scene's sorting orders and finer positions.
 def obj(name, position=None, components=None, children=None, **extra):
-    o = {"name": name}
-    if position is not None:
-        o["position"] = [round(v, 4) for v in position]
-    o.update(extra)
-    if components:
-        o["components"] = components
-    if children:
-        o["children"] = children
-    return o
+    return slot.obj(name, position, components, children, digits=4, **extra)
 
 
 def sprite(name, order, **extra):
-    c = {"type": "SpriteRenderer", "sprite": name, "sortingOrder": ORDER[order]}
-    c.update(extra)
-    return c
+    return slot.sprite(name, ORDER[order], **extra)
 
 
 def text(value, size, colour="#ffffff", order="text", **extra):
-    c = {"type": "TextMesh", "text": value, "characterSize": size, "color": colour, "sortingOrder": ORDER[order]}
-    c.update(extra)
-    return c
+    return slot.text(value, size, colour, ORDER[order], **extra)
 
 
 def polar(radius, degrees_from_top):

@@ -56,18 +56,26 @@ start_server() {
     grep -q "listening on" "$work/$name.out" && break
     sleep 0.05
   done
-  sed -n 's/.*127\.0\.0\.1:\([0-9]*\).*/\1/p' "$work/$name.out"
+  sed -n 's/.*listening on http:\/\/127\.0\.0\.1:\([0-9]*\).*/\1/p' "$work/$name.out"
 }
 
 load() {
   taskset -c "$client_cpus" ./build-bench/bench/starvault-load --seconds "$seconds" --clients "$clients" "$@"
 }
 
+# Each store: as fast as answers come, then paced at the targets (20,000 lookups/s, 5,000
+# submits/s), where the p99 is the figure that counts.
+measure() {
+  load "$@" --mode lookup
+  load "$@" --mode top
+  load "$@" --mode submit
+  load "$@" --mode lookup --rate 20000
+  load "$@" --mode submit --rate 5000
+}
+
 echo "== SQLite, one server"
 port=$(start_server sqlite --data "$work/sqlite")
-load --port "$port" --mode lookup
-load --port "$port" --mode top
-load --port "$port" --mode submit
+measure --port "$port"
 
 if command -v redis-server >/dev/null; then
   redis_port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
@@ -76,13 +84,10 @@ if command -v redis-server >/dev/null; then
   for _ in $(seq 100); do redis-cli -p "$redis_port" ping >/dev/null 2>&1 && break; sleep 0.05; done
   echo "== Redis, one server"
   port=$(start_server redis1 --redis "127.0.0.1:$redis_port" --data "$work/r1")
-  load --port "$port" --mode lookup
-  load --port "$port" --mode top
-  load --port "$port" --mode submit
+  measure --port "$port"
   echo "== Redis, two servers"
   port2=$(start_server redis2 --redis "127.0.0.1:$redis_port" --data "$work/r2")
-  load --port "$port" --port "$port2" --mode lookup
-  load --port "$port" --port "$port2" --mode submit
+  measure --port "$port" --port "$port2"
 else
   echo "redis-server is not installed: Redis figures skipped"
 fi

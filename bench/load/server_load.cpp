@@ -5,7 +5,7 @@
 // acknowledged name is found with its score).
 //
 //   starvault-load --port P [--port P2 ...] --mode lookup|top|submit [--clients N] [--seconds S]
-//                  [--board CODE] [--prefill N]
+//                  [--board CODE] [--prefill N] [--rate R]
 // The private code for submits is read from STARVAULT_LEADERBOARD_PRIVATE_CODE.
 #include <httplib.h>
 
@@ -38,7 +38,9 @@ struct Options {
   double seconds = 5;
   std::string board = "5f3a9c0e7b2d4a61c8e09f17";
   int prefill = 10'000;
+  double rate = 0;  // requests per second over all clients; 0 sends as fast as answers come
   std::string code;
+  std::string run;  // tags this run's submitted names, so that runs on one board never collide
 };
 
 struct ClientResult {
@@ -94,15 +96,35 @@ std::string LookupPath(const Options& o, std::mt19937& random) {
   return Path(o, "entry?name=fill-" + std::to_string(random() % static_cast<unsigned>(std::max(1, o.prefill))));
 }
 
+// "l" and the run's start in base 36: names stay within the 20 characters a name may have.
+std::string RunTag() {
+  auto t = static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                     std::chrono::system_clock::now().time_since_epoch()).count());
+  std::string tag;
+  for (int i = 0; i < 7; ++i, t /= 36) tag.insert(tag.begin(), "0123456789abcdefghijklmnopqrstuvwxyz"[t % 36]);
+  return "l" + tag;
+}
+
+// With a rate, each client sends on a fixed schedule and a request's latency counts from when it
+// was due, so that a slow answer also charges the requests it held back.
 void RunClient(const Options& o, int index, Clock::time_point end, ClientResult& out) {
   auto c = Connect(o.ports[static_cast<size_t>(index) % o.ports.size()]);
   std::mt19937 random(static_cast<unsigned>(index) * 2654435761u);
+  const auto interval = std::chrono::duration_cast<Clock::duration>(
+      std::chrono::duration<double>(o.rate > 0 ? o.clients / o.rate : 0));
+  auto due = Clock::now() + interval * index / std::max(1, o.clients);
   for (int i = 0; Clock::now() < end; ++i) {
-    const auto start = Clock::now();
+    if (o.rate > 0) {
+      std::this_thread::sleep_until(due);
+    } else {
+      due = Clock::now();
+    }
+    const auto start = due;
+    due += interval;
     std::string name;
     int score = 0;
     if (o.mode == "submit") {
-      name = "load-" + std::to_string(index) + "-" + std::to_string(i);
+      name = o.run + "-" + std::to_string(index) + "-" + std::to_string(i);
       score = static_cast<int>(random() % 2'000'000);
     }
     // httplib::Result has no empty state, so each request makes its own.
@@ -180,8 +202,11 @@ int main(int argc, char** argv) {
   app.add_option("--clients", o.clients, "concurrent clients")->check(CLI::Range(1, kMaxClients));
   app.add_option("--seconds", o.seconds, "how long to run")->check(CLI::Range(0.1, kMaxSeconds));
   app.add_option("--board", o.board, "the board's public code");
+  app.add_option("--rate", o.rate, "requests per second over all clients (0: as fast as possible)")
+      ->check(CLI::Range(0.0, 1e6));
   app.add_option("--prefill", o.prefill, "names on the board before lookups")->check(CLI::Range(0, kMaxPrefill));
   CLI11_PARSE(app, argc, argv);
   if (const char* code = std::getenv("STARVAULT_LEADERBOARD_PRIVATE_CODE")) o.code = code;
+  o.run = RunTag();
   return Run(o);
 }

@@ -6,12 +6,15 @@
 #include "ads/settings_response.h"
 #include "platform/ad_networks.h"
 #include "platform/engine.h"
+#include "platform/safe_text.h"
 
 namespace sv {
 
 namespace {
 
 constexpr float kConsentPollSeconds = 0.1f;
+// Texts from the settings answer are logged as one line of at most this many characters.
+constexpr size_t kLoggedFieldCharacters = 64;
 
 // The networks are prepared once per process, however many managers come and go.
 struct AdsInitialized {
@@ -95,6 +98,7 @@ Task Ads::LoadWebSetings() {
   www.reset();
   if (!result.error.empty()) {
     state = State::ERROR;
+    engine().log().Info("Ad settings not loaded: " + result.error);
     co_return;
   }
   if (std::optional<std::vector<std::string>> fields = SplitFields(result.text)) values = std::move(*fields);
@@ -133,7 +137,7 @@ void Ads::SetAdsSource() {
   numOfNet = disabled.count;
   for (const std::string& name : disabled.names) {
     appoDeal->Disable(name);
-    engine().log().Info(name);
+    engine().log().Info(SafeToShow(name, kLoggedFieldCharacters));
   }
   if (static_cast<int32_t>(disabled.names.size()) < numOfNet)
     engine().log().Info("Ad settings: \"net\" names " + std::to_string(numOfNet) + " networks but only " +

@@ -6,11 +6,14 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/rendering.h"
+#include "platform/safe_text.h"
 
 namespace sv {
 
 namespace {
 const Color kRefusalColour{1.0f, 0.92f, 0.016f, 1.0f};  // yellow
+// The answer is logged as one line of at most this many characters, whatever the server sent.
+constexpr size_t kLoggedAnswerCharacters = 256;
 }  // namespace
 
 ConsentFlags& Consent::flags() { return engine().process().Get<ConsentFlags>(); }
@@ -34,10 +37,11 @@ Task Consent::LoadWebSetings() {
   if (!flags().AgreeBool) {
     www = engine().web().Get(URL);
     // A named awaiter: g++ 12 mishandles a braced temporary holding a shared pointer here.
-  WebAwaiter answer{www};
-  WebResult result = co_await answer;
+    WebAwaiter answer{www};
+    WebResult result = co_await answer;
     www.reset();
-    engine().log().Info("Country check: " + (result.error.empty() ? result.text : result.error));
+    engine().log().Info("Country check: " +
+                        SafeToShow(result.error.empty() ? result.text : result.error, kLoggedAnswerCharacters));
     std::optional<std::vector<std::string>> fields;
     if (!result.error.empty())
       state = State::ERROR;

@@ -3,11 +3,13 @@
 namespace sv {
 
 std::optional<bool> AppLifecycle::SetMinimised(bool minimised) {
+  if (!shown_) return std::nullopt;
   minimised_ = minimised;
   return Update();
 }
 
 std::optional<bool> AppLifecycle::SetFocused(bool focused) {
+  if (!shown_) return std::nullopt;
   focused_ = focused;
   return Update();
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "app/sound_library.h"
 #include "platform/log.h"
 
 namespace sv {
@@ -70,20 +71,27 @@ void SdlAudioSink::SetLog(Log* log) {
 
 void SdlAudioSink::LoadSounds(const SoundBank& bank, int sampleRate) {
   if (!open_) return;
-  for (const auto& [name, samples] : bank) {
-    if (chunks_.count(name) || samples.empty()) continue;
-    Sound sound;
-    sound.pcm = Convert(samples, sampleRate, deviceFormat_, deviceChannels_, deviceFrequency_);
-    if (sound.pcm.empty()) continue;
-    // The chunk does not own its samples (they stay in `pcm`), so freeing it leaves them alone.
-    sound.chunk = Mix_QuickLoad_RAW(sound.pcm.data(), static_cast<Uint32>(sound.pcm.size()));
-    if (sound.chunk) chunks_.emplace(name, std::move(sound));
-  }
+  for (const auto& [name, samples] : bank)
+    if (!chunks_.count(name)) AddChunk(name, samples, sampleRate);
+}
+
+Mix_Chunk* SdlAudioSink::AddChunk(const std::string& name, const std::vector<int16_t>& samples, int sampleRate) {
+  if (samples.empty()) return nullptr;
+  Sound sound;
+  sound.pcm = Convert(samples, sampleRate, deviceFormat_, deviceChannels_, deviceFrequency_);
+  if (sound.pcm.empty()) return nullptr;
+  // The chunk does not own its samples (they stay in `pcm`), so freeing it leaves them alone.
+  sound.chunk = Mix_QuickLoad_RAW(sound.pcm.data(), static_cast<Uint32>(sound.pcm.size()));
+  if (!sound.chunk) return nullptr;
+  return chunks_.emplace(name, std::move(sound)).first->second.chunk;
 }
 
 Mix_Chunk* SdlAudioSink::ChunkFor(const AudioClip& clip) {
   auto it = chunks_.find(clip.name);
   if (it != chunks_.end()) return it->second.chunk;
+  if (library_ && library_->Has(clip.name))
+    if (const std::vector<int16_t>* samples = library_->Get(clip.name))
+      if (Mix_Chunk* chunk = AddChunk(clip.name, *samples, library_->sampleRate())) return chunk;
   if (!reportedMissing_[clip.name]) Notice("no such sound: " + clip.name);
   reportedMissing_[clip.name] = true;
   return nullptr;

@@ -15,6 +15,7 @@
 namespace sv {
 
 class Log;
+class SoundLibrary;
 
 // Synthesised sounds by name: 16-bit mono samples (the same bank GameApp makes).
 using SoundBank = std::map<std::string, std::vector<int16_t>>;
@@ -34,6 +35,9 @@ class SdlAudioSink final : public AudioSink {
   void SetLog(Log* log);
   // Makes mixer chunks of the bank's sounds, recorded at `sampleRate`; adds to earlier ones.
   void LoadSounds(const SoundBank& bank, int sampleRate = kFrequency);
+  // Where a sound not loaded yet is taken from when it is first played (null: none). The library
+  // must outlive its use here.
+  void UseLibrary(SoundLibrary* library) { library_ = library; }
 
   void Play(uint64_t voice, const AudioClip& clip, float volume, bool loop) override;
   void PlayOneShot(uint64_t voice, const AudioClip& clip, float volume) override;
@@ -57,11 +61,14 @@ class SdlAudioSink final : public AudioSink {
   };
 
   Mix_Chunk* ChunkFor(const AudioClip& clip);
+  // A chunk of `samples` (mono, `sampleRate`) under `name`; null when it cannot be converted.
+  Mix_Chunk* AddChunk(const std::string& name, const std::vector<int16_t>& samples, int sampleRate);
   int Start(uint64_t voice, Mix_Chunk* chunk, float volume, bool loop, bool main);
   bool Owns(int channel, uint64_t voice) const;
   void Notice(const std::string& line);
 
   Log* log_ = nullptr;
+  SoundLibrary* library_ = nullptr;
   bool open_ = false;
   bool audioInit_ = false;
   int deviceFrequency_ = kFrequency, deviceChannels_ = 2;

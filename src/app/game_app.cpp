@@ -3,9 +3,11 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "app/sound_library.h"
 #include "app/sound_synth.h"
 #include "cards/atlas_loader.h"
 #include "flow/scene_list.h"
+#include "flow/settings_mixer.h"
 #include "platform/build_settings.h"
 #include "platform/curl_web_client.h"
 #include "platform/leaderboard_private_code.h"
@@ -68,6 +70,7 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
   appControl_ = std::make_unique<AppControl>();
   AudioSink* audio = options_.audio;
   if (!audio) audio = (ownAudio_ = std::make_unique<RecordingAudioSink>()).get();
+  mixer_ = std::make_unique<SettingsMixer>(*audio, *prefs_);
   gui_ = std::make_unique<Gui>();
 
   RegisterGameComponents(types_);
@@ -82,7 +85,7 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
   services.notifications = notifications_.get();
   services.links = links_.get();
   services.app = appControl_.get();
-  services.audio = audio;
+  services.audio = mixer_.get();
   services.log = &log_;
   services.gui = gui_.get();
   services.scenes = &scenes_;
@@ -118,17 +121,13 @@ void GameApp::LoadCatalogues() {
   // The card table's art has a registry of its own; its card pictures are packed into one atlas.
   spriteFiles_.merge(LoadSpriteCatalog((art / "cards.json").string(), engine_->sprites(), &errors));
   LoadCardAtlas(art / "card_atlas.json", engine_->sprites(), &errors, log_);
-  const auto recipes = LoadSoundRecipes((options_.dataDir / "sounds.json").string(), &errors);
-  for (const auto& [name, recipe] : recipes) {
-    engine_->sounds().Add(name, recipe.value("duration", 0.0f));
-    // Only the window plays sounds; headless runs need their lengths alone.
-    if (!options_.headless && options_.audio) {
-      try {
-        sounds_[name] = SynthesizeSound(recipe, kSampleRate, "data/sounds.json", name);
-      } catch (const std::exception& e) {
-        log_.Error(std::string("sound ") + name + ": " + e.what());
-      }
-    }
+  auto recipes = LoadSoundRecipes((options_.dataDir / "sounds.json").string(), &errors);
+  for (const auto& [name, recipe] : recipes) engine_->sounds().Add(name, recipe.value("duration", 0.0f));
+  // Only the window plays sounds; headless runs need their lengths alone. The window's are made
+  // in the background and on first use, so start-up does not wait for them.
+  if (!options_.headless && options_.audio) {
+    sounds_ = std::make_unique<SoundLibrary>(std::move(recipes), kSampleRate, &log_);
+    sounds_->StartWorker();
   }
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/art_cache.h"
+#include "app/sound_library.h"
 #include "platform/engine.h"
 #include "platform/gui.h"
 #include "platform/rendering.h"
@@ -50,9 +51,6 @@ struct AppOptions {
 // ~/.local/share/starvault.
 std::filesystem::path DefaultUserDir();
 
-// Synthesised sounds by name (interleaved as the synthesiser produces them).
-using SoundBank = std::map<std::string, std::vector<int16_t>>;
-
 class GameApp {
  public:
   explicit GameApp(AppOptions options);
@@ -71,7 +69,8 @@ class GameApp {
   // The QA commands and records the game folders registered.
   const QaHooks& qaHooks() const { return qaHooks_; }
   QaHooks& qaHooks() { return qaHooks_; }
-  const SoundBank& sounds() const { return sounds_; }
+  // The window's synthesised sounds, made as they are first played (null headless).
+  SoundLibrary* sounds() { return sounds_.get(); }
   // Each sprite's SVG file (relative to data/art/), for the renderers.
   const SpriteFiles& spriteFiles() const { return spriteFiles_; }
   // Everything the renderers draw art from: the SVG folder, each sprite's file, packed textures.
@@ -103,11 +102,12 @@ class GameApp {
   std::unique_ptr<LinkOpener> links_;
   std::unique_ptr<AppControl> appControl_;
   std::unique_ptr<AudioSink> ownAudio_;
+  std::unique_ptr<AudioSink> mixer_;  // the player's sound settings over the output
   std::unique_ptr<Gui> gui_;
   ComponentTypes types_;
   SceneRegistry scenes_;
   QaHooks qaHooks_;
-  SoundBank sounds_;
+  std::unique_ptr<SoundLibrary> sounds_;
   SpriteFiles spriteFiles_;
   std::unique_ptr<Engine> engine_;
   ManualClock* manualClock_ = nullptr;

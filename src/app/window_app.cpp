@@ -184,6 +184,7 @@ class WindowLoop {
     SDL_RenderSetViewport(renderer_, &viewport);
     frame_.Render(engine_, host_.gui());
     SDL_RenderPresent(renderer_);
+    lifecycle_.FirstFrameShown();
     Uint64 mark = lastPresent_;
     double seconds = SecondsSince(mark);
     if (seconds < kMinFrameSeconds) {

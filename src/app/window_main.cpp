@@ -30,10 +30,12 @@ int RunWindowGame(AppOptions options) {
   options.audio = &audio;
   GameApp app(options);
   audio.SetLog(&app.log());
-  audio.LoadSounds(app.sounds());
+  audio.UseLibrary(app.sounds());
   app.Start();
   GameWindowHost host(app);
-  return RunWindow(host);
+  const int code = RunWindow(host);
+  audio.UseLibrary(nullptr);  // the library goes with the app; the sink outlives it
+  return code;
 }
 
 }  // namespace sv

@@ -22,6 +22,7 @@ struct CascadeOutcome {
 struct CascadeState {
   Grid grid{};
   GridInput input;       // lines, lineCount, bet and direction set by the caller; face per drop
+  GridLineSets lineSets;  // built from `input` on the first evaluation and when its lines change
   GridResult result;
   GridMarks marks{};
   int32_t tempScatter = 0;

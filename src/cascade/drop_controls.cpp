@@ -5,6 +5,7 @@
 
 #include "cascade/drop_verer.h"
 #include "platform/input.h"
+#include "platform/ray_buttons.h"
 
 namespace sv {
 
@@ -41,10 +42,8 @@ void DropVerer::Click(Vec2 position) {
   Camera* camera = gameObject().GetComponent<Camera>();
   if (!camera) camera = engine().MainCamera();
   if (!camera) return;
-  const auto hit = engine().Raycast(camera->ScreenPointToRay(position), kButtonRayLength);
-  if (!hit) return;
-  for (const ButtonInfo& button : buttonInfo)
-    if (button.sprite && button.sprite.get() == hit->object) DispatchButton(button.functionType);
+  PressButtonsAt(engine(), *camera, position, kButtonRayLength, buttonInfo,
+                 [this](const ButtonInfo& button) { DispatchButton(button.functionType); });
 }
 
 void DropVerer::DispatchButton(ButtonInfo::FunctionType type) {

@@ -30,6 +30,30 @@ void LoadMachine(DropVerer& machine, const std::string& name, SceneLinks& links)
   if (!machine.playable) engine.log().Warn("DropVerer: " + label + " cannot be played; spins are refused");
 }
 
+// The grid needs a centre for every cell and a trap door under every column.
+void CheckGridPlaces(const DropVerer& machine, const DataReader& d) {
+  if (machine.elbowPositions.size() != kGridCells) d.Error("elbowPositions", "needs fifteen [x, y] cell centres");
+  if (machine.trapDoors.size() != kGridColumns) d.Error("trapDoors", "needs one trap door per column (5)");
+}
+
+// The scene entry and its machine file read as ConfigureDropVerer reads them, building nothing.
+void CheckDropVerer(const DataReader& d, Engine& engine) {
+  const std::string name = d.String("machine");
+  if (name.empty()) {
+    d.Error("machine", "a cascading machine needs its machine file");
+  } else {
+    CascadeMachineFile file;
+    LoadCascadeMachine(file, MachineFilePath(engine.config().dataDir, name), MachineFileLabel(name),
+                       EngineDataErrors(engine), nullptr, EngineAssets(engine));
+  }
+  d.String("profileTemplate");    // templates are found when the scene is built
+  d.String("explosionParticle");
+  GameObject holder(engine, "unbuilt");
+  const std::shared_ptr<DropVerer> unattached = holder.MakeUnattached<DropVerer>();
+  ReadFields(*unattached, d, nullptr, EngineAssets(engine));
+  CheckGridPlaces(*unattached, d);
+}
+
 ObjectTemplate ReadTemplate(const DataReader& d, const char* key, SceneLinks& links) {
   const std::string name = d.String(key);
   if (name.empty()) return {};
@@ -46,14 +70,13 @@ void ConfigureDropVerer(GameObject& object, const DataReader& d, SceneLinks& lin
   machine.profileTemplate = ReadTemplate(d, "profileTemplate", links);
   machine.explosionParticle = ReadTemplate(d, "explosionParticle", links);
   ReadFields(machine, d, &links, EngineAssets(object.engine()));
-  if (machine.elbowPositions.size() != kGridCells) d.Error("elbowPositions", "needs fifteen [x, y] cell centres");
-  if (machine.trapDoors.size() != kGridColumns) d.Error("trapDoors", "needs one trap door per column (5)");
+  CheckGridPlaces(machine, d);
 }
 
 }  // namespace
 
 void RegisterCascadeComponents(ComponentTypes& types) {
-  types.Add("DropVerer", ConfigureDropVerer);
+  types.Add("DropVerer", ConfigureDropVerer, CheckDropVerer);
   types.Add<ExplosionBurst>();
 }
 

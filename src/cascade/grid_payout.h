@@ -55,9 +55,31 @@ struct GridResult {
   float payTotal = 0;                                 // the positive line values added in order
 };
 
+// The active paylines of an input grouped by the cells they cross, so that a face is read for
+// all lines at once: bit a of crossing[k][r] is set when line a's k-th cell in reading order lies
+// in row r. Built once for callers that evaluate many faces on the same lines.
+struct GridLineSets {
+  std::array<std::array<uint64_t, kGridRows>, kGridColumns> crossing{};
+  std::array<uint8_t, kMaxGridLines> firstCell{};  // each line's first cell in reading order
+  // What the sets were built from; the lines themselves are not expected to change in place.
+  const GridLineRows* lines = nullptr;
+  size_t lineTotal = 0;
+  int lineCount = 0;
+  bool fromRight = false;
+
+  bool BuiltFor(const GridInput& input) const {
+    return lines == input.lines.data() && lineTotal == input.lines.size() && lineCount == input.lineCount &&
+           fromRight == input.fromRight;
+  }
+};
+GridLineSets MakeGridLineSets(const GridInput& input);
+
 // Evaluates every payline of `input` (at most kMaxGridLines; inactive lines are cleared).
-// Every face ID must be a symbol of `symbols`.
+// Every face ID must be a symbol of `symbols`, every line row 0 .. 2.
 void EvaluateGrid(const GridSymbols& symbols, const GridInput& input, GridResult& result);
+// The same with the line sets already built for `input` (sets.BuiltFor(input)).
+void EvaluateGrid(const GridSymbols& symbols, const GridInput& input, const GridLineSets& sets,
+                  GridResult& result);
 
 // The pending free spins after an evaluation with `scatterCount` scatters: n x (n - 2) from
 // three scatters on, otherwise the pending value stays.

@@ -1,5 +1,7 @@
 #include "cascade/grid_refill.h"
 
+#include <bit>
+
 namespace sv {
 namespace {
 
@@ -66,15 +68,16 @@ RefillStep RefillSlot(GridColumn& column, int s, int32_t x, int32_t y, int32_t z
 }
 
 int MarkWinningCells(const GridResult& result, bool fromRight, GridMarks& marks) {
-  int winners = 0;
-  for (int a = 0; a < result.lineTotal; ++a) {
-    const GridLineResult& line = result.lines[a];
-    if (!line.winner) continue;
-    ++winners;
+  // The winners are gathered first without branching: few lines win, and which ones is random.
+  uint64_t winners = 0;
+  for (int a = 0; a < result.lineTotal; ++a) winners |= static_cast<uint64_t>(result.lines[a].winner) << a;
+  int count = 0;
+  for (uint64_t left = winners; left != 0; left &= left - 1, ++count) {
+    const GridLineResult& line = result.lines[std::countr_zero(left)];
     for (int k = 0; k < line.winningCount; ++k)
       marks[GridCell(ReadingColumn(k, fromRight), line.winningIconIDs[k])] = true;
   }
-  return winners;
+  return count;
 }
 
 void ExplodeMarked(Grid& grid, const GridMarks& marks) {

@@ -3,6 +3,7 @@
 // surviving symbols of a column down into the gaps and gives every empty slot a newly drawn
 // symbol. A visit of one slot always draws three IDs, used or not, so the machine and the math
 // consume the random source alike. Pure functions; the machine moves its objects as told.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -52,10 +53,34 @@ void PopulateGrid(Grid& grid, Draw&& draw) {
     for (GridSlot& slot : column) slot = {draw(), true};
 }
 
-// Refills every column in the machine's order: column 0 first, slots from the bottom.
+// Takes `n` draws whose symbols nobody uses, through the draw's own Discard when it has one.
+template <typename Draw>
+void DiscardDraws(Draw& draw, int n) {
+  if constexpr (requires { draw.Discard(n); })
+    draw.Discard(n);
+  else
+    for (int i = 0; i < n; ++i) draw();
+}
+
+inline bool ColumnIsFull(const GridColumn& column) {
+  return column[0].filled && column[1].filled && column[2].filled;
+}
+
+// Refills every column in the machine's order: column 0 first, slots from the bottom. A full
+// column is visited at every slot and changes nothing, so its nine draws are taken at once (and
+// a full grid's 45, after a drop that destroyed nothing).
 template <typename Draw>
 void RefillGrid(Grid& grid, Draw&& draw) {
+  constexpr int kColumnDraws = 3 * kColumnSlots;
+  if (std::all_of(grid.begin(), grid.end(), ColumnIsFull)) {
+    DiscardDraws(draw, kColumnDraws * kGridColumns);
+    return;
+  }
   for (GridColumn& column : grid) {
+    if (ColumnIsFull(column)) {
+      DiscardDraws(draw, kColumnDraws);
+      continue;
+    }
     for (int s = 0; s < kColumnSlots;) {
       const int32_t x = draw(), y = draw(), z = draw();
       s = RefillSlot(column, s, x, y, z).next;

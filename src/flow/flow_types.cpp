@@ -7,6 +7,7 @@
 #include "flow/lobby_x.h"
 #include "flow/scene_load_button.h"
 #include "flow/scene_utilities.h"
+#include "flow/settings_panel.h"
 
 namespace sv {
 
@@ -24,6 +25,7 @@ void RegisterFlowComponents(ComponentTypes& types) {
   });
   types.Add<LeaderBoardSample>();
   types.Add<SceneLoadButton>();
+  types.Add<SettingsPanel>();
   types.Add<camera>();
   types.Add<AnimExit>();
   types.Add<ChangeSortingOrder>();

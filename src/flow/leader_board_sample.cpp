@@ -56,6 +56,8 @@ void LeaderBoardSample::RefreshScore() {
 
 void LeaderBoardSample::OnGui(Gui& gui) {
   for (const char* style : {"button", "label"}) gui.Skin().Edit(style).fontSize = kFontSize;
+  gui.Skin().Edit("label").alignment = GuiAlign::MiddleCenter;
+  gui.Skin().Edit("textfield").alignment = GuiAlign::MiddleLeft;
   const Vec2 screen = gui.ScreenSize();
   gui.SetMatrix({screen.x / native_width, screen.y / native_height, 1});
   const Rect all{0, 0, native_width, native_height};

@@ -23,14 +23,25 @@ namespace sv {
 
 namespace {
 
-// A scene built entirely from its data file.
+// A scene built entirely from its data file, which is checked before the build.
 SceneEntry DataScene(const std::string& name, const std::string& file, const ComponentTypes& types) {
-  return SceneEntry{name, file, [&types, file](Engine& engine, const nlohmann::json& data) {
-                      DataReader scene(data, "data/scenes/" + file, "", &EngineDataErrors(engine));
-                      BuildSceneObjects(engine, scene, types);
-                      scene.Raw("settings");
-                      scene.ReportUnknownKeys();
-                    }};
+  const std::string shown = "data/scenes/" + file;
+  auto build = [&types, shown](Engine& engine, const nlohmann::json& data) {
+    DataReader scene(data, shown, "", &EngineDataErrors(engine));
+    BuildSceneObjects(engine, scene, types);
+    scene.Raw("settings");
+    scene.ReportUnknownKeys();
+  };
+  auto check = [&types, shown](Engine& engine, const nlohmann::json& data) {
+    DataErrors& errors = EngineDataErrors(engine);
+    const size_t before = errors.all().size();
+    DataReader scene(data, shown, "", &errors);
+    CheckSceneObjects(engine, scene, types);
+    scene.Raw("settings");
+    scene.ReportUnknownKeys();
+    return errors.all().size() == before;
+  };
+  return SceneEntry{name, file, build, check};
 }
 
 }  // namespace

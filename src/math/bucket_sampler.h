@@ -27,6 +27,9 @@ class BucketSampler {
     return outcome != kCut ? outcome : Resolve(bucket, random);
   }
 
+  // True when the low kBits of `bits` fall in a cut bucket (Draw then takes more from `random`).
+  bool IsCut(uint64_t bits) const { return buckets_[static_cast<uint32_t>(bits) & (kBuckets - 1)] == kCut; }
+
   // The exact probability of each outcome as Draw produces it, for checking against the target.
   std::vector<double> DrawnProbabilities() const;
 

@@ -16,16 +16,37 @@ constexpr int kStartingBet = 3;
 // Hands out 12-bit slices of 64-bit draws to the sampler, five symbols a draw.
 class SymbolDraws {
  public:
+  static constexpr int kSlices = 64 / BucketSampler::kBits;
+
   SymbolDraws(const BucketSampler& sampler, Random& random) : sampler_(sampler), random_(random) {}
   int32_t operator()() {
     if (left_ == 0) {
       bits_ = random_.Next();
-      left_ = 64 / BucketSampler::kBits;
+      left_ = kSlices;
     }
     const int32_t id = sampler_.Draw(bits_, random_);
     bits_ >>= BucketSampler::kBits;
     --left_;
     return id;
+  }
+  // Takes `n` draws whose symbols are not used. Their slices are passed over a word at a time;
+  // each cut bucket among them still takes its extra draw from the source before the next word,
+  // so the stream stays exactly that of `n` calls.
+  void Discard(int n) {
+    while (n > 0) {
+      if (left_ == 0) {
+        bits_ = random_.Next();
+        left_ = kSlices;
+      }
+      const int take = std::min(n, left_);
+      int cuts = 0;
+      for (int i = 0; i < kSlices; ++i)
+        cuts += static_cast<int>(i < take) & static_cast<int>(sampler_.IsCut(bits_ >> (BucketSampler::kBits * i)));
+      for (; cuts > 0; --cuts) random_.Next();
+      bits_ >>= BucketSampler::kBits * take;
+      left_ -= take;
+      n -= take;
+    }
   }
 
  private:

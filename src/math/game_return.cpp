@@ -1,29 +1,66 @@
 #include "math/game_return.h"
 
+#include "minigames/horserace/race_rules.h"
+
 namespace sv {
 namespace {
 
 constexpr int kRotationLength = 5;
+constexpr int kGambleGuessesShown = 6;
+
+BonusGameFigure Figure(const char* name, std::optional<double> payout, bool exact,
+                       std::optional<double> ci95 = std::nullopt) {
+  return {name, 1.0 / kRotationLength, payout, exact && payout.has_value(), ci95};
+}
+
+BonusGameFigure DiceFigure(const BonusGameSources& sources) {
+  if (!sources.sceneRuns) return Figure("dice", std::nullopt, false);
+  const SimulatedFigure dice = DicePayout(sources.sceneRuns->dice);
+  return Figure("dice", dice.mean, false, dice.ci95);
+}
+
+double TriggerCoins(const std::vector<BonusGameFigure>& games, double pickPayout) {
+  double coins = 0;
+  for (size_t i = 0; i < games.size(); ++i)
+    if (games[i].expectedPayout) coins += games[i].share * (i == 0 ? pickPayout : *games[i].expectedPayout);
+  return coins;
+}
 
 }  // namespace
 
-GameReturn ComputeGameReturn(const ExactReport& report, std::optional<double> memoryPayout) {
-  const double share = 1.0 / kRotationLength;
+double RaceExpectedPayout() {
+  double multipliers = 0;
+  for (int place = 1; place <= kRunners; ++place) multipliers += PlaceMultiplier(place, false);
+  return kRaceStake * multipliers / kRunners;
+}
+
+GameReturn ComputeGameReturn(const ThreeReelMath& math, const ExactReport& report, const BonusGameSources& sources) {
   GameReturn out;
   // The rotation's order: pick bonus, fortune wheel, memory cards, dice, horse race.
   out.games = {
-      {"pick bonus", share, report.pick.expected, true, std::nullopt},
-      {"wheel", share, std::nullopt, false, std::nullopt},
-      {"memory", share, memoryPayout, memoryPayout.has_value(), std::nullopt},
-      {"dice", share, std::nullopt, false, std::nullopt},
-      {"horse race", share, std::nullopt, false, std::nullopt},
+      Figure("pick bonus", report.pick.expected, true),
+      Figure("wheel", sources.wheel ? std::optional(sources.wheel->visit) : std::nullopt, true),
+      Figure("memory", sources.memoryPayout, true),
+      DiceFigure(sources),
+      Figure("horse race", RaceExpectedPayout(), true),
   };
-  double bonusCoins = 0;  // expected coins of one trigger from the computed games
-  for (const BonusGameFigure& game : out.games) {
-    if (game.expectedPayout) bonusCoins += game.share * *game.expectedPayout;
-    else out.leftOut.push_back(game.name);
+  for (const BonusGameFigure& game : out.games)
+    if (!game.expectedPayout) out.leftOut.push_back(game.name);
+  out.pickLastSmallest = ShuffleAwarePickExpected(math.bonusFactors, math.picks, report.betPerLine);
+  out.bonusGameCoins = TriggerCoins(out.games, report.pick.expected);
+  out.lineBonusPerSpin = report.events.anyLineBonus;
+  out.offerBonusPerSpin = 1 / kBonusSpinOfferSpins;
+  const double perSpin = (out.lineBonusPerSpin + out.offerBonusPerSpin) / report.totalBet;
+  out.gameReturn = report.rtp + perSpin * out.bonusGameCoins;
+  out.gameReturnWithoutOffer = report.rtp + out.lineBonusPerSpin / report.totalBet * out.bonusGameCoins;
+  out.gameReturnLastSmallest = report.rtp + perSpin * TriggerCoins(out.games, out.pickLastSmallest);
+  out.wheel = sources.wheel;
+  if (sources.sceneRuns) {
+    out.dice = sources.sceneRuns->dice;
+    for (int h = 0; h < kRunners; ++h) out.runners.push_back(RacePayout(sources.sceneRuns->horseRace, h));
   }
-  out.gameReturn = report.rtp + report.events.anyLineBonus * bonusCoins / report.totalBet;
+  out.gamble = ComputeGambleValues(kGambleGuessesShown);
+  out.freeCoins = ComputeFreeCoins(out.bonusGameCoins, out.gameReturn, report.totalBet, sources.spinsPerHour);
   return out;
 }
 

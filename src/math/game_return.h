@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "math/exact_report.h"
+#include "math/free_coins_math.h"
+#include "math/gamble_math.h"
+#include "math/scene_run_record.h"
+#include "math/wheel_math.h"
 
 namespace sv {
 
@@ -18,13 +22,41 @@ struct BonusGameFigure {
   std::optional<double> ci95HalfWidth;    // for a simulated figure
 };
 
-struct GameReturn {
-  std::vector<BonusGameFigure> games;  // in rotation order
-  double gameReturn = 0;               // (line wins + the computed games) / total bet
-  std::vector<std::string> leftOut;    // games without a figure, so not in gameReturn
+// What the bonus games' figures are computed from; each part may be missing.
+struct BonusGameSources {
+  std::optional<double> memoryPayout;     // the memory table's expected prize
+  std::optional<WheelFigures> wheel;
+  std::optional<SceneRunRecord> sceneRuns;  // recorded dice throws and races
+  double spinsPerHour = kDefaultSpinsPerHour;
 };
 
-// `memoryPayout` is the memory table's expected prize, when its data could be read.
-GameReturn ComputeGameReturn(const ExactReport& report, std::optional<double> memoryPayout);
+// The bonus-spin offer: once 30 spins have been asked for since it was last taken, a spin with a
+// line that won nothing (at 9 lines, unless all nine pay) shows the offer, and the machine takes
+// no other press until the player takes it; it starts the next game of the rotation.
+inline constexpr double kBonusSpinOfferSpins = 30;
+
+struct GameReturn {
+  std::vector<BonusGameFigure> games;  // in rotation order
+  double lineBonusPerSpin = 0;         // games started by three bonus symbols on a line
+  double offerBonusPerSpin = 0;        // games started by the bonus-spin offer
+  double gameReturn = 0;               // (line wins + the computed games) / total bet
+  double gameReturnWithoutOffer = 0;   // the same without the bonus-spin offer's games
+  std::vector<std::string> leftOut;    // games without a figure, so not in gameReturn
+  double bonusGameCoins = 0;           // mean prize of one trigger over the computed games
+  // The pick-bonus player who opens the chests that held the smallest factors last time.
+  double pickLastSmallest = 0;
+  double gameReturnLastSmallest = 0;
+  std::optional<WheelFigures> wheel;
+  std::optional<DiceThrows> dice;
+  std::vector<SimulatedFigure> runners;  // the race's prize on each runner, when recorded
+  std::vector<GambleGuessValue> gamble;  // an optional choice after a win; not in gameReturn
+  FreeCoinFigures freeCoins;
+};
+
+GameReturn ComputeGameReturn(const ThreeReelMath& math, const ExactReport& report, const BonusGameSources& sources);
+
+// The horse race on a horse picked at random: every race hands out each place once, so each
+// place is equally likely whatever the runners do.
+double RaceExpectedPayout();
 
 }  // namespace sv

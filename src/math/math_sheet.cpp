@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "math/exact_report.h"
+#include "math/game_sheet.h"
 #include "math/report_format.h"
 #include "slot/strip_draw.h"
 
@@ -27,7 +28,8 @@ void WriteHeader(std::ostream& out, const ThreeReelMath& math, const PlaySetting
   out << "# " << Title(math.name) << " math sheet\n\n"
       << "Generated from `data/machines/" << math.name << ".json` by `scripts/make-math-sheet.sh`"
       << " (`starvault rtp --machine " << math.name << " --markdown`); change the data, then"
-      << " regenerate. Every figure is exact, computed from the symbol frequencies, not simulated."
+      << " regenerate. The line game's figures are exact, computed from the symbol frequencies, not"
+      << " simulated; the bonus games say how each is known."
       << " Coins are for bet index " << settings.betIndex << " ("
       << Fixed(BetPerLine(math, settings), 0) << (BetPerLine(math, settings) == 1 ? " coin" : " coins")
       << " per line)"
@@ -143,7 +145,8 @@ void WriteBoosts(std::ostream& out, const ThreeReelMath& math, const PlaySetting
 
 }  // namespace
 
-void WriteMathSheet(std::ostream& out, const ThreeReelMath& math, const PlaySettings& settings) {
+void WriteMathSheet(std::ostream& out, const ThreeReelMath& math, const PlaySettings& settings,
+                    const BonusGameSources* sources) {
   PlaySettings all = settings;
   all.lines = static_cast<int>(math.lineNumbers.size());
   const ExactReport r = ComputeExactReport(math, all);
@@ -155,6 +158,10 @@ void WriteMathSheet(std::ostream& out, const ThreeReelMath& math, const PlaySett
   WritePickBonus(out, math, r);
   WritePayDistribution(out, r);
   WriteBoosts(out, math, settings);
+  if (sources) {
+    out << "\n";
+    WriteGameSheet(out, math, settings, *sources);
+  }
 }
 
 }  // namespace sv

@@ -59,6 +59,19 @@ PickBonusFigures ComputePickBonus(std::span<const float> factors, int picks, flo
   return f;
 }
 
+double ShuffleAwarePickExpected(std::span<const float> factors, int picks, float betPerLine) {
+  const int n = static_cast<int>(factors.size());
+  if (n < 2 || picks <= 0) return ComputePickBonus(factors, picks, betPerLine).expected;
+  std::vector<double> prizes;
+  for (float x : factors) prizes.push_back(static_cast<double>(x * betPerLine));
+  std::sort(prizes.begin(), prizes.end());
+  double total = 0;
+  for (double x : prizes) total += x;
+  double expected = 0;
+  for (int i = 0; i < std::min(picks, n); ++i) expected += (total - prizes[static_cast<size_t>(i)]) / (n - 1);
+  return expected;
+}
+
 double DrawPickBonus(Random& random, std::span<const float> factors, int picks, float betPerLine,
                      std::vector<float>& scratch) {
   scratch.assign(factors.begin(), factors.end());

@@ -20,6 +20,12 @@ struct PickBonusFigures {
 // Prize of `picks` distinct chests, each paying factor x bet per line.
 PickBonusFigures ComputePickBonus(std::span<const float> factors, int picks, float betPerLine);
 
+// Expected prize of the player who opens the chests that held the `picks` smallest factors at the
+// last bonus. The shuffle is a random cyclic arrangement, so every factor leaves its chest and a
+// chest's new factor is equally likely to be any of the others: such a chest is worth the mean of
+// the factors other than its old one.
+double ShuffleAwarePickExpected(std::span<const float> factors, int picks, float betPerLine);
+
 // One random pick bonus prize. `scratch` is reused storage (resized as needed).
 double DrawPickBonus(Random& random, std::span<const float> factors, int picks, float betPerLine,
                      std::vector<float>& scratch);

@@ -1,6 +1,8 @@
 #include "math/rtp_command.h"
 
+#include <algorithm>
 #include <chrono>
+#include <thread>
 #include <nlohmann/json.hpp>
 
 #include "math/cascade_rtp.h"
@@ -21,6 +23,9 @@ const std::vector<FlagInfo>& RtpFlags() {
   static const std::vector<FlagInfo> flags = WithMachineFlags({
       {"json", nullptr, "print the figures as JSON"},
       {"markdown", nullptr, "print the machine's math sheet (every line count)"},
+      {"spins-per-hour", "N", "play rate for the per-hour figures (default 1200)"},
+      {"record-scene-runs", "N", "play N dice throws and N horse races through their scenes and record them"},
+      {"threads", "N", "worker processes for --record-scene-runs (default: one per core)"},
       {"help", nullptr, "show this help"},
   });
   return flags;
@@ -33,18 +38,61 @@ std::string LeftOutNote(const GameReturn& game) {
   return note + ")";
 }
 
+nlohmann::json Interval(double mean, double halfWidth) { return {mean - halfWidth, mean + halfWidth}; }
+
+nlohmann::json GameDetail(const GameReturn& game, const std::string& name) {
+  using nlohmann::json;
+  if (name == "pick bonus") return {{"expectedLastSmallestChests", game.pickLastSmallest}};
+  if (name == "wheel" && game.wheel) {
+    const WheelFigures& w = *game.wheel;
+    return {{"turnType", EnumNames(w.turnType)[static_cast<size_t>(w.turnType)]}, {"turnCost", w.turnCost}, {"coinSlices", w.coinSlices},
+            {"slices", w.slices}, {"freeTurn", w.freeTurn}, {"paidTurn", w.paidTurn},
+            {"paidUntilCoins", w.paidUntilCoins}};
+  }
+  if (name == "dice" && game.dice) {
+    json sums = json::array();
+    const double rested = static_cast<double>(game.dice->throws - game.dice->neverRested);
+    for (int pips = 0; pips < kDiceSums; ++pips)
+      sums.push_back({{"sum", pips}, {"probability", rested > 0 ? game.dice->sums[static_cast<size_t>(pips)] / rested : 0.0}});
+    return {{"throws", game.dice->throws}, {"neverRested", game.dice->neverRested}, {"sumDistribution", sums}};
+  }
+  if (name == "horse race" && !game.runners.empty()) {
+    json runners = json::array();
+    for (size_t h = 0; h < game.runners.size(); ++h)
+      runners.push_back({{"runner", h}, {"expectedPayout", game.runners[h].mean},
+                         {"ci95", Interval(game.runners[h].mean, game.runners[h].ci95)}, {"races", game.runners[h].samples}});
+    return {{"runners", runners}};
+  }
+  return json::object();
+}
+
 nlohmann::json BonusGamesJson(const GameReturn& game) {
   nlohmann::json games = nlohmann::json::array();
   for (const BonusGameFigure& g : game.games) {
     nlohmann::json entry = {{"name", g.name}, {"share", g.share}, {"exact", g.exact},
                             {"expectedPayout", g.expectedPayout ? nlohmann::json(*g.expectedPayout) : nlohmann::json()}};
-    if (g.ci95HalfWidth) entry["ci95"] = {*g.expectedPayout - *g.ci95HalfWidth, *g.expectedPayout + *g.ci95HalfWidth};
+    if (g.ci95HalfWidth) entry["ci95"] = Interval(*g.expectedPayout, *g.ci95HalfWidth);
+    const nlohmann::json detail = GameDetail(game, g.name);
+    if (!detail.empty()) entry["detail"] = detail;
     games.push_back(entry);
   }
   return games;
 }
 
-void PrintText(std::ostream& out, const ThreeReelMath& math, const ExactReport& r, const GameReturn& game) {
+nlohmann::json GambleJson(const GameReturn& game) {
+  nlohmann::json guesses = nlohmann::json::array();
+  for (const GambleGuessValue& g : game.gamble)
+    guesses.push_back({{"guess", g.guess}, {"blind", g.blind}, {"colourCounting", g.colourCounting},
+                       {"suitCounting", g.suitCounting}});
+  return {{"optional", true}, {"valuePerGuess", guesses}};
+}
+
+nlohmann::json FreeCoinsJson(const FreeCoinFigures& f) {
+  return {{"freeBonusGamesPerHour", f.freeBonusGamesPerHour}, {"freeBonusCoinsPerHour", f.freeBonusCoinsPerHour},
+          {"spinsPerHour", f.spinsPerHour}, {"giftCoinsPerHour", f.giftCoinsPerHour}, {"giftsPerHour", f.giftsPerHour}};
+}
+
+void PrintText(std::ostream& out, const ThreeReelMath& math, const ExactReport& r) {
   const PlaySettings& s = r.settings;
   out << "machine      " << math.name << " (" << math.source << ")\n"
       << "setting      " << s.lines << " of " << math.lineNumbers.size() << " lines x "
@@ -58,8 +106,6 @@ void PrintText(std::ostream& out, const ThreeReelMath& math, const ExactReport& 
       << "pick bonus   " << Fixed(r.pick.expected, 2) << " coins expected per bonus (" << math.picks
       << " of " << math.bonusFactors.size() << " chests)\n"
       << "with bonus   " << Percent(r.rtpWithPickBonus, 4) << " counting a pick bonus at every trigger\n"
-      << "game return  " << Percent(game.gameReturn, 4) << " with each game of the rotation at one trigger in five"
-      << LeftOutNote(game) << "\n"
       << "std dev      " << Fixed(r.spinStdDev, 2) << " coins per spin (" << Fixed(r.spinStdDev / r.totalBet, 2)
       << " x the stake)\n\n"
       << "rule  pays        chance per line   frequency        return\n";
@@ -76,6 +122,40 @@ void PrintText(std::ostream& out, const ThreeReelMath& math, const ExactReport& 
   }
   out << "\nline pays    ";
   for (const auto& [value, p] : r.line.pays) out << Fixed(value, 0) << ": " << Percent(p, 4) << "  ";
+  out << "\n";
+}
+
+std::string GameFigureText(const BonusGameFigure& g) {
+  if (!g.expectedPayout) return "not computed";
+  std::string text = Fixed(*g.expectedPayout, 2) + " coins";
+  if (g.ci95HalfWidth) text += " +- " + Fixed(*g.ci95HalfWidth, 2) + " (95%, simulated)";
+  else text += g.exact ? " (exact)" : "";
+  return text;
+}
+
+void PrintGameReturn(std::ostream& out, const GameReturn& game) {
+  out << "\ngame return  " << Percent(game.gameReturn, 4) << LeftOutNote(game) << ": bonus games on "
+      << Percent(game.lineBonusPerSpin, 4) << " of spins from the lines and " << Percent(game.offerBonusPerSpin, 4)
+      << " from the bonus-spin offer, each game of the rotation at one in five\n"
+      << "  without the offer " << Percent(game.gameReturnWithoutOffer, 4) << "; opening the chests that last held the"
+      << " smallest factors " << Percent(game.gameReturnLastSmallest, 4) << " (pick bonus "
+      << Fixed(game.pickLastSmallest, 2) << " coins)\n";
+  for (const BonusGameFigure& g : game.games) {
+    std::string name = g.name;
+    name.resize(12, ' ');
+    out << "  " << name << GameFigureText(g) << "\n";
+  }
+  if (game.wheel)
+    out << "  wheel turns  free " << Fixed(game.wheel->freeTurn, 2) << ", paid " << Fixed(game.wheel->paidTurn, 2)
+        << ", paid until a coin slice " << Fixed(game.wheel->paidUntilCoins, 2) << " coins (a visit counts one paid turn)\n";
+  for (size_t h = 0; h < game.runners.size(); ++h)
+    out << "  runner " << h << "     " << Fixed(game.runners[h].mean, 2) << " +- " << Fixed(game.runners[h].ci95, 2) << " coins\n";
+  const FreeCoinFigures& f = game.freeCoins;
+  out << "free bonus   " << Fixed(f.freeBonusCoinsPerHour, 2) << " coins per hour (a bonus game every 3 hours)\n"
+      << "gift         " << Fixed(f.giftCoinsPerHour, 2) << " coins per hour at " << Fixed(f.spinsPerHour, 0)
+      << " spins per hour (" << Fixed(f.giftsPerHour, 3) << " gifts of 500)\n"
+      << "card gamble  a guess is worth the stake (x1.000) without counting; counting colours:";
+  for (const GambleGuessValue& g : game.gamble) out << " " << Fixed(g.colourCounting, 4);
   out << "\n";
 }
 
@@ -105,17 +185,66 @@ nlohmann::json ToJson(const ThreeReelMath& math, const ExactReport& r, const Gam
       {"pickBonus", {{"picks", math.picks}, {"expected", r.pick.expected}, {"stdDev", r.pick.stdDev},
                      {"min", r.pick.min}, {"max", r.pick.max}}},
       {"rtpWithPickBonus", r.rtpWithPickBonus}, {"gameReturn", game.gameReturn},
-      {"bonusGames", BonusGamesJson(game)}, {"gameReturnLeavesOut", game.leftOut}, {"stdDev", r.spinStdDev}, {"maxLineWin", r.line.maxPay},
+      {"gameReturnWithoutOffer", game.gameReturnWithoutOffer}, {"gameReturnLastSmallestChests", game.gameReturnLastSmallest},
+      {"bonusGamesPerSpin", {{"lineTrigger", game.lineBonusPerSpin}, {"bonusSpinOffer", game.offerBonusPerSpin}}},
+      {"bonusGames", BonusGamesJson(game)}, {"gameReturnLeavesOut", game.leftOut},
+      {"cardGamble", GambleJson(game)}, {"freeCoins", FreeCoinsJson(game.freeCoins)}, {"stdDev", r.spinStdDev}, {"maxLineWin", r.line.maxPay},
       {"blankProbability", math.blankProbability}, {"bonusIconID", math.bonusIconID},
       {"symbols", symbols}, {"rules", rules}, {"payDistribution", pays}, {"seconds", seconds},
   };
+}
+
+// What the bonus games are computed from; a part that cannot be read is reported and left out.
+std::optional<BonusGameSources> ReadBonusGameSources(const CommandArgs& args, const std::filesystem::path& dataDir,
+                                                     std::ostream& err) {
+  std::string error;
+  const auto spinsPerHour = args.Integer("spins-per-hour", static_cast<int64_t>(kDefaultSpinsPerHour), 1, 1000000, error);
+  if (!spinsPerHour) {
+    err << "starvault rtp: " << error << "\n";
+    return std::nullopt;
+  }
+  BonusGameSources sources;
+  sources.spinsPerHour = static_cast<double>(*spinsPerHour);
+  const MemoryTableLoad memory = LoadMemoryTable(MemorySceneFile(dataDir));
+  if (memory.table) sources.memoryPayout = MemoryExpectedPayout(*memory.table);
+  else err << "starvault rtp: the memory game is not counted: " << memory.error << "\n";
+  const WheelLoad wheel = LoadWheel(dataDir);
+  if (wheel.figures) sources.wheel = wheel.figures;
+  else err << "starvault rtp: the wheel is not counted: " << wheel.error << "\n";
+  const SceneRunLoad runs = ReadSceneRuns(SceneRunFile(dataDir));
+  if (runs.record) sources.sceneRuns = runs.record;
+  else err << "starvault rtp: the dice are not counted (no recorded throws): " << runs.error << "\n";
+  return sources;
+}
+
+int RecordSceneRunsCommand(const CommandArgs& args, const std::filesystem::path& dataDir, std::ostream& out,
+                           std::ostream& err) {
+  std::string error;
+  const auto count = args.Integer("record-scene-runs", 0, 1, 10000000, error);
+  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  const auto threads = args.Integer("threads", cores, 1, 1024, error);
+  if (!count || !threads) {
+    err << "starvault rtp: " << error << "\n";
+    return 2;
+  }
+  const auto start = std::chrono::steady_clock::now();
+  const SceneRunRecord record = RecordSceneRuns(dataDir, *count, static_cast<int>(*threads));
+  const std::filesystem::path file = SceneRunFile(dataDir);
+  WriteSceneRuns(file, record);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const SimulatedFigure dice = DicePayout(record.dice);
+  out << "recorded " << *count << " dice throws and " << *count << " races in " << Fixed(seconds, 1) << " s to "
+      << file.string() << "\ndice         " << Fixed(dice.mean, 2) << " +- " << Fixed(dice.ci95, 2) << " coins ("
+      << record.dice.neverRested << " throws never rested, " << record.horseRace.unfinished << " races unfinished)\n";
+  return record.dice.neverRested == 0 && record.horseRace.unfinished == 0 ? 0 : 1;
 }
 
 }  // namespace
 
 int RunRtpCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const std::vector<FlagInfo>& flags = RtpFlags();
-  const std::string usage = "starvault rtp [--machine NAME] [--lines N] [--bet I] [--json | --markdown]";
+  const std::string usage =
+      "starvault rtp [--machine NAME] [--lines N] [--bet I] [--json | --markdown] | --record-scene-runs N";
   std::string error;
   const std::optional<CommandArgs> parsed = CommandArgs::Parse(args, flags, error);
   MachineOptions options;
@@ -129,6 +258,7 @@ int RunRtpCommand(const std::vector<std::string>& args, std::ostream& out, std::
     err << "starvault rtp: " << error << " (see starvault rtp --help)\n";
     return 2;
   }
+  if (parsed->Has("record-scene-runs")) return RecordSceneRunsCommand(*parsed, options.dataDir, out, err);
   const MachineEntry* entry = FindMachine(options.machine);
   if (entry && entry->cascades) return RunCascadeRtp(options, *parsed, out, err);
   const MachineLoad load = LoadThreeReelMath(MachineFile(options.dataDir, options.machine), options.machine);
@@ -142,21 +272,21 @@ int RunRtpCommand(const std::vector<std::string>& args, std::ostream& out, std::
     err << "starvault rtp: " << error << "\n";
     return 1;
   }
+  const auto start = std::chrono::steady_clock::now();
+  const std::optional<BonusGameSources> sources = ReadBonusGameSources(*parsed, options.dataDir, err);
+  if (!sources) return 2;
   if (parsed->Has("markdown")) {
-    WriteMathSheet(out, *load.math, settings);
+    WriteMathSheet(out, *load.math, settings, &*sources);
     return 0;
   }
-  const auto start = std::chrono::steady_clock::now();
   const ExactReport report = ComputeExactReport(*load.math, settings);
-  const MemoryTableLoad memory = LoadMemoryTable(MemorySceneFile(options.dataDir));
-  if (!memory.table) err << "starvault rtp: the memory game is not counted: " << memory.error << "\n";
-  const GameReturn game =
-      ComputeGameReturn(report, memory.table ? std::optional(MemoryExpectedPayout(*memory.table)) : std::nullopt);
+  const GameReturn game = ComputeGameReturn(*load.math, report, *sources);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (parsed->Has("json")) {
     out << ToJson(*load.math, report, game, seconds).dump(2) << "\n";
   } else {
-    PrintText(out, *load.math, report, game);
+    PrintText(out, *load.math, report);
+    PrintGameReturn(out, game);
     err << "computed in " << Fixed(seconds * 1000, 2) << " ms\n";
   }
   return 0;

@@ -25,6 +25,7 @@ const std::vector<FlagInfo>& SimFlags() {
       {"threads", "T", "worker threads (default: all cores)"},
       {"seed", "S", "random seed (default: from the clock; printed)"},
       {"json", nullptr, "print the figures as JSON"},
+      {"reference", nullptr, "play every spin through the game's own evaluation (slower; same figures)"},
       {"progress", nullptr, "show progress on stderr"},
       {"no-progress", nullptr, "never show progress"},
       {"help", nullptr, "show this help"},
@@ -49,6 +50,7 @@ std::string ReadSimOptions(const CommandArgs& args, SimRun& run) {
   run.sim.spins = static_cast<uint64_t>(*spins);
   run.sim.threads = static_cast<int>(*threads);
   run.sim.seed = static_cast<uint64_t>(*seed);
+  run.sim.reference = args.Has("reference");
   return "";
 }
 
@@ -103,7 +105,7 @@ nlohmann::json ToJson(const SimMachine& machine, const SimRun& run, const SimRep
       {"hitFrequency", r.hitFrequency}, {"bonusFrequency", r.bonusFrequency},
       {"hits", r.tally.hits}, {"bonusTriggers", r.tally.bonusTriggers}, {"stddev", r.stdDev},
       {"maxWin", r.tally.maxWin}, {"maxWinWithBonus", r.tally.maxTotal},
-      {"seconds", r.seconds}, {"spinsPerSecond", r.spinsPerSecond},
+      {"seconds", r.seconds}, {"spinsPerSecond", r.spinsPerSecond}, {"reference", run.sim.reference},
   };
   if (machine.Cascades()) {
     nlohmann::json drops = nlohmann::json::array();

@@ -2,6 +2,7 @@
 // What the Monte Carlo simulator needs from a machine: play one spin with a given random source
 // and say what it paid. Each machine (the three-reel machine, the cascading slot) implements it
 // with its own draw and the same evaluation the game calls.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -23,11 +24,16 @@ struct SpinOutcome {
   bool cut = false;
 };
 
+struct SimTally;
+
 // Per-thread state of a machine during a simulation (draw buffers, evaluation results).
 class MachineSession {
  public:
   virtual ~MachineSession() = default;
   virtual SpinOutcome Spin(Random& random) = 0;
+  // Plays `spins` spins into `tally`. This one asks Spin for each; a machine with a
+  // simulation-only path plays the whole block itself, with no call per spin.
+  virtual void PlayBlock(Random& random, uint64_t spins, SimTally& tally);
 };
 
 class SimMachine {

@@ -10,7 +10,6 @@
 namespace sv {
 namespace {
 
-constexpr uint64_t kProgressBatch = 1 << 16;  // spins between two updates of the shared counter
 constexpr double kZ95 = 1.959963984540054;
 
 uint64_t SplitMix(uint64_t x) {
@@ -20,17 +19,19 @@ uint64_t SplitMix(uint64_t x) {
   return x ^ (x >> 31);
 }
 
-void PlayShare(const SimMachine& machine, uint64_t seed, uint64_t spins, SimTally& tally,
-               std::atomic<uint64_t>& done) {
-  Random random(seed);
+// Takes blocks until none is left; each block's sums land in its own slot.
+void PlayBlocks(const SimMachine& machine, const SimOptions& options, std::vector<SimTally>& blocks,
+                std::atomic<uint64_t>& nextBlock, std::atomic<uint64_t>& done) {
   const std::unique_ptr<MachineSession> session = machine.NewSession();
-  SimTally local;  // kept on this thread's stack so the threads share no cache line
-  for (uint64_t start = 0; start < spins; start += kProgressBatch) {
-    const uint64_t end = std::min(spins, start + kProgressBatch);
-    for (uint64_t i = start; i < end; ++i) local.Add(session->Spin(random));
-    done.fetch_add(end - start, std::memory_order_relaxed);
+  for (uint64_t b = nextBlock.fetch_add(1); b < blocks.size(); b = nextBlock.fetch_add(1)) {
+    Random random(BlockSeed(options.seed, b));
+    const uint64_t spins = std::min(kSimBlockSpins, options.spins - b * kSimBlockSpins);
+    SimTally local;  // on this thread's stack, so the threads share no cache line while playing
+    if (options.reference) session->MachineSession::PlayBlock(random, spins, local);
+    else session->PlayBlock(random, spins, local);
+    blocks[b] = local;
+    done.fetch_add(spins, std::memory_order_relaxed);
   }
-  tally = local;
 }
 
 // Mean and 95% interval of a per-spin amount, as fractions of the spin price.
@@ -101,22 +102,26 @@ void SimTally::Merge(const SimTally& o) {
   cut += o.cut;
 }
 
-uint64_t ThreadSeed(uint64_t seed, int thread) {
-  return SplitMix(SplitMix(seed) ^ SplitMix(static_cast<uint64_t>(thread) + 0x51a7));
+void MachineSession::PlayBlock(Random& random, uint64_t spins, SimTally& tally) {
+  for (uint64_t i = 0; i < spins; ++i) tally.Add(Spin(random));
+}
+
+uint64_t BlockSeed(uint64_t seed, uint64_t block) {
+  return SplitMix(SplitMix(seed) ^ SplitMix(block + 0x51a7));
 }
 
 SimReport RunSimulation(const SimMachine& machine, const SimOptions& options) {
   using Clock = std::chrono::steady_clock;
-  const int threads = std::max(1, options.threads);
+  const uint64_t blockCount = (options.spins + kSimBlockSpins - 1) / kSimBlockSpins;
+  const int threads = static_cast<int>(std::clamp<uint64_t>(static_cast<uint64_t>(std::max(1, options.threads)), 1,
+                                                            std::max<uint64_t>(blockCount, 1)));
   const auto start = Clock::now();
-  std::vector<SimTally> tallies(static_cast<size_t>(threads));
-  std::atomic<uint64_t> done{0};
+  std::vector<SimTally> blocks(blockCount);
+  std::atomic<uint64_t> done{0}, nextBlock{0};
   std::vector<std::thread> workers;
-  for (int t = 0; t < threads; ++t) {
-    const uint64_t share = options.spins / threads + (static_cast<uint64_t>(t) < options.spins % threads ? 1 : 0);
-    workers.emplace_back(PlayShare, std::cref(machine), ThreadSeed(options.seed, t), share,
-                         std::ref(tallies[static_cast<size_t>(t)]), std::ref(done));
-  }
+  for (int t = 0; t < threads; ++t)
+    workers.emplace_back(PlayBlocks, std::cref(machine), std::cref(options), std::ref(blocks), std::ref(nextBlock),
+                         std::ref(done));
   const auto seconds = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
   if (options.progress) {
     double lastReport = 0;
@@ -131,7 +136,7 @@ SimReport RunSimulation(const SimMachine& machine, const SimOptions& options) {
   for (std::thread& w : workers) w.join();
   if (options.progress) options.progress(options.spins, seconds());
   SimReport report;
-  for (const SimTally& t : tallies) report.tally.Merge(t);
+  for (const SimTally& t : blocks) report.tally.Merge(t);
   report.spinPrice = machine.SpinPrice();
   report.seconds = seconds();
   Derive(report);

@@ -1,7 +1,8 @@
 #pragma once
 // The Monte Carlo simulator: plays a machine's spins on several threads and sums up what they paid.
-// Thread t plays a fixed share of the spins with its own random source seeded from (seed, t), and
-// the threads' sums are merged in thread order, so a seed and a thread count give one result.
+// The spins are cut into fixed blocks, block b played with its own random source seeded from
+// (seed, b) by whichever thread takes it, and the blocks' sums are merged in block order, so a
+// seed gives one result whatever the thread count.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -31,10 +32,15 @@ struct SimTally {
   void Merge(const SimTally& other);
 };
 
+inline constexpr uint64_t kSimBlockSpins = uint64_t{1} << 20;
+
 struct SimOptions {
   uint64_t spins = 1'000'000;
   int threads = 1;
   uint64_t seed = 1;
+  // Plays every spin through MachineSession::Spin and the game's own evaluation, even where the
+  // machine has a faster simulation-only path (the two give the same figures).
+  bool reference = false;
   // Called about once a second from the calling thread with the spins done so far, and once at
   // the end with every spin; may be empty.
   std::function<void(uint64_t done, double seconds)> progress;
@@ -55,8 +61,8 @@ struct SimReport {
   double cascadeShare = 0, freeSpinShare = 0, freeSpinsPerSpin = 0;
 };
 
-// The random seed of thread `thread` in a run seeded with `seed`.
-uint64_t ThreadSeed(uint64_t seed, int thread);
+// The random seed of block `block` in a run seeded with `seed`.
+uint64_t BlockSeed(uint64_t seed, uint64_t block);
 
 SimReport RunSimulation(const SimMachine& machine, const SimOptions& options);
 

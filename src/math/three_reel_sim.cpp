@@ -1,6 +1,9 @@
 #include "math/three_reel_sim.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "math/simulator.h"
 
 #include "math/pick_bonus_math.h"
 #include "slot/strip_draw.h"
@@ -9,6 +12,29 @@ namespace sv {
 namespace {
 
 constexpr uint64_t kBlankSteps = uint64_t{1} << 24;
+
+struct LineSums {
+  uint64_t win = 0, winSquared = 0, winSquaredNoBonus = 0, hits = 0, bonuses = 0;
+  uint32_t maxWin = 0;
+};
+struct BonusSums {
+  double prizes = 0, spinSquared = 0, maxSpin = 0;  // over the spins that started a bonus
+};
+
+// A block's sums as the per-spin tally would have them.
+void AddBlock(SimTally& tally, uint64_t spins, const LineSums& line, const BonusSums& bonus) {
+  tally.spins += spins;
+  tally.hits += line.hits;
+  tally.bonusTriggers += line.bonuses;
+  tally.win += static_cast<double>(line.win);
+  tally.winSquared += static_cast<double>(line.winSquared);
+  tally.total += static_cast<double>(line.win) + bonus.prizes;
+  tally.totalSquared += static_cast<double>(line.winSquaredNoBonus) + bonus.spinSquared;
+  tally.bonusWin += bonus.prizes;
+  tally.maxWin = std::max(tally.maxWin, static_cast<double>(line.maxWin));
+  tally.maxTotal = std::max({tally.maxTotal, static_cast<double>(line.maxWin), bonus.maxSpin});
+  tally.payingDrops[0] += spins;
+}
 
 class ThreeReelSession final : public MachineSession {
  public:
@@ -19,6 +45,36 @@ class ThreeReelSession final : public MachineSession {
     input_.bonusIconID = math.bonusIconID;
     input_.betPerLine = BetPerLine(math, machine.settings());
     input_.doublePayout = machine.settings().doublePayout;
+  }
+
+  // The simulation-only path: the line table on the drawn cell codes, integer sums.
+  void PlayBlock(Random& random, uint64_t spins, SimTally& tally) override {
+    const LineGameTable* table = machine_.table();
+    if (!table) return MachineSession::PlayBlock(random, spins, tally);
+    const ThreeReelMath& math = machine_.math();
+    std::array<uint32_t, kFaceCellCount> codes;
+    LineSums line;
+    BonusSums bonus;
+    for (uint64_t i = 0; i < spins; ++i) {
+      machine_.DrawCodes(random, codes);
+      const LineGameTable::FacePay pay = table->Evaluate(codes);
+      const uint64_t coins = pay.coins, squared = coins * coins;
+      line.win += coins;
+      line.winSquared += squared;
+      line.hits += coins != 0;
+      line.maxWin = std::max(line.maxWin, pay.coins);
+      if (!pay.bonus) {
+        line.winSquaredNoBonus += squared;
+        continue;
+      }
+      ++line.bonuses;
+      const double prize = DrawPickBonus(random, math.bonusFactors, math.picks, input_.betPerLine, scratch_);
+      const double spinTotal = static_cast<double>(coins) + prize;
+      bonus.prizes += prize;
+      bonus.spinSquared += spinTotal * spinTotal;
+      bonus.maxSpin = std::max(bonus.maxSpin, spinTotal);
+    }
+    AddBlock(tally, spins, line, bonus);
   }
 
   SpinOutcome Spin(Random& random) override {
@@ -52,6 +108,7 @@ ThreeReelSimMachine::ThreeReelSimMachine(ThreeReelMath math, const PlaySettings&
   // The game's blank stop is exactly "24 random bits at or above a threshold", so 24 bits
   // reproduce it exactly.
   blankThreshold_ = static_cast<uint64_t>(std::llround((1 - math_.blankProbability) * kBlankSteps));
+  table_ = LineGameTable::Build(math_, settings_);
 }
 
 double ThreeReelSimMachine::SpinPrice() const {
@@ -71,20 +128,33 @@ std::unique_ptr<MachineSession> ThreeReelSimMachine::NewSession() const {
   return std::make_unique<ThreeReelSession>(*this);
 }
 
-void ThreeReelSimMachine::DrawFace(Random& random, std::array<int32_t, kFaceCellCount>& faceIcons,
-                                   std::array<float, kReelCount>& blankReel) const {
+void ThreeReelSimMachine::DrawCells(Random& random, std::array<int32_t, kFaceCellCount>& symbols,
+                                    std::array<bool, kReelCount>& blank) const {
   // Three 64-bit draws feed the whole face: 3 x 24 bits for the blank stops, 9 x 12 bits for
   // the cells (a cell cut by a bucket boundary draws 32 more bits).
   constexpr int kCellBits = BucketSampler::kBits;
   const uint64_t a = random.Next(), b = random.Next(), c = random.Next();
-  blankReel[0] = (a >> 40) >= blankThreshold_ ? 0.5f : 0.f;
-  blankReel[1] = ((a >> 16) & (kBlankSteps - 1)) >= blankThreshold_ ? 0.5f : 0.f;
-  blankReel[2] = (b >> 40) >= blankThreshold_ ? 0.5f : 0.f;
+  blank[0] = (a >> 40) >= blankThreshold_;
+  blank[1] = ((a >> 16) & (kBlankSteps - 1)) >= blankThreshold_;
+  blank[2] = (b >> 40) >= blankThreshold_;
   const uint64_t cellBits[kFaceCellCount] = {
       a, b, b >> kCellBits, b >> 2 * kCellBits,
       c, c >> kCellBits, c >> 2 * kCellBits, c >> 3 * kCellBits, c >> 4 * kCellBits};
-  for (int cell = 0; cell < kFaceCellCount; ++cell)
-    faceIcons[cell] = reels_[cell / 3].Draw(cellBits[cell], random);
+  for (int cell = 0; cell < kFaceCellCount; ++cell) symbols[cell] = reels_[cell / 3].Draw(cellBits[cell], random);
+}
+
+void ThreeReelSimMachine::DrawFace(Random& random, std::array<int32_t, kFaceCellCount>& faceIcons,
+                                   std::array<float, kReelCount>& blankReel) const {
+  std::array<bool, kReelCount> blank;
+  DrawCells(random, faceIcons, blank);
+  for (int r = 0; r < kReelCount; ++r) blankReel[r] = blank[r] ? 0.5f : 0.f;
+}
+
+void ThreeReelSimMachine::DrawCodes(Random& random, std::array<uint32_t, kFaceCellCount>& codes) const {
+  std::array<int32_t, kFaceCellCount> symbols;
+  std::array<bool, kReelCount> blank;
+  DrawCells(random, symbols, blank);
+  for (int cell = 0; cell < kFaceCellCount; ++cell) codes[cell] = table_->Code(symbols[cell], blank[cell / 3]);
 }
 
 }  // namespace sv

@@ -4,9 +4,11 @@
 // so the visible cells are independent draws of their reel's distribution. The draws use alias
 // samplers of that exact distribution; the face is evaluated by EvaluateFace, as in the game.
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "math/bucket_sampler.h"
+#include "math/line_game_table.h"
 #include "math/sim_machine.h"
 #include "math/three_reel_math.h"
 
@@ -25,6 +27,11 @@ class ThreeReelSimMachine final : public SimMachine {
   // The visible cells and blank stops of one spin, as the game would show them.
   void DrawFace(Random& random, std::array<int32_t, kFaceCellCount>& faceIcons,
                 std::array<float, kReelCount>& blankReel) const;
+  // The same draw as the line table's cell codes.
+  void DrawCodes(Random& random, std::array<uint32_t, kFaceCellCount>& codes) const;
+
+  // Null when the line game cannot be a table of whole coins (blocks then go through Spin).
+  const LineGameTable* table() const { return table_ ? &*table_ : nullptr; }
 
   const ThreeReelMath& math() const { return math_; }
   const PlaySettings& settings() const { return settings_; }
@@ -34,6 +41,9 @@ class ThreeReelSimMachine final : public SimMachine {
   PlaySettings settings_;
   std::array<BucketSampler, kReelCount> reels_;
   uint64_t blankThreshold_ = 0;  // a reel stops blank when 24 random bits reach this
+  std::optional<LineGameTable> table_;
+
+  void DrawCells(Random& random, std::array<int32_t, kFaceCellCount>& symbols, std::array<bool, kReelCount>& blank) const;
 };
 
 }  // namespace sv

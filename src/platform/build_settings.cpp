@@ -2,9 +2,12 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/data_reader.h"
 #include "platform/engine.h"
 
 namespace sv {
@@ -30,17 +33,20 @@ struct LoadedSettings {
 }  // namespace
 
 BuildSettings BuildSettings::Load(const std::filesystem::path& file, std::string* error) {
-  std::ifstream in(file);
+  std::ifstream in(file, std::ios::binary);
   if (!in) {
     if (error) *error = "cannot read " + file.string();
     return {};
   }
-  nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-  if (json.is_discarded()) {
-    if (error) *error = file.string() + ": not valid JSON";
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::string problem;
+  const std::optional<nlohmann::json> json = ParseJsonText(text.str(), &problem);
+  if (!json) {
+    if (error) *error = file.string() + ": not valid JSON: " + problem;
     return {};
   }
-  return FromJson(json, error);
+  return FromJson(*json, error);
 }
 
 BuildSettings BuildSettings::FromJson(const nlohmann::json& json, std::string* error) {

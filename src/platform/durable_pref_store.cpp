@@ -3,16 +3,17 @@
 #include <cstdio>
 
 #include "platform/log.h"
+#include "platform/pref_lookup.h"
 
 namespace sv {
 
 namespace {
 
-template <class T>
-const T* Find(const StoredPrefs& values, const std::string& key) {
-  auto it = values.find(key);
-  return it == values.end() ? nullptr : std::get_if<T>(&it->second);
-}
+// Stored values no setter writes print their description.
+struct StoredPrinter : PrefPrinter {
+  using PrefPrinter::operator();
+  std::string operator()(const ForeignPref& value) const { return value.description; }
+};
 
 StoredPref Stored(const PrefValue& value) {
   return std::visit([](const auto& v) { return StoredPref(v); }, value);
@@ -37,30 +38,19 @@ DurablePrefStore::~DurablePrefStore() {
 }
 
 int32_t DurablePrefStore::GetInt(const std::string& key, int32_t fallback) const {
-  const int32_t* value = Find<int32_t>(values_, key);
-  return value ? *value : fallback;
+  return ReadPref(values_, key, fallback);
 }
 
 float DurablePrefStore::GetFloat(const std::string& key, float fallback) const {
-  const float* value = Find<float>(values_, key);
-  return value ? *value : fallback;
+  return ReadPref(values_, key, fallback);
 }
 
 std::string DurablePrefStore::GetString(const std::string& key, const std::string& fallback) const {
-  const std::string* value = Find<std::string>(values_, key);
-  return value ? *value : fallback;
+  return ReadPref(values_, key, fallback);
 }
 
 std::string DurablePrefStore::Describe(const std::string& key) const {
-  auto it = values_.find(key);
-  if (it == values_.end()) return "<missing>";
-  struct Printer {
-    std::string operator()(int32_t value) const { return std::to_string(value); }
-    std::string operator()(float value) const { return FormatPrefFloat(value); }
-    std::string operator()(const std::string& value) const { return value; }
-    std::string operator()(const ForeignPref& value) const { return value.description; }
-  };
-  return std::visit(Printer{}, it->second);
+  return DescribePref<StoredPrinter>(values_, key);
 }
 
 bool DurablePrefStore::Flush() {

@@ -225,8 +225,8 @@ std::optional<nlohmann::json> ReadSceneData(const std::filesystem::path& dataDir
 
 }  // namespace
 
-// A scene whose file cannot be used is not opened: the scene that runs stays, rather than an
-// empty one without its machine or the profile.
+// A scene whose file cannot be used, or whose data fail the scene's check, is not opened: the
+// scene that runs stays, rather than an empty one or one without its machine or the profile.
 bool Engine::LoadSceneNow(const std::string& name) {
   const SceneEntry* entry = services_.scenes->Get(name);
   if (!entry) {
@@ -238,6 +238,10 @@ bool Engine::LoadSceneNow(const std::string& name) {
   std::optional<nlohmann::json> data = ReadSceneData(config_.dataDir, *entry, errors);
   if (!data) {
     log().Error("Scene " + name + " not opened: its data file cannot be used");
+    return false;
+  }
+  if (entry->check && !entry->check(*this, *data)) {
+    log().Error("Scene " + name + " not opened: its data cannot be played (see the data errors)");
     return false;
   }
   // Queued destroys first (a persistent object queued this frame goes too), then the scene, then

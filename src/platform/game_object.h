@@ -68,6 +68,14 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     Attach(component);
     return ref;
   }
+  // A component of this object's type that is read but never attached: it answers gameObject()
+  // and engine(), is in no list of the object's and gets no hook (the scene check reads data so).
+  template <typename T>
+  std::shared_ptr<T> MakeUnattached() {
+    auto component = std::make_shared<T>();
+    component->owner_ = this;
+    return component;
+  }
   template <typename T>
   T* GetComponent() const {
     for (const auto& c : components_)

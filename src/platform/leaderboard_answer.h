@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/safe_text.h"
+
 namespace sv {
 
 // One entry of the board as the leaderboard screen reads it.
@@ -34,7 +36,4 @@ std::optional<std::vector<LeaderboardEntry>> ReadTopAnswer(std::string_view body
 // The entry of an entry or submit answer: a name-less entry for "no such name"; nullopt when the
 // answer or its entry is unusable.
 std::optional<LeaderboardEntry> ReadEntryAnswer(std::string_view body);
-// `text` with everything unsafe to show replaced by "?", cut to `maxCharacters`.
-std::string SafeToShow(std::string_view text, size_t maxCharacters);
-
 }  // namespace sv

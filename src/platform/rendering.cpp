@@ -111,16 +111,17 @@ void Light::Inspect(FieldVisitor& v) {
 }
 
 void Camera::Inspect(FieldVisitor& v) {
-  v.Field("orthographicSize", orthographicSize);
-  v.Field("aspect", aspect);
-  v.Field("nearClip", nearClip);
-  v.Field("farClip", farClip);
+  // A view of size 0 (or a flat or inside-out one) divides by zero when it projects.
+  v.Field("orthographicSize", orthographicSize, Range(0.01, 1e4));
+  v.Field("aspect", aspect, Range(0.01, 100));
+  v.Field("nearClip", nearClip, Range(0.001, 1e4));
+  v.Field("farClip", farClip, Range(0.01, 1e6));
   v.Field("depth", depth);
   v.Field("background", background);
   v.Field("clearBackground", clearBackground);
   v.Field("enabled", enabled);
   v.Field("orthographic", orthographic);
-  v.Field("fieldOfView", fieldOfView);
+  v.Field("fieldOfView", fieldOfView, Range(1, 179));
   v.Field("transparencySort", transparencySort);
 }
 

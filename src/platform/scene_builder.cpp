@@ -1,5 +1,7 @@
 #include "platform/scene_builder.h"
 
+#include <optional>
+
 #include "platform/leaderboard_client.h"
 
 #include "platform/collider3d.h"
@@ -27,6 +29,13 @@ void SceneLinks::Resolve() {
   later_.clear();
 }
 
+const ComponentTypes::Check* ComponentTypes::GetCheck(const std::string& type, bool* everyKey) const {
+  auto it = types_.find(type);
+  if (it == types_.end() || !it->second.check) return nullptr;
+  if (everyKey) *everyKey = it->second.everyKey;
+  return &it->second.check;
+}
+
 std::vector<std::string> ComponentTypes::names() const {
   std::vector<std::string> out;
   for (const auto& [name, fn] : types_) out.push_back(name);
@@ -43,34 +52,88 @@ DataErrors& EngineDataErrors(Engine& engine) {
 
 // --- Objects --------------------------------------------------------------------------------------
 
+namespace {
+
+// An object's own keys, as data give them.
+struct ObjectKeys {
+  std::string name;
+  std::optional<std::string> tag;
+  Vec3 position, rotation, scale;
+  bool active = true;
+  bool persistent = false;
+};
+
+ObjectKeys ReadObjectKeys(const DataReader& data) {
+  data.Require("name");
+  ObjectKeys keys;
+  keys.name = data.String("name", "GameObject");
+  if (data.Has("tag")) keys.tag = data.String("tag");
+  keys.position = data.Vector3("position");
+  keys.rotation = data.Vector3("rotation");
+  keys.scale = data.Vector3("scale", {1, 1, 1});
+  keys.active = data.Bool("active", true);
+  keys.persistent = data.Bool("persistent", false);
+  return keys;
+}
+
+// The type of a component entry; nullopt (a data error) when it is missing or unknown.
+std::optional<std::string> ComponentType(const DataReader& c, const ComponentTypes& types) {
+  if (!c.Require("type")) return std::nullopt;
+  std::string type = c.String("type");
+  if (types.Get(type)) return type;
+  c.Error("type", "unknown component type");
+  return std::nullopt;
+}
+
+void CheckObject(Engine& engine, const DataReader& data, const ComponentTypes& types) {
+  ReadObjectKeys(data);
+  for (const DataReader& c : data.Children("components")) {
+    const std::optional<std::string> type = ComponentType(c, types);
+    bool everyKey = false;
+    const ComponentTypes::Check* check = type ? types.GetCheck(*type, &everyKey) : nullptr;
+    if (!check) continue;
+    (*check)(c, engine);
+    if (everyKey) c.ReportUnknownKeys();
+  }
+  for (const DataReader& child : data.Children("children")) CheckObject(engine, child, types);
+  data.ReportUnknownKeys();
+}
+
+}  // namespace
+
 GameObject& BuildObject(Engine& engine, const DataReader& data, const ComponentTypes& types,
                         SceneLinks& links, GameObject* parent) {
-  data.Require("name");
-  GameObject& object = engine.CreateObject(data.String("name", "GameObject"));
+  const ObjectKeys keys = ReadObjectKeys(data);
+  GameObject& object = engine.CreateObject(keys.name);
   links.Remember(object);
-  if (data.Has("tag")) object.SetTag(data.String("tag"));
+  if (keys.tag) object.SetTag(*keys.tag);
   if (parent) object.SetParent(parent, false);
-  object.transform.localPosition = data.Vector3("position");
-  const Vec3 euler = data.Vector3("rotation");
-  object.transform.localRotation = Quat::Euler(euler.x, euler.y, euler.z);
-  object.transform.localScale = data.Vector3("scale", {1, 1, 1});
-  const bool active = data.Bool("active", true);
-  if (data.Bool("persistent", false)) engine.MarkPersistent(object);
+  object.transform.localPosition = keys.position;
+  object.transform.localRotation = Quat::Euler(keys.rotation.x, keys.rotation.y, keys.rotation.z);
+  object.transform.localScale = keys.scale;
+  if (keys.persistent) engine.MarkPersistent(object);
   for (const DataReader& c : data.Children("components")) {
-    if (!c.Require("type")) continue;
-    const std::string type = c.String("type");
-    const auto* configure = types.Get(type);
-    if (!configure) {
-      c.Error("type", "unknown component type");
-      continue;
-    }
-    (*configure)(object, c, links);
+    const std::optional<std::string> type = ComponentType(c, types);
+    if (!type) continue;
+    (*types.Get(*type))(object, c, links);
     c.ReportUnknownKeys();
   }
   for (const DataReader& child : data.Children("children")) BuildObject(engine, child, types, links, &object);
-  if (!active) object.SetActive(false);
+  if (!keys.active) object.SetActive(false);
   data.ReportUnknownKeys();
   return object;
+}
+
+bool CheckSceneObjects(Engine& engine, const DataReader& scene, const ComponentTypes& types) {
+  DataErrors* errors = scene.errors();
+  const size_t before = errors ? errors->all().size() : 0;
+  const DataReader templates = scene.Child("templates");
+  for (const std::string& name : templates.Keys()) {
+    const DataReader t = templates.Child(name);
+    if (t.json().is_object()) CheckObject(engine, t, types);
+  }
+  for (const DataReader& object : scene.Children("objects")) CheckObject(engine, object, types);
+  return !errors || errors->all().size() == before;
 }
 
 void BuildSceneObjects(Engine& engine, const DataReader& scene, const ComponentTypes& types) {

@@ -46,29 +46,48 @@ class SceneLinks {
   std::map<std::string, ObjectTemplate> templates_;
 };
 
-// How a component type is added to an object and configured from its data.
+// How a component type is added to an object and configured from its data, and how its data are
+// checked before a scene is built (the same reads, into a component that belongs to no object).
 class ComponentTypes {
  public:
   using Configure = std::function<void(GameObject&, const DataReader&, SceneLinks&)>;
-  void Add(const std::string& type, Configure configure) { types_[type] = std::move(configure); }
+  // Reads a component's data without building it; problems go to the reader's errors. Links are
+  // not resolved (the objects do not exist yet).
+  using Check = std::function<void(const DataReader&, Engine&)>;
+  // `check` reads every key of the type's data (then unknown keys are problems of the check).
+  void Add(const std::string& type, Configure configure, Check check = nullptr) {
+    types_[type] = Type{std::move(configure), std::move(check)};
+  }
   // A component type whose scene data are its declared fields (see inspect.h); `extra` reads the
   // keys it keeps for itself (the caller's unknown-key check sees them as read).
   template <typename T>
   void Add(std::function<void(T&, const DataReader&, SceneLinks&)> extra = nullptr) {
-    Add(T::kTypeName, [extra](GameObject& o, const DataReader& d, SceneLinks& links) {
+    Configure configure = [extra](GameObject& o, const DataReader& d, SceneLinks& links) {
       T& component = o.AddComponent<T>();
       ReadFields(component, d, &links, EngineAssets(o.engine()));
       if (extra) extra(component, d, links);
-    });
+    };
+    Check check = [](const DataReader& d, Engine& engine) {
+      GameObject holder(engine, "unbuilt");
+      ReadFields(*holder.MakeUnattached<T>(), d, nullptr, EngineAssets(engine));
+    };
+    types_[T::kTypeName] = Type{std::move(configure), std::move(check), extra == nullptr};
   }
   const Configure* Get(const std::string& type) const {
     auto it = types_.find(type);
-    return it == types_.end() ? nullptr : &it->second;
+    return it == types_.end() ? nullptr : &it->second.configure;
   }
+  // The check of a type, or nullptr; `everyKey` tells whether it reads all the type's keys.
+  const Check* GetCheck(const std::string& type, bool* everyKey = nullptr) const;
   std::vector<std::string> names() const;
 
  private:
-  std::map<std::string, Configure> types_;
+  struct Type {
+    Configure configure;
+    Check check;
+    bool everyKey = true;
+  };
+  std::map<std::string, Type> types_;
 };
 
 // Builds one object (and its children) from data, under `parent` when given.
@@ -78,6 +97,11 @@ GameObject& BuildObject(Engine& engine, const DataReader& data, const ComponentT
 // Builds every object of a scene file's "objects" list (with its "templates" known to the
 // components) and resolves links.
 void BuildSceneObjects(Engine& engine, const DataReader& scene, const ComponentTypes& types);
+
+// Reads a scene file's objects and templates as a build would, without building anything: each
+// object's own keys and each component's data through its type's check. Problems go to the
+// scene's errors; returns true when there was none (the scene can be built).
+bool CheckSceneObjects(Engine& engine, const DataReader& scene, const ComponentTypes& types);
 
 // A template (prefab) from a scene file's "templates" entry: each copy is built from the data.
 ObjectTemplate MakeTemplate(const std::string& name, const nlohmann::json& data, std::string file,

@@ -15,6 +15,9 @@ struct SceneEntry {
   std::string name;
   std::string file;  // under data/scenes/; "" for a scene built from code alone
   std::function<void(Engine&, const nlohmann::json&)> build;
+  // Reads the data as `build` would, building nothing; false (with data errors) when the scene
+  // could not be played from them. Empty: the data are taken as they are.
+  std::function<bool(Engine&, const nlohmann::json&)> check;
 };
 
 class SceneRegistry {

@@ -1,10 +1,15 @@
 #include "platform/svg_size.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
 namespace sv {
 namespace {
+
+constexpr float kLargestSide = 100000;  // pixels; anything larger is taken for garbage
+
+bool Usable(float length) { return std::isfinite(length) && length > 0 && length <= kLargestSide; }
 
 // The value of attribute `name` inside the tag text, or "" when absent.
 std::string Attribute(std::string_view tag, std::string_view name) {
@@ -26,10 +31,11 @@ std::string Attribute(std::string_view tag, std::string_view name) {
   return {};
 }
 
-// A length in pixels; percentages and unparsable text give 0.
+// A length in pixels; percentages, unparsable text and sizes no picture has give 0.
 float Length(const std::string& text) {
   if (text.empty() || text.find('%') != std::string::npos) return 0;
-  return std::strtof(text.c_str(), nullptr);
+  const float length = std::strtof(text.c_str(), nullptr);
+  return Usable(length) ? length : 0;
 }
 
 }  // namespace
@@ -52,7 +58,7 @@ std::optional<Vec2> SvgPixelSize(std::string_view svgText) {
     p = next;
     while (*p == ',' || *p == ' ') ++p;
   }
-  if (v[2] > 0 && v[3] > 0) return Vec2{v[2], v[3]};
+  if (Usable(v[2]) && Usable(v[3])) return Vec2{v[2], v[3]};
   return std::nullopt;
 }
 

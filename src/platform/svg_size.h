@@ -8,7 +8,8 @@
 
 namespace sv {
 
-// Width and height in pixels, or nullopt when the text has no usable <svg> size.
+// Width and height in pixels, or nullopt when the text has no usable <svg> size (each side above 0
+// and at most 100,000 pixels).
 std::optional<Vec2> SvgPixelSize(std::string_view svgText);
 
 }  // namespace sv

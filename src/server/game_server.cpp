@@ -1,15 +1,20 @@
 #include "server/game_server.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <chrono>
 
+#include "server/gated_http_server.h"
 #include "server/input_rules.h"
 
 namespace sv::server {
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
+// cpp-httplib listens with a backlog of 5: more clients connecting at once have their SYN dropped
+// and retried a second later. The queue is widened after the bind.
+constexpr int kListenBacklog = 1024;
 constexpr const char* kBoardPath = R"(/leaderboard/v1/([^/]*))";
 
 // When the request being handled on this worker started (set before routing).
@@ -31,6 +36,16 @@ std::optional<std::string> HeaderValue(const httplib::Request& req, const char* 
   return req.has_header(key) ? std::optional<std::string>(req.get_header_value(key)) : std::nullopt;
 }
 
+GateLimits GateLimitsOf(const Limits& l) {
+  GateLimits gate;
+  gate.workers = l.threads;
+  gate.requestTimeout = std::chrono::milliseconds(l.readTimeoutMs);
+  gate.readTimeout = std::chrono::milliseconds(l.readTimeoutMs);
+  gate.writeTimeout = std::chrono::milliseconds(l.writeTimeoutMs);
+  gate.keepAlive = std::chrono::seconds(l.keepAliveSeconds);
+  return gate;
+}
+
 int64_t UnixNow() {
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
       .count();
@@ -39,7 +54,10 @@ int64_t UnixNow() {
 }  // namespace
 
 GameServer::GameServer(const ServerConfig& config, LeaderboardStore& store, LogSink log)
-    : config_(config), api_(config, store), log_(std::move(log)), http_(std::make_unique<httplib::Server>()) {
+    : config_(config),
+      api_(config, store),
+      log_(std::move(log)),
+      http_(std::make_unique<GatedHttpServer>(GateLimitsOf(config.limits))) {
   ApplyLimits();
   AddRoutes();
 }
@@ -51,12 +69,12 @@ void GameServer::ApplyLimits() {
   const auto ms = [](int v) { return std::chrono::milliseconds(v); };
   http_->set_read_timeout(ms(l.readTimeoutMs));
   http_->set_write_timeout(ms(l.writeTimeoutMs));
-  http_->set_keep_alive_timeout(l.keepAliveSeconds);
-  http_->set_keep_alive_max_count(1000);
   http_->set_payload_max_length(l.maxBodyBytes);
   http_->set_tcp_nodelay(true);
-  const int threads = l.threads;
-  http_->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
+  http_->set_socket_options([this](socket_t sock) {
+    httplib::default_socket_options(sock);
+    listenSocket_ = sock;
+  });
   http_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
     requestStart = SteadyClock::now();
     if (req.target.size() > config_.limits.maxUrlBytes) {
@@ -121,6 +139,7 @@ int GameServer::Start(const std::string& address, int port) {
     bound = port;
   }
   if (bound <= 0) return -1;
+  if (listenSocket_ >= 0) ::listen(listenSocket_, kListenBacklog);
   thread_ = std::thread([this] { http_->listen_after_bind(); });
   const auto deadline = SteadyClock::now() + std::chrono::seconds(5);
   while (!http_->is_running() && SteadyClock::now() < deadline) {
@@ -133,6 +152,7 @@ void GameServer::Stop() {
   if (!thread_.joinable()) return;
   http_->stop();
   thread_.join();
+  http_->StopGate();
 }
 
 }  // namespace sv::server

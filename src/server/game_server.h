@@ -17,11 +17,9 @@
 #include "server/request_log.h"
 #include "server/server_config.h"
 
-namespace httplib {
-class Server;
-}
-
 namespace sv::server {
+
+class GatedHttpServer;
 
 inline constexpr const char* kPrivateCodeHeader = "X-Private-Code";
 
@@ -35,7 +33,7 @@ class GameServer {
   // Binds `address`:`port` (0: a free port) and serves on a thread of its own; returns the port,
   // or -1 when the address cannot be bound.
   int Start(const std::string& address, int port);
-  // Stops accepting, lets running requests finish and joins the thread.
+  // Stops accepting, lets running requests finish and joins the threads.
   void Stop();
 
  private:
@@ -45,7 +43,8 @@ class GameServer {
   const ServerConfig& config_;
   LeaderboardApi api_;
   LogSink log_;
-  std::unique_ptr<httplib::Server> http_;
+  std::unique_ptr<GatedHttpServer> http_;
+  int listenSocket_ = -1;
   std::thread thread_;
 };
 

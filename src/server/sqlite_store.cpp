@@ -1,19 +1,28 @@
 #include "server/sqlite_store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <fstream>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "platform/file_quarantine.h"
+#include "server/rank_index.h"
 
 namespace sv::server {
 namespace fs = std::filesystem;
 namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
+constexpr std::chrono::milliseconds kCheckpointEvery{200};
 constexpr char kSqliteMagic[16] = "SQLite format 3";
 
 constexpr const char* kSchema =
@@ -26,9 +35,7 @@ constexpr const char* kUpsert =
     " ON CONFLICT(board, name) DO UPDATE SET score = excluded.score, seconds = excluded.seconds,"
     " text = excluded.text, updated = excluded.updated WHERE excluded.score > entries.score";
 constexpr const char* kFind = "SELECT score, seconds, text, updated FROM entries WHERE board = ?1 AND name = ?2";
-constexpr const char* kAhead =
-    "SELECT (SELECT COUNT(*) FROM entries WHERE board = ?1 AND score > ?2)"
-    " + (SELECT COUNT(*) FROM entries WHERE board = ?1 AND score = ?2 AND name < ?3)";
+constexpr const char* kAll = "SELECT board, name, score FROM entries";
 constexpr const char* kTop =
     "SELECT name, score, seconds, text, updated FROM entries WHERE board = ?1"
     " ORDER BY score DESC, name ASC LIMIT ?2";
@@ -132,26 +139,73 @@ class Connection {
     return made;
   }
   int Changes() const { return sqlite3_changes(db_); }
+  sqlite3* handle() const { return db_; }
 
  private:
   sqlite3* db_ = nullptr;
   std::vector<std::pair<const char*, Statement>> statements_;
 };
 
-std::optional<RankedEntry> FindOn(Connection& c, const std::string& board, const std::string& name) {
-  RankedEntry found;
-  {
-    Use use(c.Prepared(kFind));
-    use.Text(board).Text(name);
-    if (!use.Step("find")) return std::nullopt;
-    found.entry = {name, use.IntAt(0), use.IntAt(1), use.TextAt(2), use.IntAt(3)};
-  }
-  Use ahead(c.Prepared(kAhead));
-  ahead.Text(board).Int(found.entry.score).Text(name);
-  ahead.Step("rank");
-  found.position = ahead.IntAt(0) + 1;
-  return found;
+std::optional<BoardEntry> FindOn(Connection& c, const std::string& board, const std::string& name) {
+  Use use(c.Prepared(kFind));
+  use.Text(board).Text(name);
+  if (!use.Step("find")) return std::nullopt;
+  return BoardEntry{name, use.IntAt(0), use.IntAt(1), use.TextAt(2), use.IntAt(3)};
 }
+
+// Holds an exclusive lock on "<file>.lock" while the store is open: positions are kept in this
+// process's memory, so a second server on the same file would answer wrong positions.
+class ProcessLock {
+ public:
+  explicit ProcessLock(const fs::path& file) {
+    const std::string lockFile = file.string() + ".lock";
+    fd_ = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd_ < 0) throw StoreUnavailable("cannot open " + lockFile + ": " + std::strerror(errno));
+    if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+      ::close(fd_);
+      throw StoreUnavailable(file.string() + " is in use by another server (one server per SQLite file; "
+                             "several servers share a Redis)");
+    }
+  }
+  ~ProcessLock() { ::close(fd_); }
+  ProcessLock(const ProcessLock&) = delete;
+  ProcessLock& operator=(const ProcessLock&) = delete;
+
+ private:
+  int fd_ = -1;
+};
+
+// Copies the write-ahead log into the database file from its own thread and connection, a few
+// times a second, so that submits never wait for a checkpoint's disk flush.
+class Checkpointer {
+ public:
+  explicit Checkpointer(const fs::path& file) : connection_(file), thread_([this] { Run(); }) {}
+  ~Checkpointer() {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+  }
+  Checkpointer(const Checkpointer&) = delete;
+  Checkpointer& operator=(const Checkpointer&) = delete;
+
+ private:
+  void Run() {
+    std::unique_lock lock(mutex_);
+    while (!wake_.wait_for(lock, kCheckpointEvery, [this] { return stopping_; })) {
+      // A busy or failed checkpoint is tried again at the next turn; the log stays valid meanwhile.
+      sqlite3_wal_checkpoint_v2(connection_.handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    }
+  }
+
+  Connection connection_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool stopping_ = false;
+  std::thread thread_;
+};
 
 bool HasForeignHeader(const fs::path& file) {
   std::error_code error;
@@ -163,29 +217,32 @@ bool HasForeignHeader(const fs::path& file) {
 
 class SqliteStore final : public LeaderboardStore {
  public:
-  explicit SqliteStore(fs::path file) : file_(std::move(file)) {
+  explicit SqliteStore(fs::path file) : file_(std::move(file)), lock_(file_) {
     if (HasForeignHeader(file_)) throw DatabaseError("not an SQLite database", true);
     writer_ = std::make_unique<Connection>(file_);
     writer_->Exec("PRAGMA journal_mode=WAL", "journal mode");
     writer_->Exec("PRAGMA synchronous=NORMAL", "synchronous");
+    writer_->Exec("PRAGMA wal_autocheckpoint=0", "checkpoints");
     if (const std::string check = writer_->QueryText("PRAGMA quick_check", "check"); check != "ok") {
       throw DatabaseError("quick_check: " + check, true);
     }
     writer_->Exec(kSchema, "schema");
+    LoadPositions();
+    checkpointer_ = std::make_unique<Checkpointer>(file_);
   }
 
   SubmitOutcome Submit(const std::string& board, const BoardEntry& e) override {
     std::lock_guard lock(writeMutex_);
-    bool improved = false;
+    const auto before = FindOn(*writer_, board, e.name);
+    if (before && before->score >= e.score) return {Ranked(board, *before), false};
     {
       Use use(writer_->Prepared(kUpsert));
       use.Text(board).Text(e.name).Int(e.score).Int(e.seconds).Text(e.text).Int(e.updatedUnix);
       use.Step("submit");
-      improved = writer_->Changes() > 0;
+      if (writer_->Changes() != 1) throw StoreUnavailable("sqlite: a better submit was not stored");
     }
-    auto stored = FindOn(*writer_, board, e.name);
-    if (!stored) throw StoreUnavailable("sqlite: a submitted entry is missing");
-    return {*stored, improved};
+    positions_.Place(board, e.name, e.score, before ? &before->score : nullptr);
+    return {Ranked(board, e), true};
   }
 
   std::vector<RankedEntry> Top(const std::string& board, int count) override {
@@ -202,7 +259,9 @@ class SqliteStore final : public LeaderboardStore {
 
   std::optional<RankedEntry> Find(const std::string& board, const std::string& name) override {
     auto reader = Borrow();
-    return FindOn(*reader, board, name);
+    auto found = FindOn(*reader, board, name);
+    if (!found) return std::nullopt;
+    return Ranked(board, *found);
   }
 
   int64_t Count(const std::string& board) override {
@@ -216,6 +275,15 @@ class SqliteStore final : public LeaderboardStore {
   std::string Describe() const override { return "sqlite " + file_.string(); }
 
  private:
+  RankedEntry Ranked(const std::string& board, const BoardEntry& e) const {
+    return {e, positions_.Position(board, e.name, e.score)};
+  }
+
+  void LoadPositions() {
+    Use use(writer_->Prepared(kAll));
+    while (use.Step("load")) positions_.Place(use.TextAt(0), use.TextAt(1), use.IntAt(2), nullptr);
+  }
+
   // A reader connection for one call; it goes back to the pool when the call ends.
   struct Lease {
     SqliteStore* store;
@@ -244,8 +312,11 @@ class SqliteStore final : public LeaderboardStore {
   }
 
   fs::path file_;
+  ProcessLock lock_;
+  RankIndex positions_;
   std::mutex writeMutex_;
   std::unique_ptr<Connection> writer_;
+  std::unique_ptr<Checkpointer> checkpointer_;
   std::mutex poolMutex_;
   std::vector<std::unique_ptr<Connection>> idle_;
 };

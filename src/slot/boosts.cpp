@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "slot/ridod_ezora.h"
+#include "slot/win_presenter.h"
 
 namespace sv {
 
@@ -56,6 +57,16 @@ void RidodEzora::UpdatePanelsAndTimers() {
   BackKey();
   if (UserData* user = profile()) SetShown(doubleWinIdicator, user->doubleWinPayout);
   CountDownMoreBonus();
+  ChimeWhenAPopupOpens();
+}
+
+// A popup or panel coming up over the game sounds its chime once.
+void RidodEzora::ChimeWhenAPopupOpens() {
+  const bool shown = doubleWin || isBoost || isOutOfMoney || (BonusSpinPanel && BonusSpinPanel->activeSelf()) ||
+                     (QuitPanel && QuitPanel->activeSelf()) || (NoInternetPanel && NoInternetPanel->activeSelf()) ||
+                     (RateUsPanel && RateUsPanel->activeSelf());
+  if (shown && !popupShown_ && winPresenter) winPresenter->PresentPopup();
+  popupShown_ = shown;
 }
 
 }  // namespace sv

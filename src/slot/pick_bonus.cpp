@@ -1,9 +1,12 @@
 // The pick bonus: after a 3.1-second announcement the reels make way for a chest screen seen
-// through the bonus camera; each pick opens a chest and adds its prize, and when the picks are
-// used up every prize is revealed, the winnings are paid and the reels come back.
+// through the bonus camera; each pick opens a chest, lights it and adds its prize, and when the
+// picks are used up every prize is revealed on its chest, open or closed, with the total won;
+// then the winnings are paid and the reels come back.
 #include <string>
 
 #include "platform/collider3d.h"
+#include "platform/ray_buttons.h"
+#include "profile/coin_format.h"
 #include "profile/saturating.h"
 #include "slot/ridod_ezora.h"
 
@@ -29,6 +32,12 @@ constexpr size_t kEndSound = 7;
 void SetChestPickable(GameObject& chest, bool on) {
   if (auto* renderer = chest.GetComponent<SpriteRenderer>()) renderer->enabled = on;
   if (auto* collider = chest.GetComponent<Collider3D>()) collider->enabled = on;
+}
+
+// During the reveal the chests stay in sight but take no more picks.
+void ShowChestForReveal(GameObject& chest) {
+  if (auto* renderer = chest.GetComponent<SpriteRenderer>()) renderer->enabled = true;
+  if (auto* collider = chest.GetComponent<Collider3D>()) collider->enabled = false;
 }
 
 void PlayClip(GameObject* object, const char* clip) {
@@ -97,9 +106,9 @@ void RidodEzora::RandomArrangement(std::vector<float>& values) {
 void RidodEzora::ClickBonus(Vec3 position) {
   Camera* camera = bonusInfo.bonusCamera.get();
   if (!camera) return;
-  const auto hit = engine().Raycast(camera->ScreenPointToRay({position.x, position.y}), kBonusRayLength);
-  if (!hit || hit->object->tag() != kPickableTag) return;
-  GameObject& chest = *hit->object;
+  GameObject* hit = ObjectAtScreenPoint(engine(), *camera, {position.x, position.y}, kBonusRayLength);
+  if (!hit || hit->tag() != kPickableTag) return;
+  GameObject& chest = *hit;
 
   if (audioInfo.size() > kChestSound && audioInfo[kChestSound].audioClip.valid())
     if (auto* source = camera->gameObject().GetComponent<AudioSource>()) {
@@ -112,6 +121,7 @@ void RidodEzora::ClickBonus(Vec3 position) {
   }
   if (auto* renderer = chest.GetComponent<SpriteRenderer>()) closedChest = renderer->sprite;
   ShowSprite(&chest, openChest);
+  MarkPicked(chest);
   if (auto* collider = chest.GetComponent<Collider3D>()) collider->enabled = false;
 
   picks -= 1;
@@ -131,14 +141,19 @@ Task RidodEzora::EndBonusGame() {
   SetShown(bonusInfo.bonusInfoParent, false);
   for (BonusItemInfo& item : bonusInfo.bonusItemInfo) {
     if (!item.object) continue;
-    SetChestPickable(*item.object, false);
+    ShowChestForReveal(*item.object);
     if (auto* value = item.object->GetComponent<BonusObjectValue>()) value->displayValue = true;
   }
+  ShowBonusTotal(true);
   co_await Seconds(kRevealSeconds);
 
+  ShowBonusTotal(false);
   for (BonusItemInfo& item : bonusInfo.bonusItemInfo) {
     item.valueOpacity = 0;
+    item.picked = false;
+    SetShown(item.highlight, false);
     if (!item.object) continue;
+    SetChestPickable(*item.object, false);
     if (auto* value = item.object->GetComponent<BonusObjectValue>()) value->displayValue = false;
   }
   GameObject* background = bonusInfo.bonusBackground.get();
@@ -172,6 +187,19 @@ Task RidodEzora::EndBonusGame() {
     InterstitialAds();
     co_await Seconds(kInterstitialWait);
   }
+}
+
+void RidodEzora::MarkPicked(GameObject& chest) {
+  for (BonusItemInfo& item : bonusInfo.bonusItemInfo) {
+    if (item.object.get() != &chest) continue;
+    item.picked = true;
+    SetShown(item.highlight, true);
+  }
+}
+
+void RidodEzora::ShowBonusTotal(bool shown) {
+  if (bonusInfo.bonusTotalText) bonusInfo.bonusTotalText->text = FormatWhole(bonusWinnings);
+  SetShown(bonusInfo.bonusTotalObject, shown);
 }
 
 void RidodEzora::CloseChest() {

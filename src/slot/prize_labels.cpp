@@ -1,6 +1,7 @@
 // The pick bonus's prize labels: while the bonus runs, every chest whose prize is shown gets its
 // value drawn over it in the GUI pass, in screen pixels at the chest's place as the bonus camera
-// sees it, outlined in black and fading in.
+// sees it, outlined in black and fading in: the picked ones large and gold, the others smaller
+// and pale, so the reveal tells what was won from what was missed.
 #include "platform/gui.h"
 #include "platform/inspect.h"
 #include "slot/ridod_ezora.h"
@@ -10,17 +11,20 @@
 namespace sv {
 
 namespace {
-constexpr float kLabelFontSize = 24;  // design-space units, scaled to the screen's width
+constexpr float kLabelFontSize = 30;  // design-space units, scaled to the screen's width
+constexpr float kMissedFontSize = 22;
+constexpr Color kPickedColour{1.0f, 0.84f, 0.29f, 1};
+constexpr Color kMissedColour{0.86f, 0.84f, 0.94f, 1};
 constexpr float kLabelHalfWidth = 50;
 constexpr float kLabelHalfHeight = 40;
 constexpr Color kOutline{0, 0, 0, 1};
 
-GuiStyle PrizeStyle(float scale) {
+GuiStyle PrizeStyle(float scale, bool picked) {
   GuiStyle style;
-  style.fontSize = kLabelFontSize * scale;
+  style.fontSize = (picked ? kLabelFontSize : kMissedFontSize) * scale;
   style.bold = true;
   style.alignment = GuiAlign::MiddleCenter;
-  style.textColor = {1, 1, 1, 1};
+  style.textColor = picked ? kPickedColour : kMissedColour;
   return style;
 }
 }  // namespace
@@ -30,7 +34,7 @@ void RidodEzora::DrawPrizeLabels(Gui& gui) {
   Camera* camera = bonusInfo.bonusCamera.get();
   if (!user || !user->inBonusGame || !camera) return;
   const float s = gui.ScreenSize().x / native_width;
-  const GuiStyle style = PrizeStyle(s);
+  const GuiStyle picked = PrizeStyle(s, true), missed = PrizeStyle(s, false);
   const float t = Clamp01(engine().deltaTime());
   for (BonusItemInfo& item : bonusInfo.bonusItemInfo) {
     if (!item.object) continue;
@@ -41,7 +45,7 @@ void RidodEzora::DrawPrizeLabels(Gui& gui) {
     gui.SetColor({1, 1, 1, item.valueOpacity});
     const Rect rect{p.x - kLabelHalfWidth * s, p.y - kLabelHalfHeight * s, 2 * kLabelHalfWidth * s,
                     2 * kLabelHalfHeight * s};
-    DrawOutline(gui, rect, FormatWhole(value->Value), kOutline, style);
+    DrawOutline(gui, rect, FormatWhole(value->Value), kOutline, item.picked ? picked : missed);
   }
 }
 

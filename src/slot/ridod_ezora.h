@@ -333,6 +333,10 @@ class RidodEzora : public Component {
   // The bonus announcement: its sound and the "ShowBonusWord" animation.
   void AnnounceBonus();
   void DrawPrizeLabels(Gui& gui);
+  // The chest's entry is picked: its highlight shows and its prize label stands out.
+  void MarkPicked(GameObject& chest);
+  // The total won on the chest screen, shown while every prize is revealed.
+  void ShowBonusTotal(bool shown);
   // Draws `text` in `outColor` one pixel off on each side, then in the current colour.
   static void DrawOutline(Gui& gui, Rect position, const std::string& text, Color outColor, const GuiStyle& style);
   void DrawDoubleWinPopup(Gui& gui);
@@ -346,9 +350,11 @@ class RidodEzora : public Component {
   bool Connected();
   void BackKey();
   void CountDownMoreBonus();
+  void ChimeWhenAPopupOpens();
   void rateuson();
   void rateusoff();
 
+  bool popupShown_ = false;               // a popup or panel showed last frame
   std::optional<ForcedFace> forcedFace_;  // taken by the spin for its rebuild
   std::vector<int> frequencies_;          // scratch: symbol frequencies for the draw
   std::vector<std::array<int32_t, 3>> lineCells_;  // scratch: the evaluation's payline cells

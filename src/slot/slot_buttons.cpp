@@ -2,6 +2,7 @@
 // every button whose object was hit shows its pressed picture and runs the operation named after
 // its function type. Buttons stay pressed until the pointer goes up, and are dimmed while the
 // reels run.
+#include "platform/ray_buttons.h"
 #include "slot/ridod_ezora.h"
 
 namespace sv {
@@ -57,13 +58,11 @@ void RidodEzora::PressAt(Vec2 position) {
 void RidodEzora::Click(Vec3 position) {
   auto* camera = gameObject().GetComponent<Camera>();
   if (!camera) return;
-  const auto hit = engine().Raycast(camera->ScreenPointToRay({position.x, position.y}), kButtonRayLength);
-  if (!hit) return;
-  for (size_t i = 0; i < buttonInfo.size(); ++i) {
-    if (!buttonInfo[i].sprite || buttonInfo[i].sprite.get() != hit->object) continue;
-    ShowSprite(hit->object, buttonInfo[i].buttonDown);
-    DispatchButton(buttonInfo[i].functionType);
-  }
+  const Vec2 screen{position.x, position.y};
+  PressButtonsAt(engine(), *camera, screen, kButtonRayLength, buttonInfo, [this](ButtonInfo& button) {
+    ShowSprite(button.sprite.get(), button.buttonDown);
+    DispatchButton(button.functionType);
+  });
 }
 
 void RidodEzora::DispatchButton(ButtonInfo::FunctionType type) {

@@ -55,7 +55,9 @@ void DisplayInfo::Inspect(FieldVisitor& v) {
 
 void BonusItemInfo::Inspect(FieldVisitor& v) {
   v.Field("object", object);
+  v.Field("highlight", highlight);
   v.Field("valueOpacity", valueOpacity, kState);
+  v.Field("picked", picked, kState);
 }
 
 void BonusInfo::Inspect(FieldVisitor& v) {
@@ -67,6 +69,8 @@ void BonusInfo::Inspect(FieldVisitor& v) {
   v.Field("bonusItemInfo", bonusItemInfo);
   DeclareWinningAmounts(v, winningAmounts);
   v.Field("fadeObjects", fadeObjects);
+  v.Field("bonusTotalObject", bonusTotalObject);
+  v.Field("bonusTotalText", bonusTotalText);
 }
 
 void DeclareWinningAmounts(FieldVisitor& v, std::vector<float>& winningAmounts) {

@@ -124,7 +124,9 @@ SV_ENUM_NAMES(DisplayInfo::FunctionType, "LineCount", "BetAmount", "TotalBet", "
 // One chest of the pick bonus.
 struct BonusItemInfo {
   Ref<GameObject> object;  // sprite renderer, collider, tag "Item", BonusObjectValue
+  Ref<GameObject> highlight;  // shown behind the chest once it is picked
   float valueOpacity = 0;  // opacity of the chest's prize label
+  bool picked = false;
   void Inspect(FieldVisitor& v);
 };
 
@@ -138,6 +140,8 @@ struct BonusInfo {
   std::vector<BonusItemInfo> bonusItemInfo;
   std::vector<float> winningAmounts;  // prize factors, one per chest
   std::vector<Ref<SpriteRenderer>> fadeObjects;
+  Ref<GameObject> bonusTotalObject;  // the total won, shown while every prize is revealed
+  Ref<TextMesh> bonusTotalText;
   void Inspect(FieldVisitor& v);
 };
 

@@ -42,10 +42,35 @@ void ConfigureSlot(GameObject& object, const DataReader& d, SceneLinks& links) {
                       EngineDataErrors(object.engine()));
 }
 
+// The scene entry and its machine file read as ConfigureSlot reads them, building nothing.
+void CheckSlot(const DataReader& d, Engine& engine) {
+  DataErrors& errors = EngineDataErrors(engine);
+  const AssetLookup assets = EngineAssets(engine);
+  const std::string machine = d.String("machine");
+  ThreeReelMachineFile file;
+  bool machineOk = false;
+  if (machine.empty())
+    d.Error("machine", "a slot machine needs its machine file");
+  else
+    machineOk = LoadMachineFile(file, MachineFilePath(engine.config().dataDir, machine), MachineFileLabel(machine),
+                                errors, assets);
+  d.String("profileTemplate");  // a template of the scene, found when the scene is built
+  GameObject holder(engine, "unbuilt");
+  const std::shared_ptr<RidodEzora> slot = holder.MakeUnattached<RidodEzora>();
+  RidodEzora& unattached = *slot;
+  unattached.iconInfo = file.iconInfo;
+  unattached.linesInfo = file.linesInfo;
+  unattached.bonusInfo.winningAmounts = file.winningAmounts;
+  ReadFields(unattached, d, nullptr, assets);
+  if (machineOk)
+    CheckMachineShape(unattached.iconInfo, unattached.linesInfo, unattached.bonusInfo.winningAmounts, 1, d.file(),
+                      errors);
+}
+
 }  // namespace
 
 void RegisterSlotComponents(ComponentTypes& types) {
-  types.Add("RidodEzora", ConfigureSlot);
+  types.Add("RidodEzora", ConfigureSlot, CheckSlot);
   RegisterPanelButton(types);
   RegisterSlotControlComponents(types);
   types.Add<BonusObjectValue>();

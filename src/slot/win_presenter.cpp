@@ -31,6 +31,7 @@ void WinPresenter::Inspect(FieldVisitor& v) {
   v.Field("winAudio", winAudio);
   v.Field("winSounds", winSounds);
   v.Field("levelUpSound", levelUpSound);
+  v.Field("popupOpenSound", popupOpenSound);
   v.Field("mediumWin", mediumWin, AtLeast(1));
   v.Field("winRise", winRise);
   v.Field("winRiseText", winRiseText);

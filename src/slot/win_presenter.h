@@ -2,7 +2,8 @@
 // WinPresenter: how a win and a level-up look and sound on the main slot (on "SlotCamera"). The
 // machine decides what was won; this shows it: a jingle that grows with the win, the amount
 // rising over the reels for wins below the big-win mark, the big-win banner counting the amount
-// up, a pulsing glow on every winning cell, and the level-up banner with its sound.
+// up, a pulsing glow on every winning cell, the level-up banner with its sound, and the chime of a
+// popup opening.
 #include <cstdint>
 #include <vector>
 
@@ -24,6 +25,7 @@ class WinPresenter : public Component {
   Ref<AudioSource> winAudio;        // plays the win jingles and the level-up sound
   std::vector<AudioInfo> winSounds;  // 0: small, 1: medium, 2: big
   AudioInfo levelUpSound;
+  AudioInfo popupOpenSound;
   float mediumWin = 10;  // a win of this many times the line bet or more is medium
   Ref<GameObject> winRise;       // sprite + text + animation "WinRise": the amount over the reels
   Ref<TextMesh> winRiseText;
@@ -46,6 +48,8 @@ class WinPresenter : public Component {
   void GlowCell(GameObject& cell);
   // The level-up banner showing `level` and its sound.
   void PresentLevelUp(int32_t level);
+  // The chime of a popup or panel coming up.
+  void PresentPopup() { PlayJingle(popupOpenSound); }
   // Hides the amount and the glows when the reels start again.
   void Clear();
 

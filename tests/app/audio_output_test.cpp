@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/sound_library.h"
 #include "platform/log.h"
 
 namespace sv {
@@ -64,6 +65,23 @@ TEST_F(AudioOutputTest, VoicesPlayLoopAndStopOnMixerChannels) {
   int reports = 0;
   for (const std::string& line : log_.History()) reports += line.find("missing") != std::string::npos;
   EXPECT_EQ(reports, 1) << "an unknown sound is reported once";
+}
+
+TEST_F(AudioOutputTest, ASoundNotLoadedYetIsTakenFromTheLibraryWhenFirstPlayed) {
+  UseDriver("dummy");
+  SdlAudioSink sink(&log_);
+  ASSERT_TRUE(sink.soundOn());
+  SoundLibrary library({{"chime", nlohmann::json::parse(R"({"duration": 0.3, "layers": [{"wave": "sine", "freq": 880}]})")}},
+                       22050, &log_);
+  sink.UseLibrary(&library);
+  EXPECT_FALSE(sink.HasSound("chime"));
+  sink.Play(1, AudioClip{"chime", 0.3f}, 1, false);
+  EXPECT_TRUE(sink.HasSound("chime"));
+  EXPECT_EQ(sink.ChannelsPlaying(1), 1);
+  EXPECT_FALSE(Logged(log_, "no such sound"));
+  sink.Play(2, AudioClip{"missing", 1}, 1, false);
+  EXPECT_TRUE(Logged(log_, "no such sound: missing"));
+  sink.UseLibrary(nullptr);
 }
 
 TEST_F(AudioOutputTest, WithoutADeviceSoundIsOffAndEveryCallIsHarmless) {

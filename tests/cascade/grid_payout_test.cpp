@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "grid_symbols.h"
+#include "platform/random.h"
 
 namespace sv {
 namespace {
@@ -107,6 +108,79 @@ TEST(GridPayoutTest, OnlyActiveLinesAreReadAndPaysAddUp) {
     EXPECT_EQ(result.lineTotal, 3);
     EXPECT_FLOAT_EQ(result.payTotal, 4.0f * active) << active;
     for (int a = 0; a < 3; ++a) EXPECT_EQ(result.lines[a].winner, a < active) << active << " line " << a;
+  }
+}
+
+// The rules read cell by cell, one line at a time, as a check on the evaluation that reads every
+// line at once.
+GridLineResult ReadLineCellByCell(const GridSymbols& symbols, const GridInput& input, const GridLineRows& rows) {
+  std::array<int32_t, kGridColumns> ids{}, types{}, readRows{};
+  for (int k = 0; k < kGridColumns; ++k) {
+    const int column = input.fromRight ? kGridColumns - 1 - k : k;
+    ids[k] = input.faceIcons[3 * column + rows[column]];
+    types[k] = symbols.types[ids[k]];
+    readRows[k] = rows[column];
+  }
+  GridLineResult line;
+  line.ID = ids[0];
+  if (types[0] == kGridWild) {
+    line.ID = 0;
+    for (int k = 1; k < kGridColumns; ++k) {
+      if (types[k] == kGridNormal) { line.ID = ids[k]; break; }
+      if (types[k] == kGridScatter || (k == kGridColumns - 1 && types[k] == kGridWild)) { line.ID = ids[0]; break; }
+    }
+  }
+  line.amount = 1;
+  while (line.amount < kGridColumns && (ids[line.amount] == line.ID || types[line.amount] == kGridWild)) ++line.amount;
+  const int32_t type = symbols.types[line.ID];
+  const bool pays = (type == kGridNormal || type == kGridWild) && line.amount >= 2;
+  const float pay = pays ? symbols.pays[line.ID][line.amount - 2] : 0;
+  if (!pays || (line.amount == 2 && !(pay > 0))) return line;
+  line.winningValue = pay * input.betPerLine;
+  line.winner = true;
+  line.winningCount = line.amount;
+  for (int k = 0; k < line.amount; ++k) line.winningIconIDs[k] = readRows[k];
+  return line;
+}
+
+TEST(GridPayoutTest, EveryLineReadsAsItsCellsDoOnRandomFaces) {
+  // Faces drawn from all eight test symbols (a wild or a scatter in about one cell of four), on
+  // random lines, in both directions, with some lines inactive, and more lines than a result holds.
+  const GridSymbols symbols = TestSymbols();
+  Random random(7);
+  const struct {
+    int lines, active;
+  } shapes[] = {{20, 20}, {20, 7}, {20, 0}, {1, 1}, {70, 70}, {70, 66}};
+  for (const auto& shape : shapes) {
+    std::vector<GridLineRows> lines(static_cast<size_t>(shape.lines));
+    for (GridLineRows& rows : lines)
+      for (int32_t& row : rows) row = random.Range(0, kGridRows);
+    for (const bool fromRight : {false, true}) {
+      GridInput input;
+      input.lines = lines;
+      input.lineCount = shape.active;
+      input.betPerLine = 1.5f;
+      input.fromRight = fromRight;
+      const GridLineSets sets = MakeGridLineSets(input);
+      for (int face = 0; face < 2000; ++face) {
+        for (int32_t& id : input.faceIcons) id = random.Range(0, symbols.count());
+        GridResult result;
+        EvaluateGrid(symbols, input, sets, result);
+        float payTotal = 0;
+        for (int a = 0; a < result.lineTotal; ++a) {
+          const GridLineResult expected =
+              a < shape.active ? ReadLineCellByCell(symbols, input, lines[a]) : GridLineResult{};
+          const GridLineResult& line = result.lines[a];
+          ASSERT_TRUE(line.ID == expected.ID && line.amount == expected.amount && line.winner == expected.winner &&
+                      line.winningValue == expected.winningValue && line.winningCount == expected.winningCount &&
+                      line.winningIconIDs == expected.winningIconIDs)
+              << "line " << a << " of " << shape.lines << (fromRight ? " from the right" : "") << ", face " << face;
+          if (expected.winningValue > 0) payTotal += expected.winningValue;
+        }
+        ASSERT_EQ(result.lineTotal, std::min(shape.lines, kMaxGridLines));
+        ASSERT_EQ(result.payTotal, payTotal);
+      }
+    }
   }
 }
 

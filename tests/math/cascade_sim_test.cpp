@@ -36,6 +36,106 @@ TEST(CascadeSimTest, TheSamplerDrawsTheGamesDistribution) {
   EXPECT_EQ(drawn.back(), 0) << "the last entry is never drawn";
 }
 
+// One paid spin and its free spins played on the records step by step: every face evaluated
+// afresh, every slot of every column visited with its three draws, symbols drawn one at a time
+// from twelve-bit slices of the source. What the simulator's spins must match draw for draw.
+class SpinPlayedSlotBySlot {
+ public:
+  SpinPlayedSlotBySlot(const CascadeSimMachine& machine, Random& random) : machine_(machine), random_(random) {
+    input_.lines = machine.rules().lines;
+    input_.lineCount = machine.lines();
+    input_.betPerLine = machine.betPerLine();
+    input_.fromRight = machine.rules().fromRight;
+  }
+
+  // A paid spin and its free spins take slices from the same draws.
+  SpinOutcome Play() {
+    left_ = 0;
+    SpinOutcome outcome;
+    double firstDrop = 0;
+    int32_t freeSpins = PlayOne(outcome.win, firstDrop, outcome.payingDrops);
+    outcome.cascadeWin = outcome.win - firstDrop;
+    outcome.hit = outcome.win > 0;
+    outcome.bonusTriggered = freeSpins > 0;
+    for (; freeSpins > 0; --freeSpins, ++outcome.freeSpins) {
+      double win = 0, first = 0;
+      int drops = 0;
+      freeSpins += PlayOne(win, first, drops);
+      outcome.bonusWin += win;
+    }
+    return outcome;
+  }
+
+ private:
+  int32_t Draw() {
+    if (left_ == 0) {
+      bits_ = random_.Next();
+      left_ = 5;
+    }
+    const int32_t id = machine_.sampler().Draw(bits_, random_);
+    bits_ >>= 12;
+    --left_;
+    return id;
+  }
+
+  int32_t PlayOne(double& win, double& firstDrop, int& payingDrops) {
+    Grid grid;
+    for (GridColumn& column : grid)
+      for (GridSlot& slot : column) slot = {Draw(), true};
+    int32_t tempScatter = 0;
+    for (int drop = 0;; ++drop) {
+      GridFaceIcons(grid, input_.faceIcons);
+      GridResult result;
+      EvaluateGrid(machine_.rules().symbols, input_, result);
+      tempScatter = TempScatterAfter(tempScatter, result.scatterCount);
+      win += result.payTotal;
+      if (drop == 0) firstDrop = result.payTotal;
+      GridMarks marks{};
+      MarkWinningCells(result, input_.fromRight, marks);
+      if (result.payTotal > 0) {
+        ++payingDrops;
+        ExplodeMarked(grid, marks);
+      }
+      for (GridColumn& column : grid)
+        for (int slot = 0; slot < kColumnSlots;) {
+          const int32_t x = Draw(), y = Draw(), z = Draw();
+          slot = RefillSlot(column, slot, x, y, z).next;
+        }
+      if (!(result.payTotal > 0)) return tempScatter;
+    }
+  }
+
+  const CascadeSimMachine& machine_;
+  Random& random_;
+  GridInput input_;
+  uint64_t bits_ = 0;
+  int left_ = 0;
+};
+
+TEST(CascadeSimTest, SpinsMatchTheCascadePlayedSlotBySlot) {
+  const CascadeSetting s = Shipped();
+  const struct {
+    int lines, betIndex;
+    bool fromRight;
+  } settings[] = {{20, 3, false}, {7, 0, false}, {20, 3, true}};
+  for (const auto& setting : settings) {
+    CascadeRules rules = s.rules;
+    rules.fromRight = setting.fromRight;
+    const CascadeSimMachine machine("dropverer", rules, setting.lines, setting.betIndex);
+    const std::unique_ptr<MachineSession> session = machine.NewSession();
+    Random simulated(21), reference(21);
+    SpinPlayedSlotBySlot slotBySlot(machine, reference);
+    for (int spin = 0; spin < 20000; ++spin) {
+      const SpinOutcome a = session->Spin(simulated), b = slotBySlot.Play();
+      ASSERT_TRUE(a.win == b.win && a.cascadeWin == b.cascadeWin && a.payingDrops == b.payingDrops &&
+                  a.freeSpins == b.freeSpins && a.bonusWin == b.bonusWin && a.hit == b.hit &&
+                  a.bonusTriggered == b.bonusTriggered && !a.cut)
+          << "spin " << spin << " at " << setting.lines << " lines" << (setting.fromRight ? " from the right" : "");
+    }
+    EXPECT_EQ(simulated.Next(), reference.Next()) << "both took the same draws";
+  }
+}
+
 TEST(CascadeSimTest, ShippedMachineReturnsBetween92And97PercentWithCascadesAndFreeSpins) {
   const CascadeSetting s = Shipped();
   const CascadeSimMachine machine("dropverer", s.rules, s.lines, s.betIndex);

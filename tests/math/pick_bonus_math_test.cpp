@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 
 namespace sv {
@@ -53,6 +55,47 @@ TEST(PickBonusMathTest, DrawsPickDistinctChests) {
   for (const auto& [sum, p] : f.distribution)
     EXPECT_NEAR(seen[sum], kDraws * p, 5 * std::sqrt(kDraws * p * (1 - p))) << "sum " << sum;
   EXPECT_EQ(DrawPickBonus(random, std::vector<float>{7, 100}, 2, 2, scratch), 214);
+}
+
+// Every draw sequence of the chests' shuffle (for n from the last chest down to 1, swap chest n with
+// one of the chests before it) is equally likely; the player opens the chests that held the
+// smallest factors before it.
+double LastSmallestByEveryShuffle(std::vector<float> chests, int picks, float bet) {
+  std::vector<size_t> order(chests.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return chests[a] < chests[b]; });
+  double total = 0;
+  int shuffles = 0;
+  std::function<void(std::vector<float>, size_t)> draw = [&](std::vector<float> c, size_t n) {
+    if (n == 0) {
+      for (int i = 0; i < picks; ++i) total += static_cast<double>(c[order[static_cast<size_t>(i)]] * bet);
+      ++shuffles;
+      return;
+    }
+    for (size_t k = 0; k < n; ++k) {
+      std::vector<float> next = c;
+      std::swap(next[n], next[k]);
+      draw(next, n - 1);
+    }
+  };
+  draw(chests, chests.size() - 1);
+  return total / shuffles;
+}
+
+TEST(PickBonusMathTest, OpeningTheChestsThatLastHeldTheSmallestFactorsPaysMore) {
+  struct Case {
+    std::vector<float> chests;  // factors in chest order before the shuffle
+    int picks;
+    float bet;
+  };
+  const Case cases[] = {{{12, 3, 8, 5, 10}, 2, 1}, {{3, 5, 8, 10, 12, 15}, 3, 2}, {{1, 2}, 1, 3}, {{4, 1, 9}, 3, 1}};
+  for (const Case& c : cases) {
+    const double expected = ShuffleAwarePickExpected(c.chests, c.picks, c.bet);
+    EXPECT_NEAR(expected, LastSmallestByEveryShuffle(c.chests, c.picks, c.bet), 1e-9) << ::testing::PrintToString(c.chests);
+    if (c.picks < static_cast<int>(c.chests.size())) {
+      EXPECT_GT(expected, ComputePickBonus(c.chests, c.picks, c.bet).expected) << "the blind player gets less";
+    }
+  }
 }
 
 }  // namespace

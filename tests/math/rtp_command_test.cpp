@@ -10,6 +10,8 @@
 #include "math/exact_report.h"
 #include "math/machine_loader.h"
 #include "math/memory_table_math.h"
+#include "math/scene_run_record.h"
+#include "math/wheel_math.h"
 #include "math/report_format.h"
 #include "tiny_machines.h"
 
@@ -77,10 +79,15 @@ TEST(RtpCommandTest, LongSpinCountsEveryActiveLine) {
   EXPECT_LT(r.events.anyLineLongSpin, 9 * r.line.longSpinProbability);
 }
 
-TEST(RtpCommandTest, GameReturnCountsEachComputedGameAtOneTriggerInFive) {
+TEST(RtpCommandTest, GameReturnCountsEveryGameOfTheRotationAtOneStartInFive) {
   const MemoryTableLoad memory = LoadMemoryTable(MemorySceneFile(DefaultDataDir()));
   ASSERT_TRUE(memory.table) << memory.error;
   const double memoryPrize = MemoryExpectedPayout(*memory.table);
+  const WheelLoad wheel = LoadWheel(DefaultDataDir());
+  ASSERT_TRUE(wheel.figures) << wheel.error;
+  const SceneRunLoad runs = ReadSceneRuns(SceneRunFile(DefaultDataDir()));
+  ASSERT_TRUE(runs.record) << runs.error;
+  const SimulatedFigure dice = DicePayout(runs.record->dice);
   for (int bet : {0, 2}) {
     const CommandRun run = Rtp({"--json", "--bet", std::to_string(bet)});
     ASSERT_EQ(run.code, 0) << run.err;
@@ -93,21 +100,40 @@ TEST(RtpCommandTest, GameReturnCountsEachComputedGameAtOneTriggerInFive) {
     const nlohmann::json& games = j["bonusGames"];
     ASSERT_EQ(games.size(), 5u);
     const char* names[] = {"pick bonus", "wheel", "memory", "dice", "horse race"};
+    const double prizes[] = {r.pick.expected, wheel.figures->paidTurn, memoryPrize, dice.mean, 10000.0 / 3};
+    const bool exact[] = {true, true, true, false, true};
+    double trigger = 0;
     for (size_t i = 0; i < 5; ++i) {
       EXPECT_EQ(games[i]["name"], names[i]);
       EXPECT_DOUBLE_EQ(games[i]["share"].get<double>(), 0.2);
+      EXPECT_NEAR(games[i]["expectedPayout"].get<double>(), prizes[i], 1e-9) << names[i];
+      EXPECT_EQ(games[i]["exact"].get<bool>(), exact[i]) << names[i];
+      EXPECT_EQ(games[i].contains("ci95"), !exact[i]) << names[i];
+      trigger += 0.2 * prizes[i];
     }
-    EXPECT_DOUBLE_EQ(games[0]["expectedPayout"].get<double>(), r.pick.expected);
-    EXPECT_TRUE(games[0]["exact"].get<bool>());
-    // The memory prize is coins, the same at every bet.
-    EXPECT_DOUBLE_EQ(games[2]["expectedPayout"].get<double>(), memoryPrize);
-    EXPECT_TRUE(games[2]["exact"].get<bool>());
-    EXPECT_TRUE(games[1]["expectedPayout"].is_null());
-    EXPECT_EQ(j["gameReturnLeavesOut"], nlohmann::json({"wheel", "dice", "horse race"}));
-    EXPECT_NEAR(j["gameReturn"].get<double>(),
-                r.rtp + r.events.anyLineBonus * 0.2 * (r.pick.expected + memoryPrize) / r.totalBet, 1e-12)
+    EXPECT_NEAR(games[3]["ci95"][0].get<double>(), dice.mean - dice.ci95, 1e-9);
+    EXPECT_TRUE(j["gameReturnLeavesOut"].empty());
+    const double offer = 1.0 / 30;
+    EXPECT_NEAR(j["gameReturn"].get<double>(), r.rtp + (r.events.anyLineBonus + offer) * trigger / r.totalBet, 1e-12)
         << "bet " << bet;
+    EXPECT_NEAR(j["gameReturnWithoutOffer"].get<double>(), r.rtp + r.events.anyLineBonus * trigger / r.totalBet, 1e-12);
+    EXPECT_NEAR(j["freeCoins"]["freeBonusCoinsPerHour"].get<double>(), trigger / 3, 1e-9);
   }
+}
+
+TEST(RtpCommandTest, AGameWhoseDataIsMissingIsNamedAndLeftOut) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "starvault_rtp_left_out_test";
+  std::filesystem::create_directories(dir / "machines");
+  std::filesystem::copy_file(MachineFile(DefaultDataDir(), "reelhaven"), dir / "machines" / "reelhaven.json",
+                             std::filesystem::copy_options::overwrite_existing);
+  const CommandRun run = Rtp({"--data", dir.string(), "--json"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  const nlohmann::json j = nlohmann::json::parse(run.out);
+  EXPECT_EQ(j["gameReturnLeavesOut"], nlohmann::json({"wheel", "memory", "dice"}));
+  EXPECT_TRUE(j["bonusGames"][3]["expectedPayout"].is_null());
+  EXPECT_NE(run.err.find("the wheel is not counted"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("the dice are not counted"), std::string::npos) << run.err;
+  std::filesystem::remove_all(dir);
 }
 
 TEST(RtpCommandTest, ReadsTheMachineFromAnotherDataFolder) {

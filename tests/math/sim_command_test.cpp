@@ -48,6 +48,23 @@ TEST(SimCommandTest, SameOptionsPrintTheSameText) {
   EXPECT_NE(Sim(other).out, a.out);
 }
 
+TEST(SimCommandTest, TheReferencePathAndAnyThreadCountGiveTheSameFigures) {
+  const CommandRun fast = Sim({"--spins", "50000", "--threads", "1", "--seed", "5", "--json"});
+  ASSERT_EQ(fast.code, 0) << fast.err;
+  const nlohmann::json f = nlohmann::json::parse(fast.out);
+  EXPECT_FALSE(f["reference"].get<bool>());
+  for (const std::vector<std::string>& more : {std::vector<std::string>{"--threads", "4", "--reference"},
+                                               std::vector<std::string>{"--threads", "8"}}) {
+    std::vector<std::string> args = {"--spins", "50000", "--seed", "5", "--json"};
+    args.insert(args.end(), more.begin(), more.end());
+    const CommandRun run = Sim(args);
+    ASSERT_EQ(run.code, 0) << run.err;
+    const nlohmann::json j = nlohmann::json::parse(run.out);
+    for (const char* key : {"hits", "bonusTriggers", "rtp", "maxWin", "hitFrequency"}) EXPECT_EQ(j[key], f[key]) << key;
+    EXPECT_NEAR(j["rtpWithBonus"].get<double>(), f["rtpWithBonus"].get<double>(), 1e-12);
+  }
+}
+
 TEST(SimCommandTest, ProgressGoesToStderr) {
   const CommandRun run = Sim({"--spins", "1000", "--seed", "1", "--progress"});
   ASSERT_EQ(run.code, 0) << run.err;

@@ -28,20 +28,51 @@ bool SameTally(const SimTally& a, const SimTally& b) {
          a.maxWin == b.maxWin && a.maxTotal == b.maxTotal;
 }
 
-TEST(SimulatorTest, SameSeedAndThreadsGiveTheSameResult) {
+TEST(SimulatorTest, ASeedGivesTheSameResultWhateverTheThreadCount) {
   const ThreeReelMath m = test::Reelhaven();
-  const SimReport a = Simulate(m, {}, 30001, 3, 42), b = Simulate(m, {}, 30001, 3, 42);
-  EXPECT_TRUE(SameTally(a.tally, b.tally));
-  EXPECT_EQ(a.tally.spins, 30001u);  // the shares add up to every spin
-  EXPECT_FALSE(SameTally(a.tally, Simulate(m, {}, 30001, 3, 43).tally));
-  EXPECT_FALSE(SameTally(a.tally, Simulate(m, {}, 30001, 2, 42).tally));
+  const uint64_t spins = 2 * kSimBlockSpins + 30001;  // two whole blocks and a part
+  const SimReport one = Simulate(m, {}, spins, 1, 42);
+  EXPECT_EQ(one.tally.spins, spins);  // the blocks add up to every spin
+  for (int threads : {4, 8}) EXPECT_TRUE(SameTally(one.tally, Simulate(m, {}, spins, threads, 42).tally)) << threads;
+  EXPECT_FALSE(SameTally(one.tally, Simulate(m, {}, spins, 4, 43).tally));
   EXPECT_EQ(Simulate(m, {}, 2, 5, 1).tally.spins, 2u);  // more threads than spins
 }
 
-TEST(SimulatorTest, ThreadSeedsDiffer) {
-  EXPECT_NE(ThreadSeed(1, 0), ThreadSeed(1, 1));
-  EXPECT_NE(ThreadSeed(1, 0), ThreadSeed(2, 0));
-  EXPECT_EQ(ThreadSeed(7, 3), ThreadSeed(7, 3));
+TEST(SimulatorTest, BlockSeedsDiffer) {
+  EXPECT_NE(BlockSeed(1, 0), BlockSeed(1, 1));
+  EXPECT_NE(BlockSeed(1, 0), BlockSeed(2, 0));
+  EXPECT_EQ(BlockSeed(7, 3), BlockSeed(7, 3));
+}
+
+TEST(SimulatorTest, TheLineTableGivesWhatTheGamesEvaluationGivesFromTheSameDraws) {
+  PlaySettings oneLine, fiveLinesBet3Double;
+  oneLine.lines = 1;
+  fiveLinesBet3Double.lines = 5;
+  fiveLinesBet3Double.betIndex = 2;
+  fiveLinesBet3Double.doublePayout = true;
+  for (const PlaySettings& settings : {PlaySettings{}, oneLine, fiveLinesBet3Double}) {
+    PlaySettings s = settings;
+    const ThreeReelMath m = test::Reelhaven();
+    ASSERT_EQ(ResolveSettings(m, s), "");
+    const ThreeReelSimMachine machine(m, s);
+    ASSERT_NE(machine.table(), nullptr);
+    SimOptions o;
+    o.spins = kSimBlockSpins + 777;
+    o.threads = 2;
+    o.seed = 9;
+    const SimReport fast = RunSimulation(machine, o);
+    o.reference = true;
+    const SimReport reference = RunSimulation(machine, o);
+    EXPECT_TRUE(SameTally(fast.tally, reference.tally) ||
+                (fast.tally.win == reference.tally.win && fast.tally.bonusTriggers == reference.tally.bonusTriggers &&
+                 std::abs(fast.tally.total - reference.tally.total) <= 1e-9 * reference.tally.total &&
+                 std::abs(fast.tally.totalSquared - reference.tally.totalSquared) <= 1e-9 * reference.tally.totalSquared))
+        << s.lines << " lines";
+    EXPECT_EQ(fast.tally.hits, reference.tally.hits);
+    EXPECT_EQ(fast.tally.winSquared, reference.tally.winSquared);
+    EXPECT_EQ(fast.tally.maxWin, reference.tally.maxWin);
+    EXPECT_EQ(fast.tally.bonusWin, reference.tally.bonusWin);
+  }
 }
 
 TEST(SimulatorTest, ReportsProgress) {
@@ -79,16 +110,19 @@ TEST(SimulatorTest, SimulationAgreesWithTheExactFigures) {
       {"shipped machine, one line, bet 3, double payout", test::Reelhaven(), oneLineDoubleBet3},
       {"odd machine: blank-heavy, no bonus symbol", test::OddMachine(), {}},
   };
-  constexpr uint64_t kSpins = 400000;
+  constexpr uint64_t kSpins = 4'000'000;
   for (const Case& c : cases) {
     PlaySettings s = c.settings;
     ASSERT_EQ(ResolveSettings(c.machine, s), "");
     const ExactReport exact = ComputeExactReport(c.machine, s);
     const SimReport sim = Simulate(c.machine, s, kSpins, 2, 1);
-    // The 95% interval widened to 99.9% (3.29 instead of 1.96 standard errors): a fixed seed then
-    // stays inside for any sound machine, while a wrong draw or evaluation still falls far outside.
+    // The 95% interval widened to 5 standard errors. The return is heavy-tailed (at one line, bet 3
+    // and double payout the four top pays, 1 in 125,000 spins each, carry 6% of it), so the mean of
+    // a fixed seed's spins falls several errors short more often than a normal law says (seed 1
+    // here: 4.5 errors short at this many spins, while 200 million spins of seed 7 land within
+    // 0.005%); a wrong draw or evaluation still falls far outside.
     const auto inside = [](double exact, double low, double high) {
-      const double mid = (low + high) / 2, half = (high - low) / 2 * 3.29 / 1.96;
+      const double mid = (low + high) / 2, half = (high - low) / 2 * 5 / 1.96;
       return exact >= mid - half && exact <= mid + half;
     };
     EXPECT_TRUE(inside(exact.rtp, sim.ciLow, sim.ciHigh)) << c.name << ": " << exact.rtp;

@@ -4,27 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine.h"
+#include "ray_fixture.h"
 
 namespace sv {
 namespace {
 
-struct RayFixture : ::testing::Test {
-  Engine engine{EngineConfig{}, EngineServices{}};
-  Camera* camera = nullptr;
-  void SetUp() override {
-    GameObject& cam = engine.CreateObject("Cam");
-    cam.transform.localPosition = {0, 0, -10};
-    camera = &cam.AddComponent<Camera>();
-    camera->orthographicSize = 4;
-    camera->aspect = 0.6f;
-  }
-  GameObject& Box(const char* name, Vec3 at, Vec3 size = {1, 1, 1}) {
-    GameObject& o = engine.CreateObject(name);
-    o.transform.localPosition = at;
-    o.AddComponent<BoxCollider>().size = size;
-    return o;
-  }
-};
+using test::RayFixture;
 
 TEST_F(RayFixture, ScreenAndWorldPointsRoundTrip) {
   const Vec3 screen = camera->WorldToScreenPoint({1.2f, -2.0f, 0});

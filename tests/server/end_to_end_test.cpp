@@ -9,7 +9,14 @@
 #include <functional>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
+#include "ads/consent.h"
 #include "app/game_app.h"
+#include "flow/leader_board_sample.h"
+#include "platform/game_object.h"
+#include "platform/gui.h"
+#include "profile/bonus_holders.h"
 #include "platform/build_settings.h"
 #include "platform/leaderboard_client.h"
 #include "server_process.h"
@@ -31,9 +38,15 @@ class EndToEnd : public ::testing::Test {
     fs::create_directories(dir_ / "player");
     // Both sides read the board's private code from the player's data folder, as play.sh sets up.
     std::ofstream(dir_ / "player" / "leaderboard-private-code") << kCode << "\n";
+    StartWith(STARVAULT_SERVER_CONFIG_FILE);
+  }
+  // A server with the configuration `config` and a game headless against it, both new.
+  void StartWith(const fs::path& config) {
+    app_.reset();
+    server_.reset();
     server_ = std::make_unique<ServerProcess>(
-        std::vector<std::string>{"--data", (dir_ / "player").string(), "--config", STARVAULT_SERVER_CONFIG_FILE}, std::map<std::string, std::string>{},
-        dir_ / "server.log");
+        std::vector<std::string>{"--data", (dir_ / "player").string(), "--config", config.string()},
+        std::map<std::string, std::string>{}, dir_ / "server.log");
     ASSERT_TRUE(server_->listening()) << server_->Log();
     AppOptions options;
     options.headless = true;
@@ -44,6 +57,14 @@ class EndToEnd : public ::testing::Test {
     options.services.server = "http://127.0.0.1:" + std::to_string(server_->port());
     app_ = std::make_unique<GameApp>(options);
     client_ = &app_->engine().CreateObject("Leaderboard").AddComponent<LeaderboardClient>();
+  }
+  // The shipped configuration with loopback clients placed in `country`.
+  fs::path ConfigWithLoopbackCountry(const std::string& country) {
+    nlohmann::json config = nlohmann::json::parse(std::ifstream(STARVAULT_SERVER_CONFIG_FILE));
+    config["country"]["loopback"] = country;
+    const fs::path file = dir_ / "server" / ("config-" + country + ".json");
+    std::ofstream(file) << config.dump();
+    return file;
   }
   void TearDown() override {
     app_.reset();
@@ -117,6 +138,62 @@ TEST_F(EndToEnd, SettingsAddressesReachTheServer) {
   const WebResult country = Fetch(settings.Get("consent", "countryCheckUrl"));
   EXPECT_EQ(country.error, "");
   EXPECT_EQ(country.text, "DE|1") << "loopback is the configured test country, which asks for consent";
+}
+
+// The country answer of the real server reaches the slot's consent panel: a country that must be
+// asked shows the terms panel and records nothing; any other country records consent by itself.
+TEST_F(EndToEnd, CountryAnswerDecidesTheConsentPanel) {
+  struct Row {
+    std::string loopbackCountry;
+    std::vector<std::string> values;
+    bool panelShown;
+  };
+  const Row rows[] = {{"DE", {"DE", "1"}, true}, {"US", {"US", "0"}, false}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.loopbackCountry);
+    StartWith(ConfigWithLoopbackCountry(row.loopbackCountry));
+    app_->engine().LoadSceneNow("Reelhaven");
+    GameObject* holder = app_->engine().Find("Consent");
+    ASSERT_NE(holder, nullptr);
+    auto* consent = holder->GetComponent<Consent>();
+    ASSERT_NE(consent, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return !consent->values.empty() || consent->state == Consent::State::ERROR; }))
+        << server_->Log();
+    app_->Step();
+    EXPECT_EQ(consent->values, row.values);
+    ASSERT_TRUE(consent->TermsOfServicePanel);
+    EXPECT_EQ(consent->TermsOfServicePanel->activeSelf(), row.panelShown);
+    EXPECT_EQ(consent->GetValue(), !row.panelShown);
+    EXPECT_EQ(app_->engine().prefs().GetInt("AgreeBool", 0), row.panelShown ? 0 : 1);
+  }
+}
+
+// The leaderboard screen of the running game against the real board: a new name is looked up,
+// found free, posted with the balance truncated, and the screen shows its position.
+TEST_F(EndToEnd, TheLeaderboardScreenPostsANewPlayersBalance) {
+  client_->Submit("Bob", 500);
+  ASSERT_TRUE(StepUntil([&] { return client_->singleEntryLoaded(); }));
+  const std::string annUrl = client_->serverUrl + "/" + client_->publicCode + "/entry?name=Ann";
+  Score::coins(app_->engine()) = 1234.9f;
+  app_->engine().LoadSceneNow("LeaderBoardSampleScene");  // the screen's scene has a client of its own
+  app_->Step();
+  auto* screen = app_->engine().Find("LeaderBoard")->GetComponent<LeaderBoardSample>();
+  ASSERT_NE(screen, nullptr);
+  screen->playerName = "Ann";
+  app_->Step();
+  ASSERT_TRUE(app_->gui().PressButton("Save Score"));
+  ASSERT_TRUE(StepUntil([&] { return screen->gs == LeaderBoardSample::gameState::leaderboard; })) << server_->Log();
+  const auto shows = [&](const std::string& text) {
+    for (const GuiItem& item : app_->gui().LastPassItems())
+      if (item.text == text) return true;
+    return false;
+  };
+  ASSERT_TRUE(StepUntil([&] { return shows("Your position") && shows("Bob"); })) << server_->Log();
+  EXPECT_TRUE(shows("1234"));
+  EXPECT_EQ(app_->engine().prefs().GetString("playerName"), "Ann");
+  auto entry = Fetch(annUrl);
+  EXPECT_NE(entry.text.find(R"("position":1)"), std::string::npos) << entry.text;
+  EXPECT_NE(entry.text.find(R"("score":1234,)"), std::string::npos) << entry.text;
 }
 
 // The game program itself, headless on the real network: the ad manager takes its network choice

@@ -90,13 +90,15 @@ TEST_P(LeaderboardStoreTest, BoardsAreSeparate) {
   EXPECT_FALSE(store().Find(kBoard, "Bob").has_value());
 }
 
-// Two stores on the same data stand for two server processes.
-TEST_P(LeaderboardStoreTest, ConcurrentSubmitsFromTwoStoresAllLand) {
-  auto second = OpenAnother();
+// On Redis two stores on the same data stand for two server processes; an SQLite file serves one
+// server, so there all threads share one store.
+TEST_P(LeaderboardStoreTest, ConcurrentSubmitsAllLand) {
+  auto second = GetParam() == StoreKind::Redis ? OpenAnother() : nullptr;
+  LeaderboardStore& other = second ? *second : store();
   constexpr int kThreads = 8, kEach = 60;
   std::vector<std::thread> threads;
   for (int t = 0; t < kThreads; ++t) {
-    LeaderboardStore& s = t % 2 ? *second : store();
+    LeaderboardStore& s = t % 2 ? other : store();
     threads.emplace_back([&s, t] {
       for (int i = 0; i < kEach; ++i) s.Submit(kBoard, Entry("p" + std::to_string(t) + "-" + std::to_string(i), i));
       // The same name from every thread: the best score must win.
@@ -105,14 +107,28 @@ TEST_P(LeaderboardStoreTest, ConcurrentSubmitsFromTwoStoresAllLand) {
   }
   for (auto& t : threads) t.join();
   EXPECT_EQ(store().Count(kBoard), kThreads * kEach + 1);
-  EXPECT_EQ(second->Find(kBoard, "shared")->entry.score, (kThreads - 1) * 1000 + kEach - 1);
+  EXPECT_EQ(other.Find(kBoard, "shared")->entry.score, (kThreads - 1) * 1000 + kEach - 1);
   EXPECT_EQ(store().Find(kBoard, "shared")->position, 1);
+  // Every position agrees with the order of the whole board.
+  const auto all = store().Top(kBoard, kThreads * kEach + 1);
+  for (size_t i = 0; i < all.size(); i += 37) {
+    EXPECT_EQ(store().Find(kBoard, all[i].entry.name)->position, static_cast<int64_t>(i) + 1) << all[i].entry.name;
+  }
 }
 
-TEST_P(LeaderboardStoreTest, DataSurvivesReopening) {
+TEST_P(LeaderboardStoreTest, DataAndPositionsSurviveReopening) {
   store().Submit(kBoard, Entry("Ann", 42, 3, "kept", 77));
-  auto again = OpenAnother();
-  EXPECT_EQ(again->Find(kBoard, "Ann")->entry, Entry("Ann", 42, 3, "kept", 77));
+  store().Submit(kBoard, Entry("Bob", 50));
+  store().Submit(kBoard, Entry("Cid", 42));
+  store().Submit(kOtherBoard, Entry("Ann", 1));
+  Reopen();
+  EXPECT_EQ(store().Find(kBoard, "Ann")->entry, Entry("Ann", 42, 3, "kept", 77));
+  EXPECT_EQ(store().Find(kBoard, "Ann")->position, 2);
+  EXPECT_EQ(store().Find(kBoard, "Cid")->position, 3);
+  // A better score after reopening moves the name past the ones it now beats.
+  EXPECT_EQ(store().Submit(kBoard, Entry("Cid", 60)).stored.position, 1);
+  EXPECT_EQ(store().Find(kBoard, "Bob")->position, 2);
+  EXPECT_EQ(store().Find(kOtherBoard, "Ann")->position, 1);
 }
 
 }  // namespace

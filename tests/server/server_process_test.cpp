@@ -47,6 +47,7 @@ using ServerProcessTest = StoreTest;
 SV_BOTH_STORES(ServerProcessTest);
 
 TEST_P(ServerProcessTest, SigtermStopsCleanly) {
+  Close();  // the server process opens the data
   WriteConfig(dir());
   ServerProcess server(StoreArgs(GetParam(), dir(), redis()), {{"TEST_BOARD_CODE", kCode}}, dir() / "server.log");
   ASSERT_TRUE(server.listening()) << server.Log();
@@ -59,6 +60,7 @@ TEST_P(ServerProcessTest, SigtermStopsCleanly) {
 }
 
 TEST_P(ServerProcessTest, KillDuringConcurrentSubmitsKeepsEveryAcknowledgedOne) {
+  Close();  // the server process opens the data
   WriteConfig(dir());
   std::vector<std::pair<std::string, int64_t>> acknowledged;
   std::mutex mutex;
@@ -99,14 +101,16 @@ TEST_P(ServerProcessTest, KillDuringConcurrentSubmitsKeepsEveryAcknowledgedOne) 
     ASSERT_TRUE(found.has_value()) << name << " was acknowledged but is not on the board";
     EXPECT_EQ(found->entry.score, score) << name;
   }
-  EXPECT_GE(store->Count(kBoard), static_cast<int64_t>(acknowledged.size()));
+  const int64_t stored = store->Count(kBoard);
+  EXPECT_GE(stored, static_cast<int64_t>(acknowledged.size()));
+  store.reset();
   // A restarted server serves the same board.
   ServerProcess again(StoreArgs(GetParam(), dir(), redis()), {{"TEST_BOARD_CODE", kCode}}, dir() / "server2.log");
   ASSERT_TRUE(again.listening()) << again.Log();
   httplib::Client client("127.0.0.1", again.port());
   auto count = client.Get(("/leaderboard/v1/" + std::string(kBoard) + "/count").c_str());
   ASSERT_TRUE(count);
-  EXPECT_EQ(count->body, "{\"count\":" + std::to_string(store->Count(kBoard)) + "}");
+  EXPECT_EQ(count->body, "{\"count\":" + std::to_string(stored) + "}");
 }
 
 TEST(ServerProgram, BadCommandLinesAndConfigsExitWithAReason) {

@@ -62,5 +62,20 @@ TEST_F(SqliteStoreFile, SoundFileIsKept) {
   EXPECT_EQ(again->Count("00112233445566778899aabb"), 1);
 }
 
+// Positions live in the open store's memory, so a second store on the same file (another server
+// process) is refused until the first is closed.
+TEST_F(SqliteStoreFile, OneStoreAtATimeOnAFile) {
+  auto first = OpenSqliteStore(file(), nullptr);
+  first->Submit("00112233445566778899aabb", {"Ann", 5, 0, "", 1});
+  try {
+    OpenSqliteStore(file(), nullptr);
+    ADD_FAILURE() << "a second store opened the same file";
+  } catch (const StoreUnavailable& e) {
+    EXPECT_NE(std::string(e.what()).find("in use by another server"), std::string::npos) << e.what();
+  }
+  first.reset();
+  EXPECT_EQ(OpenSqliteStore(file(), nullptr)->Find("00112233445566778899aabb", "Ann")->position, 1);
+}
+
 }  // namespace
 }  // namespace sv::server

@@ -21,8 +21,16 @@ class StoreTest : public ::testing::TestWithParam<StoreKind> {
   void SetUp() override;
   void TearDown() override;
   LeaderboardStore& store() { return *store_; }
-  // A second, independent store on the same data (another server process would have one).
+  // A second, independent store on the same data (another server process would have one). An
+  // SQLite file takes one store at a time: close the fixture's first.
   std::unique_ptr<LeaderboardStore> OpenAnother();
+  // Closes the fixture's store (so that a server process may open the same data) ...
+  void Close() { store_.reset(); }
+  // ... and opens it again, as a restarted server would.
+  void Reopen() {
+    store_.reset();
+    store_ = OpenAnother();
+  }
   RedisProcess* redis() { return redis_.get(); }
   const std::filesystem::path& dir() const { return dir_; }
 

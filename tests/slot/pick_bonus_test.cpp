@@ -2,6 +2,7 @@
 // payout of the opened chests, the timeline with its sounds, and the fades.
 #include <algorithm>
 #include <numeric>
+#include <set>
 
 #include "bonus_helpers.h"
 
@@ -85,13 +86,25 @@ TEST(PickBonus, ThreePicksPayTheSumOfTheirPrizesAtTheLineBet) {
   for (const char* name : {"Chest3", "Chest1", "Chest2"}) PickChest(world, name);
   EXPECT_EQ(slot.picks, 0);
   EXPECT_EQ(slot.bonusWinnings, 70);
-  // One second after the last pick every prize shows; two seconds later the end sound, then the pay.
+  // One second after the last pick every prize shows on its chest, the picked ones open and lit,
+  // with the total won; two seconds later the end sound, then the pay.
   world.Seconds(1.05);
   EXPECT_FALSE(world.Shown("BonusInfo"));
-  EXPECT_FALSE(world.engine().FindIncludingHidden("Chest1")->GetComponent<SpriteRenderer>()->enabled);
-  EXPECT_TRUE(PrizeOf(world, "Chest1").displayValue);
+  for (const char* name : {"Chest1", "Chest2", "Chest3"}) {
+    GameObject* chest = world.engine().FindIncludingHidden(name);
+    EXPECT_TRUE(chest->GetComponent<SpriteRenderer>()->enabled) << name;
+    EXPECT_FALSE(chest->GetComponent<Collider3D>()->enabled) << name;
+    EXPECT_TRUE(PrizeOf(world, name).displayValue) << name;
+    EXPECT_EQ(world.SpriteOf(name), "chest_open") << name;
+    EXPECT_TRUE(world.Shown(std::string(name) + "Glow")) << name;
+  }
+  EXPECT_TRUE(world.Shown("BonusTotal"));
+  EXPECT_EQ(world.TextOf("BonusTotalAmount"), "70");
   EXPECT_FALSE(world.profile().winDoubleBet);
   world.Seconds(2.4);
+  EXPECT_FALSE(world.Shown("BonusTotal"));
+  EXPECT_FALSE(world.Shown("Chest1Glow"));
+  EXPECT_FALSE(world.engine().FindIncludingHidden("Chest1")->GetComponent<SpriteRenderer>()->enabled);
   EXPECT_FALSE(world.profile().inBonusGame);
   EXPECT_EQ(slot.totalPayout, 70);
   EXPECT_EQ(world.profile().coins, 570);
@@ -103,6 +116,34 @@ TEST(PickBonus, ThreePicksPayTheSumOfTheirPrizesAtTheLineBet) {
   EXPECT_EQ(AdsOf(world).interstitialRequests(), 1);  // every pick bonus ends with one
   FinishCountUp(world);
   EXPECT_EQ(world.TextOf("TotalWin"), "70");
+}
+
+// The reveal: every chest stays in sight with its prize on it; the picked ones are open and lit,
+// the others closed, and the total won shows until the reels come back.
+TEST(PickBonus, TheRevealKeepsEveryChestInSightAndLightsOnlyThePickedOnes) {
+  SlotWorld world;
+  RidodEzora& slot = world.Start();
+  OpenChestScreen(world);
+  const std::set<int> picked = {2, 5, 9};
+  float won = 0;
+  for (const int i : picked) {
+    won += PrizeOf(world, "Chest" + std::to_string(i)).Value;
+    PickChest(world, "Chest" + std::to_string(i));
+  }
+  world.Seconds(1.05);
+  ASSERT_EQ(slot.bonusInfo.bonusItemInfo.size(), 9u);
+  for (int i = 1; i <= 9; ++i) {
+    const std::string name = "Chest" + std::to_string(i);
+    SCOPED_TRACE(name);
+    const bool mine = picked.count(i) != 0;
+    EXPECT_TRUE(world.engine().FindIncludingHidden(name)->GetComponent<SpriteRenderer>()->enabled);
+    EXPECT_TRUE(PrizeOf(world, name).displayValue);
+    EXPECT_EQ(world.SpriteOf(name), mine ? "chest_open" : "chest_closed");
+    EXPECT_EQ(world.Shown(name + "Glow"), mine);
+    EXPECT_EQ(slot.bonusInfo.bonusItemInfo[i - 1].picked, mine);
+  }
+  EXPECT_EQ(world.TextOf("BonusTotalAmount"), std::to_string(static_cast<int>(won)));
+  EXPECT_TRUE(world.Shown("BonusTotal"));
 }
 
 TEST(PickBonus, WithTwoChestsEveryBonusSwapsTheirPrizes) {

@@ -5,6 +5,7 @@
 
 #include "button_helpers.h"
 #include "flow/scene_load_button.h"
+#include "flow/settings_panel.h"
 #include "slot/button_click.h"
 
 namespace sv::test {
@@ -90,6 +91,7 @@ TEST(SlotButtons, SettingsAndLobbyOnlyShowTheirPressedPicture) {
   RidodEzora& slot = world.Start();
   // The lobby button's own object opens the machine picker; here only the slot's side is checked.
   world.engine().Find("Lobby")->GetComponent<SceneLoadButton>()->enabled = false;
+  world.engine().Find("Settings")->GetComponent<SettingsPanel>()->enabled = false;  // its panel would cover the slot
   for (const char* name : {"Settings", "Lobby"}) {
     SCOPED_TRACE(name);
     PressDown(world, name);
@@ -154,6 +156,7 @@ TEST(SlotButtons, EveryButtonClicksWhenPressed) {
   SlotWorld world;
   world.Start();
   world.engine().FindIncludingHidden("CollectBonus")->SetActive(true);
+  world.engine().Find("Settings")->GetComponent<SettingsPanel>()->enabled = false;  // its panel would cover the slot
   for (const char* name : {"Spin", "DecreaseLines", "IncreaseLines", "DecreaseBet", "IncreaseBet", "PayTable",
                            "MaxBet", "Boost", "CollectBonus", "Settings", "Pays", "Lobby"}) {  // the lobby opens last
     SCOPED_TRACE(name);

@@ -89,5 +89,20 @@ TEST(WinPresenter, ALevelGainedShowsItsBannerAndPlaysItsSound) {
   EXPECT_FALSE(world.Shown("LevelUp"));
 }
 
+TEST(WinPresenter, APopupOrPanelComingUpChimesOnce) {
+  SlotWorld world;
+  RidodEzora& slot = world.Start();
+  world.Frames(2);
+  EXPECT_EQ(world.PlayCount("popup_open"), 0);
+  slot.isBoost = true;
+  world.Frames(3);
+  EXPECT_EQ(world.PlayCount("popup_open"), 1) << "once, not every frame it shows";
+  slot.isBoost = false;
+  world.Frames(1);
+  world.engine().FindIncludingHidden("QuitPanel")->SetActive(true);
+  world.Frames(2);
+  EXPECT_EQ(world.PlayCount("popup_open"), 2);
+}
+
 }  // namespace
 }  // namespace sv::test

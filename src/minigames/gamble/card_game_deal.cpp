@@ -1,5 +1,7 @@
 // CardGame's dealing: a fresh shuffled deck on the first guess of a visit, then one card per
 // guess from the same pile, each flying from the deck plane to its row and turning face up.
+#include <algorithm>
+
 #include "cards/card.h"
 #include "minigames/gamble/card_game.h"
 #include "platform/engine.h"
@@ -8,6 +10,18 @@ namespace sv {
 namespace {
 
 constexpr Vec3 kFrameOffset{0, 0, -0.005f};  // the frame sits just in front of its card
+constexpr float kDealerRowStart = -2;
+
+// The dealer row's cards lie half a card scale apart from x = -2, each a little in front of the
+// one before. The row has room up to one step short of the deck's centre; the later cards of a
+// long run of right guesses land on its last place, on top, so that none leaves the table.
+int DealerRowLastPlace(float step, float deckX) {
+  return std::max(0, static_cast<int>((deckX - kDealerRowStart) / step + 1e-4f) - 1);
+}
+
+Vec3 DealerRowPlace(int n, float step, int lastPlace) {
+  return {step * static_cast<float>(std::min(n, lastPlace)) + kDealerRowStart, 2.5f, static_cast<float>(n) * -0.01f};
+}
 
 }  // namespace
 
@@ -52,12 +66,13 @@ Card* CardGame::DealCard(std::vector<Ref<Card>>& row, bool deckScale) {
 }
 
 void CardGame::HitDealer() {
-  const auto n = static_cast<float>(m_dealer.size());
+  const auto n = static_cast<int>(m_dealer.size());
   Card* card = DealCard(m_dealer, true);
   if (!card) return;  // the deck is dry: the last card stays the one judged
   GameObject& object = card->gameObject();
-  const Vec3 scale = object.transform.localScale;
-  card->SetFlyTarget(object.position(), {scale.x * n * 0.5f - 2, 2.5f, n * -0.01f}, DealFlight);
+  const float step = object.transform.localScale.x * 0.5f;
+  const int lastPlace = deckPlane && step > 0 ? DealerRowLastPlace(step, deckPlane->position().x) : n;
+  card->SetFlyTarget(object.position(), DealerRowPlace(n, step, lastPlace), DealFlight);
   lastCard = card->RefTo(card);
   GameObject& frame = engine().CreateObject("Okvir");
   frame.SetParent(&object, false);

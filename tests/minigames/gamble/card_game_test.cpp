@@ -140,6 +140,20 @@ TEST_F(GambleTable, DealtCardsFlyFromTheDeckPlaneToTheDealerRow) {
   EXPECT_EQ(game->m_dealer.back()->gameObject().position(), game->m_dealer.back()->m_flyTarget);
 }
 
+TEST_F(GambleTable, ALongRunOfRightGuessesKeepsTheDealerRowShortOfTheDeck) {
+  // The deck plane stands at x = 2 with scale 0.8: places 0.4 apart from x = -2, the last one at
+  // 1.6 (one step short of the deck's centre). Cards past it land there, each nearer the viewer.
+  Enter(1);
+  StackDeck({});
+  for (int n = 0; n < 14; ++n) {
+    Press(ColourOf(*NextCard()));
+    ASSERT_FALSE(game->lose) << n;
+    const Vec3 target = game->m_dealer.back()->m_flyTarget;
+    EXPECT_FLOAT_EQ(target.x, std::min(n, 9) * 0.4f - 2) << n;
+    EXPECT_FLOAT_EQ(target.z, n * -0.01f) << n;
+  }
+}
+
 TEST_F(GambleTable, AnEmptyDeckDealsNothingAndTheLastCardIsJudgedAgain) {
   Enter(1);
   StackDeck({});

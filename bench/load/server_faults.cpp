@@ -1,0 +1,248 @@
+// starvault-faults: starvault-server under faults, on loopback.
+//
+//   starvault-faults submit --port P [--clients N] [--seconds S]
+//     Submits unique names as fast as answers come, through whatever happens to the server meanwhile
+//     (scripts/server-kill-test.sh kills it with SIGKILL and starts it again on the same port); a
+//     failed request is retried on a new connection. At the end it waits for the server to answer
+//     and looks up every acknowledged submit: each must be on the board with its score.
+//
+//   starvault-faults flood --port P [--slow N] [--clients C] [--seconds S] [--slow-from ADDRESS]
+//     Measures C clients reading the top of the board for S seconds, first alone and then while N
+//     slow clients (from ADDRESS, 127.0.0.2 by default) each send a request one byte every half
+//     second and never finish it. Fails when the flood keeps the clients from being served: an
+//     error, or a request that waited longer than a second.
+//
+// The private code for submits is read from STARVAULT_LEADERBOARD_PRIVATE_CODE.
+#include <arpa/inet.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+constexpr const char* kBoardPath = "/leaderboard/v1/5f3a9c0e7b2d4a61c8e09f17/";
+
+struct Target {
+  int port = 0;
+  std::string code;
+  std::unique_ptr<httplib::Client> Connect() const {
+    auto client = std::make_unique<httplib::Client>("127.0.0.1", port);
+    client->set_connection_timeout(1, 0);
+    client->set_read_timeout(5, 0);
+    client->set_keep_alive(true);
+    client->set_tcp_nodelay(true);  // a submit's body goes out at once, not after the head's ACK
+    return client;
+  }
+};
+
+// --- Submits through kills --------------------------------------------------------------------------
+
+struct Acknowledged {
+  std::string name;
+  int score;
+};
+
+// Names unique to this run, within the 20 characters a name may have: "k", the run, client, count.
+std::string RunTag() {
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  return "k" + std::to_string(std::chrono::duration_cast<std::chrono::seconds>(now).count() % 1000000);
+}
+
+void SubmitUntil(const Target& target, const std::string& tag, int client, Clock::time_point end,
+                 std::vector<Acknowledged>& acked, int64_t& failed) {
+  auto c = target.Connect();
+  const httplib::Headers headers{{"X-Private-Code", target.code}};
+  for (int i = 0; Clock::now() < end; ++i) {
+    const Acknowledged entry{tag + "-" + std::to_string(client) + "-" + std::to_string(i), (client * 7919 + i) % 1000003};
+    const std::string body = "{\"name\":\"" + entry.name + "\",\"score\":" + std::to_string(entry.score) + "}";
+    auto res = c->Post((std::string(kBoardPath) + "entries").c_str(), headers, body, "application/json");
+    if (res && res->status == 200) {
+      acked.push_back(entry);
+      continue;
+    }
+    ++failed;  // the server is gone or refused: try again shortly, on a new connection
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    c = target.Connect();
+  }
+}
+
+bool AwaitServer(const Target& target, std::chrono::seconds limit) {
+  const auto end = Clock::now() + limit;
+  while (Clock::now() < end) {
+    auto res = target.Connect()->Get("/health");
+    if (res && res->status == 200) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
+}
+
+int RunSubmit(const Target& target, int clients, double seconds) {
+  const std::string tag = RunTag();
+  const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(Seconds(seconds));
+  std::vector<std::vector<Acknowledged>> acked(static_cast<size_t>(clients));
+  std::vector<int64_t> failed(static_cast<size_t>(clients), 0);
+  std::vector<std::thread> threads;
+  for (int i = 0; i < clients; ++i)
+    threads.emplace_back(SubmitUntil, std::cref(target), std::cref(tag), i, end, std::ref(acked[i]), std::ref(failed[i]));
+  for (auto& t : threads) t.join();
+  if (!AwaitServer(target, std::chrono::seconds(10))) {
+    std::fprintf(stderr, "the server does not answer after the run\n");
+    return 1;
+  }
+  size_t total = 0, missing = 0;
+  int64_t failures = 0;
+  auto c = target.Connect();
+  for (size_t i = 0; i < acked.size(); ++i) {
+    failures += failed[i];
+    for (const Acknowledged& a : acked[i]) {
+      ++total;
+      auto res = c->Get((std::string(kBoardPath) + "entry?name=" + a.name).c_str());
+      if (!res || res->status != 200 || res->body.find("\"score\":" + std::to_string(a.score) + ",") == std::string::npos) {
+        if (missing++ < 10) std::printf("MISSING %s (score %d)\n", a.name.c_str(), a.score);
+      }
+    }
+  }
+  std::printf("acknowledged submits: %zu, failed requests (server away): %lld, acknowledged but not on the board: %zu\n",
+              total, static_cast<long long>(failures), missing);
+  return missing == 0 && total > 0 ? 0 : 1;
+}
+
+// --- Slow-client flood ------------------------------------------------------------------------------
+
+struct Served {
+  size_t requests = 0;
+  int64_t errors = 0;
+  double p50 = 0, p99 = 0, worst = 0;
+};
+
+Served ReadTop(const Target& target, int clients, double seconds) {
+  const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(Seconds(seconds));
+  std::mutex mutex;
+  std::vector<double> latencies;
+  std::atomic<int64_t> errors{0};
+  std::vector<std::thread> threads;
+  for (int i = 0; i < clients; ++i) {
+    threads.emplace_back([&] {
+      auto c = target.Connect();
+      std::vector<double> mine;
+      while (Clock::now() < end) {
+        const auto start = Clock::now();
+        auto res = c->Get((std::string(kBoardPath) + "top?count=18").c_str());
+        mine.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        if (!res || res->status != 200) {
+          ++errors;
+          c = target.Connect();
+        }
+      }
+      std::lock_guard lock(mutex);
+      latencies.insert(latencies.end(), mine.begin(), mine.end());
+    });
+  }
+  for (auto& t : threads) t.join();
+  std::sort(latencies.begin(), latencies.end());
+  Served s;
+  s.requests = latencies.size();
+  s.errors = errors;
+  if (!latencies.empty()) {
+    s.p50 = latencies[latencies.size() / 2];
+    s.p99 = latencies[std::min(latencies.size() - 1, latencies.size() * 99 / 100)];
+    s.worst = latencies.back();
+  }
+  return s;
+}
+
+// Slow clients: each connects from `from` and sends a request head one byte at a time, never ending it.
+class SlowFlood {
+ public:
+  SlowFlood(const Target& target, int count, const std::string& from) {
+    for (int i = 0; i < count; ++i) {
+      const int fd = socket(AF_INET, SOCK_STREAM, 0);
+      sockaddr_in local{};
+      local.sin_family = AF_INET;
+      inet_pton(AF_INET, from.c_str(), &local.sin_addr);
+      bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof local);
+      sockaddr_in server{};
+      server.sin_family = AF_INET;
+      server.sin_port = htons(static_cast<uint16_t>(target.port));
+      inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+      if (connect(fd, reinterpret_cast<sockaddr*>(&server), sizeof server) == 0) sockets_.push_back(fd);
+      else close(fd);
+    }
+    thread_ = std::thread([this] { Drip(); });
+  }
+  ~SlowFlood() {
+    stop_ = true;
+    thread_.join();
+    for (int fd : sockets_) close(fd);
+  }
+  size_t connected() const { return sockets_.size(); }
+
+ private:
+  void Drip() {
+    const std::string head = "GET /health HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
+    for (size_t at = 0; !stop_; ++at) {
+      const char byte = at < head.size() ? head[at] : 'z';
+      for (int fd : sockets_) send(fd, &byte, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+      for (int i = 0; i < 10 && !stop_; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+  }
+  std::vector<int> sockets_;
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
+void Print(const char* phase, const Served& s, double seconds) {
+  std::printf("%-22s requests=%zu (%.0f/s) errors=%lld p50=%.2fms p99=%.2fms worst=%.1fms\n", phase, s.requests,
+              static_cast<double>(s.requests) / seconds, static_cast<long long>(s.errors), s.p50, s.p99, s.worst);
+}
+
+int RunFlood(const Target& target, int slow, int clients, double seconds, const std::string& from) {
+  const Served alone = ReadTop(target, clients, seconds);
+  Print("alone", alone, seconds);
+  SlowFlood flood(target, slow, from);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the slow clients take their places
+  const Served flooded = ReadTop(target, clients, seconds);
+  Print(("with " + std::to_string(flood.connected()) + " slow clients").c_str(), flooded, seconds);
+  const bool served = flooded.errors == 0 && flooded.requests > 0 && flooded.worst < 1000;
+  std::printf("clients %s served during the flood\n", served ? "were" : "were NOT");
+  return served ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app("starvault-server under faults, on loopback", "starvault-faults");
+  app.require_subcommand(1);
+  Target target;
+  int clients = 8, slow = 64;
+  double seconds = 5;
+  std::string from = "127.0.0.2";
+  CLI::App* submit = app.add_subcommand("submit", "submits through kills, then checks every acknowledged one");
+  CLI::App* flood = app.add_subcommand("flood", "clients served alone and during a slow-client flood");
+  for (CLI::App* sub : {submit, flood}) {
+    sub->add_option("--port", target.port, "the server's port on 127.0.0.1")->required()->check(CLI::Range(1, 65535));
+    sub->add_option("--clients", clients, "concurrent clients")->check(CLI::Range(1, 256));
+    sub->add_option("--seconds", seconds, "how long to run")->check(CLI::Range(0.1, 120.0));
+  }
+  flood->add_option("--slow", slow, "slow clients")->check(CLI::Range(1, 10000));
+  flood->add_option("--slow-from", from, "the slow clients' loopback address");
+  CLI11_PARSE(app, argc, argv);
+  if (const char* code = std::getenv("STARVAULT_LEADERBOARD_PRIVATE_CODE")) target.code = code;
+  if (submit->parsed()) return RunSubmit(target, clients, seconds);
+  return RunFlood(target, slow, clients, seconds, from);
+}
