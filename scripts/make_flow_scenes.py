@@ -107,12 +107,48 @@ LOBBY_ENTRIES = [
 ]
 
 
+# The marquee: bulbs along the top and bottom of the title ribbon; neighbours strobe at different
+# rates, so the lights chase and twinkle instead of blinking together.
+MARQUEE_Y_PX = (266, 346)
+MARQUEE_X_PX = range(72, 420, 29)
+BULB_COLOUR = "#ffd54a"
+BULB_HALF_PERIODS = (0.4, 0.6)
+
+
+def x_of_px(px):
+    return round(CX + (px - 240) / slot.PX_PER_UNIT, 3)
+
+
+def marquee():
+    bulbs = []
+    for row, y in enumerate(MARQUEE_Y_PX):
+        for i, x in enumerate(MARQUEE_X_PX):
+            bulbs.append(obj("MarqueeBulb", (x_of_px(x), slot.y_of_px(y), -0.2), [
+                sprite("wheel_dot_lit", 11, color="#a08040"),
+                {"type": "Light", "color": BULB_COLOUR, "intensity": 0.9, "range": 0.3},
+                {"type": "StrobeLight", "time": BULB_HALF_PERIODS[(i + row) % 2]}], scale=[0.6, 0.6, 1]))
+    return bulbs
+
+
+# Machine symbols below the picker, each tinted at random when the lobby opens.
+DECORATIONS = [("sym_seven", 84, 520), ("sym_bell", 240, 500), ("sym_starcoin", 396, 520),
+               ("sym_moon", 150, 620), ("sym_bar1", 330, 620)]
+DECORATION_TINTS = ["#ffffff", "#ffe27a", "#ffb3c8", "#b3e6ff", "#c8ffb3", "#e0c8ff"]
+
+
+def decorations():
+    return [obj("Decoration", (x_of_px(x), slot.y_of_px(y), 0), [
+        sprite(name, 9), {"type": "RandomLook", "randomcolor": True, "colors": DECORATION_TINTS}],
+        scale=[0.42, 0.42, 1]) for name, x, y in DECORATIONS]
+
+
 def lobby():
     with open(os.path.join(SCENES, "reelhaven.json")) as f:
         profile = json.load(f)["templates"]["UserData"]
     entries = [{"Icon": icon, "sceneName": scene, "levelToUnlock": level} for icon, scene, level in LOBBY_ENTRIES]
     objects = backdrop() + [
         obj("LobbyTitle", (CX, slot.y_of_px(300), 0), [sprite("lobby_title", 10)]),
+    ] + marquee() + decorations() + [
         obj("Lobby", slot.CAMERA, [{"type": "Lobby", "userData": "UserData", "slotData": entries,
                                     "buttonSize": [44, 66], "lockTexture": "lobby_lock", "lockSize": [22, 22],
                                     "lockOffset": [11, 30]}]),

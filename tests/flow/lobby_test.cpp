@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
+#include "effects/random_look.h"
 #include "flow_world.h"
 #include "platform/gui.h"
+#include "platform/rendering.h"
 #include "profile/pref_keys.h"
 
 namespace sv {
@@ -109,6 +114,37 @@ TEST(LobbyTest, AStoredLevelOfTheWrongTypeReadsAsOne) {
   FlowWorld world;
   world.engine().prefs().SetString(kLevel, "high");
   EXPECT_EQ(OpenLobby(world).StoredLevel(), 1);
+}
+
+// The marquee around the title strobes, neighbours at different rates, and each decoration
+// wears one of its listed tints.
+TEST(LobbyTest, TheMarqueeStrobesAndTheDecorationsWearListedTints) {
+  FlowWorld world;
+  OpenLobby(world);
+  std::vector<Light*> bulbs;
+  for (GameObject* o : world.engine().Objects())
+    if (o->name() == "MarqueeBulb") bulbs.push_back(o->GetComponent<Light>());
+  ASSERT_GE(bulbs.size(), 20u);
+  const auto litCount = [&] {
+    return std::count_if(bulbs.begin(), bulbs.end(), [](const Light* l) { return l->enabled; });
+  };
+  std::set<long> seen;
+  for (int step = 0; step < 12; ++step) {
+    world.Seconds(0.1);
+    seen.insert(static_cast<long>(litCount()));
+  }
+  EXPECT_TRUE(seen.count(0) && seen.count(static_cast<long>(bulbs.size()))) << "all off and all on both happen";
+  EXPECT_GE(seen.size(), 3u) << "and in between, some lit while others are dark";
+
+  int decorations = 0;
+  for (GameObject* o : world.engine().Objects()) {
+    if (o->name() != "Decoration") continue;
+    ++decorations;
+    const Color tint = o->GetComponent<SpriteRenderer>()->material->color;
+    const auto& listed = world.Get<RandomLook>("Decoration")->colors;
+    EXPECT_NE(std::find(listed.begin(), listed.end(), tint), listed.end());
+  }
+  EXPECT_GE(decorations, 3);
 }
 
 }  // namespace
