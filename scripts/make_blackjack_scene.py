@@ -54,8 +54,8 @@ def scene():
     table = [
         # The stake on top, over the profile's balance band (which lies farther back, at z = 10).
         obj("StakePanel", [0, 6.45, 0], [sprite("stake_panel")], [
-            obj("StakeCaption", [-1.0, 0.0, -0.01], [text("STAKE", 0.26, LAVENDER)]),
-            obj("WinCoinsText", [0.45, 0.0, -0.01], [text("0", 0.44, GOLD)]),
+            obj("StakeCaption", [-1.25, 0.0, -0.01], [text("STAKE", 0.26, LAVENDER)]),
+            obj("WinCoinsText", [0.6, 0.0, -0.01], [text("0", 0.44, GOLD)]),
             obj("WinDealerText", [0.45, 0.0, -0.01], [text("LOST", 0.4, "#ff6b76")]),
         ], scale=[0.85, 0.85, 1]),
         # Messages under the dealer row.

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with AddressSanitizer and UBSan, and runs every test.
+# Installs what is missing, builds with AddressSanitizer and UBSan, runs every test, then runs each
+# fuzz program briefly (scripts/fuzz.sh, FUZZ_SECONDS each, default 10) so that a regression fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -9,3 +10,4 @@ cmake --build build-test -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
 ctest --test-dir build-test --output-on-failure -j "$jobs" --timeout 600
+bash scripts/fuzz.sh "${FUZZ_SECONDS:-10}"

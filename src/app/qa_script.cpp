@@ -3,8 +3,6 @@
 #include <cmath>
 #include <functional>
 #include <optional>
-#include <tuple>
-#include <sstream>
 #include <string>
 #include <utility>
 
@@ -22,42 +20,6 @@ namespace sv {
 
 namespace {
 
-std::string Trim(const std::string& s) {
-  const auto begin = s.find_first_not_of(" \t\r");
-  if (begin == std::string::npos) return "";
-  const auto end = s.find_last_not_of(" \t\r");
-  return s.substr(begin, end - begin + 1);
-}
-
-// Splits "WORD REST" at the first space.
-std::pair<std::string, std::string> SplitFirst(const std::string& s) {
-  const auto space = s.find(' ');
-  if (space == std::string::npos) return {s, ""};
-  return {s.substr(0, space), Trim(s.substr(space + 1))};
-}
-
-bool ParseNumber(const std::string& text, double& out) {
-  if (text.empty()) return false;
-  char* end = nullptr;
-  out = std::strtod(text.c_str(), &end);
-  return end && *end == '\0' && std::isfinite(out);
-}
-
-// Longest a `frames`/`seconds` command runs and farthest a `clock` command moves: ten days of game
-// time, thirty years of wall clock. Past them the frame counter or the clock would overflow.
-constexpr double kMaxScriptSeconds = 10 * 86400.0;
-constexpr double kMaxClockSeconds = 30 * 365 * 86400.0;
-
-// Index of the "end" that closes the block opened at `open` ("repeat"), or commands.size().
-size_t BlockEnd(const std::vector<QaCommand>& commands, size_t open) {
-  int depth = 0;
-  for (size_t i = open; i < commands.size(); ++i) {
-    if (commands[i].verb == "repeat") ++depth;
-    if (commands[i].verb == "end" && --depth == 0) return i;
-  }
-  return commands.size();
-}
-
 std::string Triple(Vec3 v) { return FormatNumber(v.x) + "," + FormatNumber(v.y) + "," + FormatNumber(v.z); }
 
 // Euler angles to 1/10000 of a degree, in [0, 360): the float noise of the conversion is dropped.
@@ -69,35 +31,7 @@ Vec3 RoundedDegrees(Vec3 euler) {
   return {round(euler.x), round(euler.y), round(euler.z)};
 }
 
-// `gui-choose LABEL ITEM` or `gui-choose "LABEL WITH SPACES" ITEM`.
-bool SplitChoice(const std::string& rest, std::string& label, std::string& item) {
-  if (!rest.empty() && rest[0] == '"') {
-    const auto close = rest.find('"', 1);
-    if (close == std::string::npos) return false;
-    label = rest.substr(1, close - 1);
-    item = Trim(rest.substr(close + 1));
-  } else {
-    std::tie(label, item) = SplitFirst(rest);
-  }
-  return !label.empty() && !item.empty();
-}
-
 }  // namespace
-
-std::vector<QaCommand> ParseQaScript(const std::string& text) {
-  std::vector<QaCommand> commands;
-  std::istringstream in(text);
-  std::string line;
-  int number = 0;
-  while (std::getline(in, line)) {
-    ++number;
-    const std::string trimmed = Trim(line);
-    if (trimmed.empty() || trimmed[0] == '#') continue;
-    auto [verb, rest] = SplitFirst(trimmed);
-    commands.push_back({number, verb, rest});
-  }
-  return commands;
-}
 
 int QaRunner::Run(const std::vector<QaCommand>& commands) {
   std::string error;
@@ -116,11 +50,11 @@ void QaRunner::RunBlock(const std::vector<QaCommand>& commands, size_t begin, si
     if (c.verb == "end") {
       error = "end without repeat";
     } else if (c.verb == "repeat") {
-      double times = 0;
-      const size_t close = BlockEnd(commands, i);
-      if (!ParseNumber(c.rest, times) || times < 0 || times != std::floor(times)) error = "repeat needs a count N";
+      const std::optional<long> times = ParseQaRepeatCount(c.rest);
+      const size_t close = QaBlockEnd(commands, i);
+      if (!times) error = "repeat needs a count N";
       else if (close >= end) error = "repeat without end";
-      for (long k = 0; k < static_cast<long>(times) && error.empty() && !quit_; ++k)
+      for (long k = 0; error.empty() && k < *times && !quit_; ++k)
         RunBlock(commands, i + 1, close, error, line);
       i = close;
     } else {
@@ -139,8 +73,9 @@ std::string QaRunner::Execute(const QaCommand& c) {
   Engine& engine = app_.engine();
   const std::string& v = c.verb;
   if (v == "frames" || v == "seconds") {
-    double n = 0;
-    if (!ParseNumber(c.rest, n) || n < 0) return v + " needs a number, got '" + c.rest + "'";
+    const std::optional<double> number = ParseQaNumber(c.rest);
+    if (!number || *number < 0) return v + " needs a number, got '" + c.rest + "'";
+    const double n = *number;
     const double seconds = v == "frames" ? n * engine.deltaTime() : n;
     if (seconds > kMaxScriptSeconds) return v + " " + c.rest + " runs longer than ten days of game time";
     Frames(v == "frames" ? std::lround(n) : static_cast<long>(FramesForSeconds(static_cast<float>(n), engine.deltaTime())));
@@ -176,17 +111,15 @@ std::string QaRunner::Execute(const QaCommand& c) {
     return "";
   }
   if (v == "clock") {
-    double s = 0;
-    std::string text = c.rest;
-    if (!text.empty() && text[0] == '+') text.erase(0, 1);
-    if (!ParseNumber(text, s)) return "clock needs +SECONDS";
-    if (std::abs(s) > kMaxClockSeconds) return "clock " + c.rest + " moves the clock more than thirty years";
+    std::string error;
+    const std::optional<double> seconds = ParseQaClockSeconds(c.rest, error);
+    if (!seconds) return error;
     if (!app_.manualClock()) return "the clock can only be moved headless";
-    app_.manualClock()->Advance(s);
+    app_.manualClock()->Advance(*seconds);
     return "";
   }
   if (v == "web-reply" || v == "web-fail") {
-    auto [prefix, answer] = SplitFirst(c.rest);
+    auto [prefix, answer] = SplitQaWord(c.rest);
     if (prefix.empty()) return v + " needs PREFIX TEXT";
     if (!app_.scriptedWeb()) return "web answers can only be scripted headless";
     if (v == "web-reply") app_.scriptedWeb()->Reply(prefix, answer);
@@ -194,7 +127,7 @@ std::string QaRunner::Execute(const QaCommand& c) {
     return "";
   }
   if (v == "set") {
-    auto [path, value] = SplitFirst(c.rest);
+    auto [path, value] = SplitQaWord(c.rest);
     return SetField(path, value);
   }
   if (v == "print") return Print(c.rest);
@@ -229,11 +162,10 @@ std::string QaRunner::PressObject(const std::string& name) {
 }
 
 std::string QaRunner::Tap(const std::string& rest) {
-  std::istringstream in(rest);
-  double x = 0, y = 0;
-  if (!(in >> x >> y)) return "tap needs X Y";
+  const auto point = ParseQaTapPoint(rest);
+  if (!point) return "tap needs X Y";
   const Vec2 screen = app_.engine().screenSize();
-  const Vec2 p{static_cast<float>(x) * screen.x / 480.0f, static_cast<float>(y) * screen.y / 800.0f};
+  const Vec2 p{static_cast<float>(point->first) * screen.x / 480.0f, static_cast<float>(point->second) * screen.y / 800.0f};
   app_.engine().input().QueuePointerDown(p);
   Frames(1);
   app_.engine().input().QueuePointerUp(p);
@@ -249,7 +181,7 @@ std::string QaRunner::PressGui(const std::string& text) {
 
 std::string QaRunner::ChooseGui(const std::string& rest) {
   std::string label, item;
-  if (!SplitChoice(rest, label, item)) return "gui-choose needs LABEL ITEM";
+  if (!SplitQaChoice(rest, label, item)) return "gui-choose needs LABEL ITEM";
   if (!app_.gui().ChooseItem(label, item)) return "no GUI combo \"" + label + "\" with the item \"" + item + "\" is drawn";
   for (int i = 0; i < 4 && app_.gui().PressPending(); ++i) Frames(1);
   return "";
@@ -310,7 +242,7 @@ std::optional<std::string> QaRunner::FieldAt(
 
 std::string QaRunner::Print(const std::string& what) {
   Engine& engine = app_.engine();
-  auto [kind, arg] = SplitFirst(what);
+  auto [kind, arg] = SplitQaWord(what);
   if (kind == "scene") {
     out_ << "scene=" << engine.sceneName() << "\n";
   } else if (kind == "transform") {

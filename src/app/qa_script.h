@@ -14,19 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "app/qa_script_syntax.h"
+
 namespace sv {
 
 class GameApp;
 class RecordField;
-
-struct QaCommand {
-  int line = 0;
-  std::string verb;
-  std::string rest;  // everything after the verb, trimmed
-};
-
-// Splits a script into commands (comments and blank lines dropped).
-std::vector<QaCommand> ParseQaScript(const std::string& text);
 
 // Runs commands against a started game. Prints to `out`. A bad command stops the run with
 // "error: line N: ..." on `err` (`out` when none is given) and returns 2; `quit` ends it early

@@ -1,5 +1,7 @@
 #include "platform/data_reader.h"
 
+#include <climits>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -60,16 +62,16 @@ void DataReader::TypeError(const std::string& key, const nlohmann::json& value, 
 int32_t DataReader::Int(const std::string& key, int32_t fallback) const {
   const auto* v = Find(key);
   if (!v) return fallback;
-  if (v->is_number_integer()) return v->get<int32_t>();
-  TypeError(key, *v, "an integer");
+  if (IsInt32(*v)) return v->get<int32_t>();
+  TypeError(key, *v, v->is_number_integer() ? "an integer from -2147483648 to 2147483647" : "an integer");
   return fallback;
 }
 
 float DataReader::Float(const std::string& key, float fallback) const {
   const auto* v = Find(key);
   if (!v) return fallback;
-  if (v->is_number()) return v->get<float>();
-  TypeError(key, *v, "a number");
+  if (IsFloatNumber(*v)) return v->get<float>();
+  TypeError(key, *v, v->is_number() ? "a number from -3.4e38 to 3.4e38" : "a number");
   return fallback;
 }
 
@@ -89,19 +91,26 @@ std::string DataReader::String(const std::string& key, const std::string& fallba
   return fallback;
 }
 
-namespace {
-bool NumberArray(const nlohmann::json& v, size_t minSize, size_t maxSize) {
-  if (!v.is_array() || v.size() < minSize || v.size() > maxSize) return false;
+bool IsInt32(const nlohmann::json& v) {
+  if (v.is_number_unsigned()) return v.get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX);
+  if (!v.is_number_integer()) return false;
+  const int64_t x = v.get<int64_t>();
+  return x >= INT32_MIN && x <= INT32_MAX;
+}
+
+bool IsFloatNumber(const nlohmann::json& v) { return v.is_number() && std::isfinite(v.get<float>()); }
+
+bool IsFloatArray(const nlohmann::json& v, size_t least, size_t most) {
+  if (!v.is_array() || v.size() < least || v.size() > most) return false;
   for (const auto& x : v)
-    if (!x.is_number()) return false;
+    if (!IsFloatNumber(x)) return false;
   return true;
 }
-}  // namespace
 
 Vec2 DataReader::Vector2(const std::string& key, Vec2 fallback) const {
   const auto* v = Find(key);
   if (!v) return fallback;
-  if (NumberArray(*v, 2, 2)) return {(*v)[0].get<float>(), (*v)[1].get<float>()};
+  if (IsFloatArray(*v, 2, 2)) return {(*v)[0].get<float>(), (*v)[1].get<float>()};
   TypeError(key, *v, "[x, y]");
   return fallback;
 }
@@ -109,7 +118,7 @@ Vec2 DataReader::Vector2(const std::string& key, Vec2 fallback) const {
 Vec3 DataReader::Vector3(const std::string& key, Vec3 fallback) const {
   const auto* v = Find(key);
   if (!v) return fallback;
-  if (NumberArray(*v, 2, 3))
+  if (IsFloatArray(*v, 2, 3))
     return {(*v)[0].get<float>(), (*v)[1].get<float>(), v->size() > 2 ? (*v)[2].get<float>() : 0.0f};
   TypeError(key, *v, "[x, y, z]");
   return fallback;
@@ -121,7 +130,7 @@ Color DataReader::Colour(const std::string& key, Color fallback) const {
   Color parsed;
   if (v->is_string() && ParseHexColour(v->get<std::string>(), parsed)) {
     return parsed;
-  } else if (NumberArray(*v, 3, 4)) {
+  } else if (IsFloatArray(*v, 3, 4)) {
     return {(*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>(),
             v->size() > 3 ? (*v)[3].get<float>() : 1.0f};
   }
@@ -132,7 +141,7 @@ Color DataReader::Colour(const std::string& key, Color fallback) const {
 std::vector<float> DataReader::Floats(const std::string& key) const {
   const auto* v = Find(key);
   if (!v) return {};
-  if (NumberArray(*v, 0, SIZE_MAX)) return v->get<std::vector<float>>();
+  if (IsFloatArray(*v, 0, SIZE_MAX)) return v->get<std::vector<float>>();
   TypeError(key, *v, "a list of numbers");
   return {};
 }
@@ -142,7 +151,7 @@ std::vector<int32_t> DataReader::Ints(const std::string& key) const {
   if (!v) return {};
   bool ok = v->is_array();
   if (ok)
-    for (const auto& x : *v) ok = ok && x.is_number_integer();
+    for (const auto& x : *v) ok = ok && IsInt32(x);
   if (ok) return v->get<std::vector<int32_t>>();
   TypeError(key, *v, "a list of integers");
   return {};

@@ -105,6 +105,13 @@ E DataReader::Enum(const std::string& key, E fallback,
   return fallback;
 }
 
+// A JSON integer that an int32_t holds, a JSON number that a float holds (finite once converted),
+// and a list of `least` to `most` such numbers. Wider values are data errors, not wrapped or
+// infinite values.
+bool IsInt32(const nlohmann::json& v);
+bool IsFloatNumber(const nlohmann::json& v);
+bool IsFloatArray(const nlohmann::json& v, size_t least, size_t most);
+
 // How deep arrays and objects may nest in a data file (the game's own files stay under 20).
 inline constexpr int kMaxJsonDepth = 64;
 

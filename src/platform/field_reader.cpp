@@ -7,13 +7,6 @@ namespace {
 
 using nlohmann::json;
 
-bool NumberArray(const json& v, size_t least, size_t most) {
-  if (!v.is_array() || v.size() < least || v.size() > most) return false;
-  for (const auto& x : v)
-    if (!x.is_number()) return false;
-  return true;
-}
-
 // Reads one JSON value into a leaf; returns the problem, or "" when the value was taken.
 struct JsonLeaf {
   const json& v;
@@ -22,7 +15,9 @@ struct JsonLeaf {
 
   template <typename N>
   std::string Number(N* out, bool integer) const {
-    if (integer ? !v.is_number_integer() : !v.is_number()) return integer ? "expected an integer" : "expected a number";
+    if (integer && !IsInt32(v))
+      return v.is_number_integer() ? "expected an integer from -2147483648 to 2147483647" : "expected an integer";
+    if (!integer && !IsFloatNumber(v)) return v.is_number() ? "expected a number from -3.4e38 to 3.4e38" : "expected a number";
     const N x = v.get<N>();
     if (std::string p = RangeProblem(x, options); !p.empty()) return p;
     *out = x;
@@ -39,16 +34,16 @@ struct JsonLeaf {
     return *out = v.get<std::string>(), "";
   }
   std::string operator()(Vec2* out) const {
-    if (!NumberArray(v, 2, 2)) return "expected [x, y]";
+    if (!IsFloatArray(v, 2, 2)) return "expected [x, y]";
     return *out = {v[0].get<float>(), v[1].get<float>()}, "";
   }
   std::string operator()(Vec3* out) const {
-    if (!NumberArray(v, 2, 3)) return "expected [x, y, z]";
+    if (!IsFloatArray(v, 2, 3)) return "expected [x, y, z]";
     return *out = {v[0].get<float>(), v[1].get<float>(), v.size() > 2 ? v[2].get<float>() : 0.0f}, "";
   }
   std::string operator()(Color* out) const {
     if (v.is_string() && ParseHexColour(v.get<std::string>(), *out)) return "";
-    if (NumberArray(v, 3, 4))
+    if (IsFloatArray(v, 3, 4))
       return *out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() > 3 ? v[3].get<float>() : 1.0f}, "";
     return "expected a colour [r, g, b, a] or \"#rrggbb\"";
   }

@@ -16,6 +16,8 @@ std::string ReadText(const std::filesystem::path& file) {
   return text.str();
 }
 
+constexpr float kLargestSize = 10000;  // world units
+
 // One registry entry; false when it cannot be used.
 bool ReadEntry(const DataReader& entry, const std::filesystem::path& folder, Sprite& sprite, std::string& file) {
   file = entry.String("file");
@@ -27,8 +29,8 @@ bool ReadEntry(const DataReader& entry, const std::filesystem::path& folder, Spr
     entry.Error("file", "required: the SVG file of the sprite");
     return false;
   }
-  if (sprite.size.x <= 0 || sprite.size.y <= 0) {
-    entry.Error("size", "required: [width, height] in world units, both above 0");
+  if (!(sprite.size.x > 0 && sprite.size.y > 0 && sprite.size.x <= kLargestSize && sprite.size.y <= kLargestSize)) {
+    entry.Error("size", "required: [width, height] in world units, both above 0 and at most 10000");
     return false;
   }
   const std::string svg = ReadText(folder / file);

@@ -95,6 +95,8 @@ inline TaskAwaiter operator co_await(Task&& task) noexcept { return TaskAwaiter{
 
 // `co_await Seconds(0.4f)`: continue after that much game time, counted in whole frames.
 struct Seconds {
+  // Spelled out so that `Seconds(x)` also compiles where aggregates cannot be built with parentheses.
+  constexpr explicit Seconds(float s) noexcept : seconds(s) {}
   float seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Task::Handle h) const noexcept {

@@ -192,6 +192,13 @@ TEST_F(QaSlotFixture, HostileLinesAreErrorsAndLeaveTheGameAsItWas) {
       {"frames 1e300", "longer than ten days"},
       {"clock +1e300", "more than thirty years"},
       {"clock +-1e12", "more than thirty years"},
+      // A count past a long's range was converted anyway (undefined; in practice no pass at all).
+      {"repeat 1e300\nframes 1\nend", "repeat needs a count N"},
+      {"repeat 1000000001\nend", "repeat needs a count N"},
+      // Coordinates past a float's range became an infinite pointer position.
+      {"tap 1e300 1e300", "tap needs X Y"},
+      {"tap 240 400 600", "tap needs X Y"},
+      {"tap 240", "tap needs X Y"},
       {"shot /nonexistent-folder/shot.png", "could not write"},
   };
   const std::string before = Run("print RidodEzora.numOfReels\nprint UserData.coins\nprint RidodEzora.iconsPerReel\n").second;

@@ -1,6 +1,6 @@
 #pragma once
-// The dice scene "demoDice" from its data file in an engine of the test's own, with the game's
-// scene list, art and sound catalogues and the recording GUI. Helpers tap through the real input path, run frames and
+// The dice scene "demoDice" from its data file in the headless scene engine the math tools use
+// (the game's scene list, art and sound catalogues, the recording GUI). Helpers tap through the real input path, run frames and
 // find the thrown dice.
 #include <memory>
 #include <string>
@@ -8,39 +8,19 @@
 
 #include <gtest/gtest.h>
 
-#include "app/sound_synth.h"
-#include "flow/scene_list.h"
+#include "math/game_scene_engine.h"
 #include "minigames/dice/app_demo.h"
 #include "minigames/dice/dice.h"
 #include "minigames/dice/dice_registry.h"
 #include "minigames/dice/die.h"
 #include "platform/engine.h"
-#include "platform/gui.h"
 #include "platform/physics3d.h"
-#include "platform/scene_builder.h"
-#include "platform/scene_registry.h"
-#include "platform/sprite_catalog_loader.h"
 
 namespace sv::test {
 
 class DiceWorld {
  public:
-  explicit DiceWorld(uint64_t seed = 1) {
-    RegisterGameComponents(types_);
-    RegisterGameScenes(scenes_, types_);
-    EngineServices services;
-    services.scenes = &scenes_;
-    services.gui = &gui_;
-    EngineConfig config;
-    config.seed = seed;
-    config.dataDir = STARVAULT_DATA_DIR;
-    engine_ = std::make_unique<Engine>(config, services);
-    engine_->log().SetEcho(false);
-    DataErrors& errors = EngineDataErrors(*engine_);
-    LoadSpriteCatalog(config.dataDir / "art" / "sprites.json", engine_->sprites(), &errors);
-    for (const auto& [name, recipe] : LoadSoundRecipes((config.dataDir / "sounds.json").string(), &errors))
-      engine_->sounds().Add(name, recipe.value("duration", 0.0f));
-  }
+  explicit DiceWorld(uint64_t seed = 1) : scenes_(STARVAULT_DATA_DIR, seed), engine_(&scenes_.engine()) {}
 
   // Loads the dice scene and runs its first frame.
   AppDemo& Start() {
@@ -86,10 +66,8 @@ class DiceWorld {
   DiceRegistry& registry() { return DiceState(*engine_); }
 
  private:
-  ComponentTypes types_;
-  SceneRegistry scenes_;
-  Gui gui_;
-  std::unique_ptr<Engine> engine_;  // last: torn down first
+  GameSceneEngine scenes_;
+  Engine* engine_;
 };
 
 }  // namespace sv::test
