@@ -8,6 +8,7 @@
 #include "platform/gui.h"
 #include "platform/collider3d.h"
 #include "platform/rendering.h"
+#include "slot/popup_veil.h"
 
 namespace sv {
 
@@ -65,7 +66,9 @@ void SettingsPanel::Apply() {
 
 void SettingsPanel::OnGui(Gui& gui) {
   if (!isOpen) return;
+  gui.SetMatrix({1, 1, 1});  // screen pixels, whatever matrix the GUI pass was left with
   const Vec2 screen = gui.ScreenSize();
+  DrawPopupVeil(gui, {0, 0, screen.x, screen.y});
   const Rect panel{std::floor((screen.x - kPanelWidth) / 2), std::floor((screen.y - kPanelHeight) / 2), kPanelWidth,
                    kPanelHeight};
   gui.BeginGroup(panel, &gui.Skin().Get("box"));

@@ -60,9 +60,9 @@ void WriteGames(std::ostream& out, const GameReturn& game) {
     const WheelFigures& w = *game.wheel;
     out << "- Wheel: " << w.coinSlices << " of " << w.slices << " slices pay coins; a turn stops on each"
         << " slice equally often. A free turn is worth " << Fixed(w.freeTurn, 2) << " coins. Only the last"
-        << " coin change of a visit reaches the balance, and a paid turn that stops on a slice without"
-        << " coins leaves its cost (" << w.turnCost << ") as that change, so a paid turn is worth "
-        << Fixed(w.paidTurn, 2) << ". The wheel offers " << EnumNames(w.turnType)[static_cast<size_t>(w.turnType)]
+        << " coin prize of a visit reaches the balance; a paid turn's price (" << w.turnCost << ") comes off"
+        << " the wheel's own counter, and a turn that stops on a slice without coins hands the balance"
+        << " nothing, so a paid turn is worth " << Fixed(w.paidTurn, 2) << " too. The wheel offers " << EnumNames(w.turnType)[static_cast<size_t>(w.turnType)]
         << " turns: a free turn comes 30 minutes after the last one, so a visit is counted as one paid"
         << " turn. A player who keeps paying (from the wheel's own counter) until a turn stops on coins"
         << " gets the mean coin slice, " << Fixed(w.paidUntilCoins, 2) << ".\n";

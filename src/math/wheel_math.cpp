@@ -18,10 +18,12 @@ WheelFigures ComputeWheel(const SpinWheelSetup& setup) {
     ++f.coinSlices;
     coins += item.rewardQuantity;
   }
-  const int others = f.slices - f.coinSlices;
   f.freeTurn = coins / f.slices;
-  f.paidTurn = (coins - static_cast<double>(others) * f.turnCost) / f.slices;
-  f.paidUntilCoins = f.coinSlices ? coins / f.coinSlices : -static_cast<double>(f.turnCost);
+  // A paid turn's price comes off the wheel's own counter; the slot's holder keeps only the last
+  // coin prize of the visit (it starts the visit at 0), so a turn on a slice without coins hands
+  // the balance nothing and a paid turn is worth as much to the balance as a free one.
+  f.paidTurn = f.freeTurn;
+  f.paidUntilCoins = f.coinSlices ? coins / f.coinSlices : 0;
   f.visit = f.turnType == TurnType::FreeOnly ? f.freeTurn : f.paidTurn;
   return f;
 }

@@ -21,7 +21,7 @@ struct WheelFigures {
   int32_t turnCost = 0;
   int coinSlices = 0, slices = 0;
   double freeTurn = 0;        // coins of a visit with one free turn
-  double paidTurn = 0;        // coins of a visit with one paid turn
+  double paidTurn = 0;        // coins of a visit with one paid turn (its price is the wheel's own)
   double paidUntilCoins = 0;  // paid turns until one lands on coins (the best a player can do)
   double visit = 0;           // the visit counted in the game's return (see VisitPayout)
 };

@@ -2,6 +2,7 @@
 // popups in the 480 x 800 design space (the double-payout offer, the boost choice and the
 // out-of-money gift), each over a translucent box that dims the game behind it.
 #include "platform/gui.h"
+#include "slot/popup_veil.h"
 #include "slot/ridod_ezora.h"
 
 namespace sv {
@@ -14,16 +15,6 @@ constexpr Color kGoldLight{1.0f, 0.88f, 0.45f, 1};
 constexpr Color kBrass{0.72f, 0.525f, 0.17f, 1};
 constexpr Color kShadowBrown{0.23f, 0.14f, 0.02f, 1};
 constexpr Color kSecondaryText{0.79f, 0.76f, 0.90f, 1};
-
-// The veil of every popup and panel: the colour of the panels' "popup_dim" picture.
-const GuiStyle& DimStyle() {
-  static const GuiStyle style = [] {
-    GuiStyle s;
-    s.background = {0.02f, 0.008f, 0.059f, 0.62f};
-    return s;
-  }();
-  return style;
-}
 
 // The popup's own area adds nothing to the veil: its picture is the popup.
 const GuiStyle& BackdropStyle() {
@@ -112,7 +103,7 @@ void RidodEzora::OnGui(Gui& gui) {
 namespace {
 // Dims the whole design space and opens the popup's group, centred, with its boxed background.
 void BeginPopup(Gui& gui, float width, float height, float nativeWidth, float nativeHeight) {
-  gui.Box({0, 0, nativeWidth, nativeHeight}, "", &DimStyle());
+  DrawPopupVeil(gui, {0, 0, nativeWidth, nativeHeight});
   gui.BeginGroup({(nativeWidth - width) / 2, (nativeHeight - height) / 2, width, height}, &BackdropStyle());
 }
 }  // namespace

@@ -33,21 +33,21 @@ TEST(WheelMathTest, AVisitIsWorthTheTurnItsTurnTypeGives) {
   const Case cases[] = {
       {true, false, TurnType::FreeOnly, 100},   // (100 + 300) / 4; the shield's 7 is not coins
       {false, false, TurnType::FreeOnly, 100},
-      {false, true, TurnType::PaidOnly, 75},    // (400 - 2 x 50) / 4: the cost is the last coin change
-      {true, true, TurnType::Both, 75},         // a free turn comes only after 30 minutes
+      {false, true, TurnType::PaidOnly, 100},   // the price comes off the wheel's own counter
+      {true, true, TurnType::Both, 100},        // a free turn comes only after 30 minutes
   };
   for (const Case& c : cases) {
     const WheelFigures f = ComputeWheel(Wheel(slices, c.freeTurn, c.paidTurn, 50));
     EXPECT_EQ(f.turnType, c.type);
     EXPECT_DOUBLE_EQ(f.visit, c.visit) << c.freeTurn << c.paidTurn;
     EXPECT_DOUBLE_EQ(f.freeTurn, 100);
-    EXPECT_DOUBLE_EQ(f.paidTurn, 75);
+    EXPECT_DOUBLE_EQ(f.paidTurn, 100);
     EXPECT_DOUBLE_EQ(f.paidUntilCoins, 200);
     EXPECT_EQ(f.coinSlices, 2);
   }
   const WheelFigures none = ComputeWheel(Wheel({{5, shield}, {5, shield}}, false, true, 300));
-  EXPECT_DOUBLE_EQ(none.paidTurn, -300);
-  EXPECT_DOUBLE_EQ(none.paidUntilCoins, -300) << "no turn ever lands on coins";
+  EXPECT_DOUBLE_EQ(none.paidTurn, 0) << "the holder never takes a turn's price";
+  EXPECT_DOUBLE_EQ(none.paidUntilCoins, 0) << "no turn ever lands on coins";
 }
 
 TEST(WheelMathTest, TheGamesWheelFromItsData) {
