@@ -60,7 +60,7 @@ class GameWorld {
  public:
   GameWorld() {
     const std::filesystem::path& dataDir = DataOverlay();
-    log_.SetEcho(false);
+    log_.SetEcho(std::getenv("FUZZ_GAME_LOG") != nullptr);  // the game's log, when looking into an input
     RegisterGameComponents(types_);
     RegisterGameScenes(scenes_, types_);
     scenes_.Add({"Fuzz", "fuzz.json", [this](Engine& e, const nlohmann::json& data) {
@@ -78,6 +78,10 @@ class GameWorld {
     engine_ = std::make_unique<Engine>(config, services);
     AddGameProfileParts(*engine_);
     LoadSpriteCatalog(dataDir / "art" / "sprites.json", engine_->sprites(), &EngineDataErrors(*engine_));
+    // The sounds by name and length, as the app registers them (their waves are not needed here).
+    const nlohmann::json sounds = ReadJsonFile((dataDir / "sounds.json").string(), &EngineDataErrors(*engine_));
+    for (auto it = sounds.begin(); it != sounds.end(); ++it)
+      if (it->is_object()) engine_->sounds().Add(it.key(), it->value("duration", 0.0f));
   }
 
   void Frames(int count) {
