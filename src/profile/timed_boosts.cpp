@@ -1,5 +1,7 @@
 // Timed boosts: the 300-second double payout, counted only while the app runs, and the free bonus
 // that becomes ready every three hours of wall-clock time.
+#include <algorithm>
+
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "profile/user_data.h"
@@ -48,7 +50,8 @@ void UserData::CheckFreeBonus() {
 
 void UserData::CountDownDoubleWinPayout() {
   if (!doubleWinPayout) return;
-  doubleWinPayoutTimer -= engine().deltaTime();
+  // Ends at 0, not a frame below it: the timer is saved, and its stored range starts at 0.
+  doubleWinPayoutTimer = std::max(0.0f, doubleWinPayoutTimer - engine().deltaTime());
   if (doubleWinPayoutTimer <= 0) ResetDoubleWinPayout();
 }
 

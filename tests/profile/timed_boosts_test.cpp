@@ -122,6 +122,24 @@ TEST(TimedBoostsTest, TheDoublePayoutLastsThreeHundredSecondsOfAppTime) {
   world.Seconds(0.2);
   EXPECT_FALSE(profile.doubleWinPayout);
   EXPECT_TRUE(world.Logged("DoubleWinPayout reset"));
+  // It ends at 0: a timer a frame below 0 was saved and refused as out of range at the next start.
+  EXPECT_EQ(profile.doubleWinPayoutTimer, 0);
+}
+
+TEST(TimedBoostsTest, ADoublePayoutFlagWithoutItsTimerEndsAtOnceAndSavesAUsableTimer) {
+  Device device;
+  device.memory.SetInt("DoubleWinPayout", 1);
+  {
+    ProfileWorld world(device);
+    UserData& profile = world.MakeProfile();
+    world.Frames(2);
+    EXPECT_FALSE(profile.doubleWinPayout);
+    world.engine().Quit();
+  }
+  EXPECT_EQ(device.memory.GetFloat("DoubleWinPayoutTimer", -1), 0);
+  ProfileWorld again(device);
+  again.MakeProfile();
+  EXPECT_TRUE(again.LinesStartingWith("Pref DoubleWinPayoutTimer").empty());
 }
 
 TEST(TimedBoostsTest, ADoublePayoutResumesWithItsSecondsLeftAfterARestartAnHourLater) {
