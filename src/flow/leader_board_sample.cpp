@@ -16,6 +16,9 @@ namespace {
 constexpr const char* kPlayerNameKey = "playerName";
 constexpr float kFontSize = 13;
 constexpr int kNameLength = 20;
+// The rows keep clear of the background's gold frame and of the close button's row.
+constexpr float kTopMargin = 24;
+constexpr float kSideMargin = 10;
 const Color kWhite{1, 1, 1, 1};
 const Color kYellow{1, 0.92f, 0.016f, 1};
 const Color kBlack{0, 0, 0, 1};
@@ -62,7 +65,7 @@ void LeaderBoardSample::OnGui(Gui& gui) {
   gui.SetMatrix({screen.x / native_width, screen.y / native_height, 1});
   const Rect all{0, 0, native_width, native_height};
   if (backGroundImage.valid()) gui.DrawTexture(all, backGroundImage);
-  gui.BeginArea(all);
+  gui.BeginArea({kSideMargin, kTopMargin, native_width - 2 * kSideMargin, native_height - kTopMargin});
   gui.BeginVertical();
   RefreshScore();
   if (dl) scoreList = dl->list();

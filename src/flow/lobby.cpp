@@ -8,7 +8,7 @@ namespace sv {
 
 namespace {
 constexpr float kProfileWait = 0.1f;
-constexpr float kGroupTop = 90;
+constexpr float kGroupTop = 112;  // below the profile's coin, level and experience displays
 constexpr float kArrowWidth = 40;
 }  // namespace
 
