@@ -25,23 +25,24 @@
 
 namespace sv::fuzz {
 
-// The data folder: links to the game's own folders, copies of its scenes and machines.
+// The data folder: links to the game's own folders, copies of its scenes and machines. Never
+// destroyed, so that the clean-up at exit can still name it.
 inline const std::filesystem::path& DataOverlay() {
-  static const std::filesystem::path dir = [] {
+  static const std::filesystem::path* const dir = [] {
     namespace fs = std::filesystem;
     const fs::path data = STARVAULT_DATA_DIR;
-    const fs::path d = fs::temp_directory_path() / ("starvault-fuzz-data-" + std::to_string(::getpid()));
-    fs::remove_all(d);
-    fs::create_directories(d);
+    auto* d = new fs::path(fs::temp_directory_path() / ("starvault-fuzz-data-" + std::to_string(::getpid())));
+    fs::remove_all(*d);
+    fs::create_directories(*d);
     for (const auto& entry : fs::directory_iterator(data)) {
       const fs::path name = entry.path().filename();
-      if (name == "machines" || name == "scenes") fs::copy(entry.path(), d / name, fs::copy_options::recursive);
-      else fs::create_directory_symlink(entry.path(), d / name);
+      if (name == "machines" || name == "scenes") fs::copy(entry.path(), *d / name, fs::copy_options::recursive);
+      else fs::create_directory_symlink(entry.path(), *d / name);
     }
     std::atexit([] { std::filesystem::remove_all(DataOverlay()); });
     return d;
   }();
-  return dir;
+  return *dir;
 }
 
 // Replaces the file `relative` of the data folder with `text`.

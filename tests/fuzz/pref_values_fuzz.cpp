@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -38,15 +39,18 @@ const char* const kKeys[] = {
     kPlayerName, kAgreeBool, "result_gdpr", "result_gdpr_sdk", kBannerSource, kInterstitialSource, kVideoSource,
     kVideoSource2, kKeyFromServer, kAdmobAppId, kAdmobBanner, kAdmobInterstitial};
 
-std::filesystem::path Folder() {
-  static const std::filesystem::path dir = [] {
+// Never destroyed, so that the clean-up at exit can still name it.
+const std::filesystem::path& Folder() {
+  static const std::filesystem::path* const dir = [] {
     const std::filesystem::path shm = "/dev/shm";
-    auto d = (std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path()) /
-             ("starvault-fuzz-prefs-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(d);
+    auto* d = new std::filesystem::path(
+        (std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path()) /
+        ("starvault-fuzz-prefs-" + std::to_string(::getpid())));
+    std::filesystem::create_directories(*d);
+    std::atexit([] { std::filesystem::remove_all(Folder()); });
     return d;
   }();
-  return dir;
+  return *dir;
 }
 
 // Writes the records of the input as the file's kv rows.
