@@ -27,24 +27,11 @@ client_cpus=$(IFS=,; echo "${cpu_list[*]:$half}")
 client_cpus="${client_cpus:-$server_cpus}"
 echo "servers on cores $server_cpus, clients on cores $client_cpus"
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill -TERM "$p" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-export STARVAULT_LEADERBOARD_PRIVATE_CODE
-STARVAULT_LEADERBOARD_PRIVATE_CODE=$(head -c 24 /dev/urandom | od -An -tx1 | tr -d ' \n')
+# shellcheck source=scripts/server-sandbox.sh
+source scripts/server-sandbox.sh
 # cpp-httplib keeps a worker on each kept-alive connection, so every client needs one.
 threads=$(( clients > 16 ? clients : 16 ))
-cat > "$work/config.json" <<JSON
-{"boards": [{"publicCode": "5f3a9c0e7b2d4a61c8e09f17",
-             "privateCode": {"env": "STARVAULT_LEADERBOARD_PRIVATE_CODE"}}],
- "limits": {"writesPerSecond": 1000000000, "writeBurst": 1000000000, "threads": $threads}}
-JSON
+write_config "\"threads\": $threads"
 
 # Starts a server with the given extra arguments; prints its port.
 start_server() {
