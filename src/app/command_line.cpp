@@ -12,11 +12,11 @@
 #include "flow/scene_list.h"
 #include "math/rtp_command.h"
 #include "math/sim_command.h"
+#include "starvault_version.h"
 
 namespace sv {
 
 namespace {
-constexpr const char* kVersion = "starvault 0.1.0";
 constexpr int kUsageError = 2;
 
 bool IsGameScene(const std::string& name) {
@@ -77,7 +77,7 @@ int RunCommandLine(const std::vector<std::string>& args) {
     return cli.exit(e, std::cout, std::cerr) == 0 ? 0 : kUsageError;
   }
   if (version) {
-    std::cout << kVersion << "\n";
+    std::cout << "starvault " << kStarvaultVersion << "\n";
     return 0;
   }
   if (!dataDir.empty()) options.dataDir = dataDir;
