@@ -9,6 +9,8 @@
 
 #include "program_run.h"
 
+#include "starvault_version.h"
+
 namespace sv {
 namespace {
 
@@ -84,6 +86,7 @@ TEST_F(CommandLineTest, HelpAndVersionPrintToStdoutAndExitZero) {
     EXPECT_EQ(o.rc, 0);
     EXPECT_FALSE(o.out.empty());
   }
+  EXPECT_EQ(RunStarvault("--version", dir_).out, std::string("starvault ") + kStarvaultVersion + "\n");
 }
 
 }  // namespace
