@@ -1,7 +1,8 @@
 #pragma once
 // The return of the game as played: line wins plus the bonus games. Every trigger starts the next
-// game of a fixed rotation of five, so in a long run each game takes one trigger in five. A game
-// whose payout is not known here is listed without a figure and left out of the return.
+// game of a fixed rotation (profile/bonus_games.h), so in a long run each of its N games takes one
+// trigger in N. A game whose payout is not known here is listed without a figure and left out of
+// the return.
 #include <optional>
 #include <string>
 #include <vector>
