@@ -73,6 +73,7 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
   if (!audio) audio = (ownAudio_ = std::make_unique<RecordingAudioSink>()).get();
   mixer_ = std::make_unique<SettingsMixer>(*audio, *prefs_);
   gui_ = std::make_unique<Gui>();
+  if (!gui_->FontProblem().empty()) log_.Error(gui_->FontProblem());
 
   RegisterGameComponents(types_);
   RegisterGameScenes(scenes_, types_);
