@@ -5,7 +5,7 @@
 # STARVAULT_NO_SERVER=1 skips the backend; STARVAULT_SERVER points the game elsewhere.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh play
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DSTARVAULT_TESTS=OFF -DSTARVAULT_BENCH=OFF >/dev/null
 cmake --build build-release --target starvault starvault-server
 
