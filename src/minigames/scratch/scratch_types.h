@@ -1,0 +1,6 @@
+#pragma once
+#include "platform/scene_builder.h"
+
+namespace sv {
+void RegisterScratchComponents(ComponentTypes& types);
+}  // namespace sv
