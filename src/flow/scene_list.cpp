@@ -10,7 +10,6 @@
 #include "minigames/gamble/gamble_registration.h"
 #include "minigames/horserace/horserace_registration.h"
 #include "minigames/memory/memory_registration.h"
-#include "minigames/scratch/scratch_registration.h"
 #include "minigames/wheel/wheel_registration.h"
 #include "platform/game_registration.h"
 #include "profile/profile_registration.h"
@@ -35,7 +34,6 @@ void RegisterEveryFolder(GameRegistration& game) {
   RegisterDice(game);
   RegisterHorseRace(game);
   RegisterGamble(game);
-  RegisterScratch(game);
 }
 
 }  // namespace

@@ -1,6 +1,0 @@
-#pragma once
-#include "platform/game_registration.h"
-
-namespace sv {
-void RegisterScratch(GameRegistration& game);
-}  // namespace sv
