@@ -506,11 +506,4 @@ ImFontAtlas& Gui::Fonts() const {
   return *ImGui::GetIO().Fonts;
 }
 
-void Gui::WithContext(const std::function<void()>& fn) const {
-  ImGuiContext* previous = ImGui::GetCurrentContext();
-  MakeCurrent();
-  fn();
-  ImGui::SetCurrentContext(previous);
-}
-
 }  // namespace sv
