@@ -262,7 +262,7 @@ PAYS_POSITION = (3.65, -10.35)  # between SPIN and the win button
 BUTTON_SIZES = {
     "btn_spin": (3.652, 3.696), "btn_lines_minus": (1.76, 1.804), "btn_lines_plus": (1.76, 1.804),
     "btn_bet_minus": (1.76, 1.804), "btn_bet_plus": (1.76, 1.804), "btn_win": (2.772, 1.628),
-    "btn_maxbet": (2.992, 1.628), "btn_boost": (1.76, 1.804), "btn_collect": (1.76, 1.804),
+    "btn_maxbet": (2.992, 1.628), "btn_boost": (1.76, 1.804), "btn_collect": (2.112, 0.968),
     "btn_settings": (1.584, 1.628), "btn_lobby": (1.584, 1.628),
 }
 
