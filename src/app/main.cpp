@@ -1,10 +1,15 @@
 // The starvault program: the game in a window, headless QA runs, the data check and the math tools.
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
+#include "platform/install_layout.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  return sv::RunCommandLine(args);
+  sv::ProgramEnvironment environment;
+  environment.program = sv::RunningProgram();
+  if (const char* gameData = std::getenv("STARVAULT_GAME_DATA")) environment.gameData = gameData;
+  return sv::RunCommandLine(args, environment);
 }
