@@ -252,7 +252,7 @@ BUTTONS = [
     ("PayTable", "PayTable", "btn_win", (5.55, -10.35), 0.85),
     ("MaxBet", "MaxBet", "btn_maxbet", (-2.85, -10.35), 0.85),
     ("Boost", "Boost", "btn_boost", (-0.95, -10.35), 0.75),
-    ("CollectBonus", "CollectBonus", "btn_collect", (4.69, y_of_px(60) + 0.42), 0.65),
+    ("CollectBonus", "CollectBonus", "btn_collect", (4.4, y_of_px(60) + 0.42), 0.85),  # a COLLECT pill
     ("Settings", "Settings", "btn_settings", (6.05, 4.63), 0.7),
     ("Lobby", "Lobby", "btn_lobby", (-3.55, 4.63), 0.7),
 ]

@@ -1,5 +1,6 @@
 #include "flow/leader_board_sample.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -24,6 +25,9 @@ const Color kYellow{1, 0.92f, 0.016f, 1};
 const Color kGold{1, 0.84f, 0.29f, 1};
 constexpr float kMedalSize = 22;  // GUI units, over the rank of the first three rows
 constexpr float kPlateMargin = 2;  // screen pixels the row plates reach beyond their labels
+constexpr float kPanelMargin = 8;  // screen pixels the name entry's panel reaches beyond its rows
+constexpr float kRowGap = 4;       // GUI units between rows (the layout's spacing)
+constexpr float kWaitingRowAlpha = 0.3f;
 
 // The holder's coins truncated toward zero, kept inside the integer range.
 int32_t TruncatedCoins(float coins) {
@@ -83,6 +87,17 @@ void LeaderBoardSample::OnGui(Gui& gui) {
 
 void LeaderBoardSample::EnterScore(Gui& gui) {
   gui.LayoutLabel("Total Score: " + std::to_string(totalScore));
+  const Rect first = gui.LastItemsBounds(1);
+  EnterScoreRows(gui);
+  // The name entry sits on a framed panel.
+  const Rect last = gui.LastItemsBounds(1);
+  const float bottom = std::max(first.y + first.h, last.y + last.h);
+  gui.UnderlayBox({first.x - kPanelMargin, first.y - kPanelMargin, first.w + 2 * kPanelMargin,
+                   bottom - first.y + 2 * kPanelMargin},
+                  gui.Skin().Get("box"));
+}
+
+void LeaderBoardSample::EnterScoreRows(Gui& gui) {
   if (currentScore.error) {
     gui.LayoutLabel("Please check internet connection");
     return;
@@ -156,6 +171,16 @@ void LeaderBoardSample::EntryRow(Gui& gui, const std::string& rank, const std::s
   DrawMedal(gui, rank, row);
 }
 
+// Until the board has rows, faint empty plates stand where they will be.
+void LeaderBoardSample::DrawWaitingRows(Gui& gui, Rect label) {
+  const Color background = gui.GetBackgroundColor();
+  gui.SetBackgroundColor({1, 1, 1, kWaitingRowAlpha});
+  const float pitch = label.h + kRowGap * gui.Matrix().y;
+  for (int row = 1; row <= kMaxRows; ++row)
+    gui.UnderlayBox({label.x, label.y + pitch * static_cast<float>(row), label.w, label.h}, gui.Skin().Get("plate"));
+  gui.SetBackgroundColor(background);
+}
+
 void LeaderBoardSample::DrawMedal(Gui& gui, const std::string& rank, Rect row) {
   static const GuiTexture kMedals[] = {{"gui_medal_1", {40, 40}}, {"gui_medal_2", {40, 40}}, {"gui_medal_3", {40, 40}}};
   const int place = rank.size() == 1 ? rank[0] - '0' : 0;
@@ -169,6 +194,7 @@ void LeaderBoardSample::DrawMedal(Gui& gui, const std::string& rank, Rect row) {
 void LeaderBoardSample::Board(Gui& gui) {
   if (scoreList.empty() || !dl || !dl->singleEntryLoaded()) {
     gui.LayoutLabel("(loading...)");
+    DrawWaitingRows(gui, gui.LastItemsBounds(1));
     return;
   }
   gui.SetContentColor(kGold);
