@@ -58,11 +58,21 @@ GameReturn ComputeGameReturn(const ThreeReelMath& math, const ExactReport& repor
   out.pickLastSmallest = ShuffleAwarePickExpected(math.bonusFactors, math.picks, report.betPerLine);
   out.bonusGameCoins = TriggerCoins(out.games, report.pick.expected);
   out.lineBonusPerSpin = report.events.anyLineBonus;
-  out.offerBonusPerSpin = 1 / kBonusSpinOfferSpins;
+  // Lines that are not played win nothing, so below all lines every due spin shows the offer.
+  const bool allLines = report.settings.lines >= static_cast<int>(math.lineNumbers.size());
+  out.offer = ComputeOfferRate(sources.offerCounters, allLines ? 1 - report.events.everyLinePays : 1);
+  out.offerBonusPerSpin = out.offer.perSpin;
   const double perSpin = (out.lineBonusPerSpin + out.offerBonusPerSpin) / report.totalBet;
   out.gameReturn = report.rtp + perSpin * out.bonusGameCoins;
   out.gameReturnWithoutOffer = report.rtp + out.lineBonusPerSpin / report.totalBet * out.bonusGameCoins;
   out.gameReturnLastSmallest = report.rtp + perSpin * TriggerCoins(out.games, out.pickLastSmallest);
+  out.gameReturnByWheelPlayer.fill(out.gameReturn);
+  for (const BonusGameFigure& game : out.games)
+    if (game.name == "wheel" && game.expectedPayout && sources.wheel->paidVisit)
+      for (int p = 0; p < kWheelPlayers; ++p) {
+        const double visit = VisitValue(sources.wheel->paid, static_cast<WheelPlayer>(p));
+        out.gameReturnByWheelPlayer[static_cast<size_t>(p)] += perSpin * game.share * (visit - *game.expectedPayout);
+      }
   out.wheel = sources.wheel;
   if (sources.sceneRuns) {
     out.dice = sources.sceneRuns->dice;
