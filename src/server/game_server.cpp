@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "server/client_address.h"
 #include "server/gated_http_server.h"
 #include "server/input_rules.h"
 
@@ -12,9 +13,11 @@ namespace sv::server {
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
-// cpp-httplib listens with a backlog of 5: more clients connecting at once have their SYN dropped
-// and retried a second later. The queue is widened after the bind.
-constexpr int kListenBacklog = 1024;
+// A request line holds the method and version around the address: the gate refuses longer ones,
+// the router those whose address alone is past maxUrlBytes.
+constexpr size_t kRequestLineExtra = 32;
+// The header fields a request may bring (a proxy's forwarding fields included).
+constexpr size_t kHeaderFieldBytes = 4096;
 constexpr const char* kBoardPath = R"(/leaderboard/v1/([^/]*))";
 
 // When the request being handled on this worker started (set before routing).
@@ -36,13 +39,30 @@ std::optional<std::string> HeaderValue(const httplib::Request& req, const char* 
   return req.has_header(key) ? std::optional<std::string>(req.get_header_value(key)) : std::nullopt;
 }
 
+// Every value of a header the request repeats, joined by ",".
+std::string AllValues(const httplib::Request& req, const char* key) {
+  std::string joined;
+  const size_t n = req.get_header_value_count(key);
+  for (size_t i = 0; i < n; ++i) joined += (i ? "," : "") + req.get_header_value(key, i);
+  return joined;
+}
+
+// The request's client: its peer, or whom a trusted proxy forwarded it for.
+std::string ClientOf(const httplib::Request& req, const ServerConfig& config) {
+  if (config.trustedProxies.empty()) return req.remote_addr;
+  return ClientAddress(req.remote_addr, {AllValues(req, "Forwarded"), AllValues(req, "X-Forwarded-For")},
+                       config.trustedProxies);
+}
+
 GateLimits GateLimitsOf(const Limits& l) {
   GateLimits gate;
   gate.workers = l.threads;
   gate.requestTimeout = std::chrono::milliseconds(l.readTimeoutMs);
-  gate.readTimeout = std::chrono::milliseconds(l.readTimeoutMs);
   gate.writeTimeout = std::chrono::milliseconds(l.writeTimeoutMs);
   gate.keepAlive = std::chrono::seconds(l.keepAliveSeconds);
+  gate.arrival.maxRequestLine = l.maxUrlBytes + kRequestLineExtra;
+  gate.arrival.maxHeadBytes = gate.arrival.maxRequestLine + kHeaderFieldBytes;
+  gate.arrival.maxBodyBytes = l.maxBodyBytes;
   return gate;
 }
 
@@ -55,7 +75,7 @@ int64_t UnixNow() {
 
 GameServer::GameServer(const ServerConfig& config, LeaderboardStore& store, LogSink log)
     : config_(config),
-      api_(config, store),
+      api_(config, store, nullptr, log),
       log_(std::move(log)),
       http_(std::make_unique<GatedHttpServer>(GateLimitsOf(config.limits))) {
   ApplyLimits();
@@ -71,10 +91,6 @@ void GameServer::ApplyLimits() {
   http_->set_write_timeout(ms(l.writeTimeoutMs));
   http_->set_payload_max_length(l.maxBodyBytes);
   http_->set_tcp_nodelay(true);
-  http_->set_socket_options([this](socket_t sock) {
-    httplib::default_socket_options(sock);
-    listenSocket_ = sock;
-  });
   http_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
     requestStart = SteadyClock::now();
     if (req.target.size() > config_.limits.maxUrlBytes) {
@@ -96,14 +112,20 @@ void GameServer::ApplyLimits() {
     Send(res, ApiAnswer::Error(500, "internal error"));
   });
   http_->set_logger([this](const httplib::Request& req, const httplib::Response& res) {
-    if (!log_) return;
     const double ms = std::chrono::duration<double, std::milli>(SteadyClock::now() - requestStart).count();
-    log_(RequestLine({req.remote_addr, req.method, req.target, res.status, res.body.size(), ms}, UnixNow()));
+    metrics_.CountRequest(RouteOf(req.path), res.status, ms / 1000);
+    if (!log_) return;
+    log_(RequestLine({ClientOf(req, config_), req.method, req.target, res.status, res.body.size(), ms}, UnixNow()));
   });
 }
 
 void GameServer::AddRoutes() {
   http_->Get("/health", [](const httplib::Request&, httplib::Response& res) { Send(res, ApiAnswer::Text("ok")); });
+  http_->Get("/ready", [this](const httplib::Request&, httplib::Response& res) { Send(res, api_.Ready()); });
+  http_->Get("/metrics", [this](const httplib::Request&, httplib::Response& res) {
+    res.set_content(metrics_.Render(http_->counters(), api_.storeWatch().failures(), api_.writesLimited()),
+                    "text/plain; version=0.0.4");
+  });
   http_->Get("/verer/quellmark-ads.php", [this](const httplib::Request& req, httplib::Response& res) {
     bool repeated = false;
     auto bundle = QueryValue(req, "bundle", repeated);
@@ -111,7 +133,7 @@ void GameServer::AddRoutes() {
     Send(res, ApiAnswer::Text(AdSettingsAnswer(config_.adSettings.For(*bundle))));
   });
   http_->Get("/verer/country-code.php", [this](const httplib::Request& req, httplib::Response& res) {
-    Send(res, ApiAnswer::Text(config_.country.Answer(req.remote_addr)));
+    Send(res, ApiAnswer::Text(config_.country.Answer(ClientOf(req, config_))));
   });
   http_->Get(std::string(kBoardPath) + "/top", [this](const httplib::Request& req, httplib::Response& res) {
     bool repeated = false;
@@ -127,19 +149,13 @@ void GameServer::AddRoutes() {
     Send(res, api_.Count(req.matches[1]));
   });
   http_->Post(std::string(kBoardPath) + "/entries", [this](const httplib::Request& req, httplib::Response& res) {
-    Send(res, api_.Submit(req.matches[1], HeaderValue(req, kPrivateCodeHeader), req.body, req.remote_addr));
+    Send(res, api_.Submit(req.matches[1], HeaderValue(req, kPrivateCodeHeader), req.body, ClientOf(req, config_)));
   });
 }
 
 int GameServer::Start(const std::string& address, int port) {
-  int bound = -1;
-  if (port == 0) {
-    bound = http_->bind_to_any_port(address);
-  } else if (http_->bind_to_port(address, port)) {
-    bound = port;
-  }
+  const int bound = http_->Bind(address, port, startError_);
   if (bound <= 0) return -1;
-  if (listenSocket_ >= 0) ::listen(listenSocket_, kListenBacklog);
   thread_ = std::thread([this] { http_->listen_after_bind(); });
   const auto deadline = SteadyClock::now() + std::chrono::seconds(5);
   while (!http_->is_running() && SteadyClock::now() < deadline) {

@@ -4,6 +4,7 @@
 //    "country": {"loopback": "DE", "unknown": "US", "consent": ["DE", ...],
 //                "ranges": [{"block": "10.0.0.0/8", "country": "DE"}, ...]},
 //    "boards": [{"publicCode": "24 hex", "privateCode": {"env": "NAME", "file": "FILE"}}, ...],
+//    "trustedProxies": ["127.0.0.1", "10.0.0.0/8", "::1", ...],
 //    "limits": {"writesPerSecond": 5, "writeBurst": 20, "readTimeoutMs": 5000,
 //               "writeTimeoutMs": 5000, "keepAliveSeconds": 2, "maxBodyBytes": 1024,
 //               "maxUrlBytes": 2048, "threads": 16, "maxTop": 100}}
@@ -11,7 +12,9 @@
 //       "keyFromServer": "no", "admobAppId": "...", "admobBanner": "...", "admobInterstitial": "..."}
 // A board's private code comes from the environment variable "env" if set, else from the file
 // "file" (relative to the data folder); it is never part of the configuration file itself. A
-// board with neither is read-only. Every missing entry keeps the default shown.
+// board with neither is read-only. "trustedProxies" are the reverse proxies whose forwarding
+// headers name the client (none by default; see client_address.h). Every missing entry keeps the
+// default shown.
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -34,7 +37,7 @@ struct BoardConfig {
 struct Limits {
   double writesPerSecond = 5;   // per client address, refilled continuously
   double writeBurst = 20;       // writes an address may make at once
-  int readTimeoutMs = 5000;     // a client that sends nothing this long is dropped
+  int readTimeoutMs = 5000;     // a request must arrive whole within this of its first byte
   int writeTimeoutMs = 5000;
   int keepAliveSeconds = 2;     // idle kept-alive connections close after this
   size_t maxBodyBytes = 1024;   // larger request bodies get 413
@@ -47,6 +50,7 @@ struct ServerConfig {
   AdSettingsTable adSettings;
   CountryTable country;
   std::vector<BoardConfig> boards;
+  std::vector<AddressBlock> trustedProxies;
   Limits limits;
 
   const BoardConfig* Board(const std::string& publicCode) const;
