@@ -78,6 +78,5 @@ void HouseAdView::Render(SDL_Renderer* renderer, ArtCache& art, TextCache& text,
     RenderFullScreen(renderer, art, text, *ad, screen.SecondsUntilClosable(now), scale, screenSize);
 }
 
-bool HouseAdView::OnCloseButton(Vec2 p) { return kCloseButton.Contains(p); }
 
 }  // namespace sv
