@@ -181,7 +181,7 @@ TEST_P(GameServerTest, FloodFromOneAddressIsLimitedAndReadsGoOn) {
                            "application/json");
     ASSERT_TRUE(res);
     (res->status == 200 ? accepted : limited) += 1;
-    if (res->status != 200) EXPECT_EQ(res->status, 429);
+    if (res->status != 200) { EXPECT_EQ(res->status, 429); }
   }
   EXPECT_GE(accepted, 5);
   EXPECT_LE(accepted, 7);  // the burst, plus what refilled while the loop ran

@@ -77,7 +77,7 @@ TEST_F(MemoryData, PicturesWithoutValuesAndUnknownPicturesAreNamed) {
   EXPECT_EQ(errors, (std::vector<std::string>{"objects[0].components[2].cards[1]: no such picture in data/art/sprites.json",
                                               "objects[0].components[2].value: every picture needs a coin value; 2 have none"}));
   for (const auto& card : shuffle().cardslist)
-    if (card.number > 0) EXPECT_EQ(card.cardValue, 0) << "a picture without a value is worth nothing";
+    if (card.number > 0) { EXPECT_EQ(card.cardValue, 0) << "a picture without a value is worth nothing"; }
 }
 
 }  // namespace
