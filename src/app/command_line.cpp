@@ -7,6 +7,7 @@
 #include "app/check_data.h"
 #include "app/game_app.h"
 #include "app/headless_runner.h"
+#include "app/launch_environment.h"
 #include "app/user_dir_check.h"
 #include "app/window_main.h"
 #include "flow/scene_list.h"
@@ -41,7 +42,7 @@ bool AcceptStartScene(AppOptions& options, bool headless) {
 }
 }  // namespace
 
-int RunCommandLine(const std::vector<std::string>& args) {
+int RunCommandLine(const std::vector<std::string>& args, const LaunchEnvironment& environment) {
   // The math tools take the words after their subcommand.
   if (!args.empty() && (args[0] == "rtp" || args[0] == "sim")) {
     const std::vector<std::string> rest(args.begin() + 1, args.end());
@@ -80,6 +81,7 @@ int RunCommandLine(const std::vector<std::string>& args) {
     std::cout << kVersion << "\n";
     return 0;
   }
+  ApplyLaunchEnvironment(environment, options);
   if (!dataDir.empty()) options.dataDir = dataDir;
   if (!userDir.empty()) options.userDir = userDir;
   if (cli.count("--seed")) options.seed = seed;

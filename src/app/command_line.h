@@ -5,7 +5,10 @@
 
 namespace sv {
 
-// Runs the program for these arguments (argv without the program name); returns the exit code.
-int RunCommandLine(const std::vector<std::string>& args);
+struct LaunchEnvironment;
+
+// Runs the program for these arguments (argv without the program name) and what main read from the
+// environment; returns the exit code.
+int RunCommandLine(const std::vector<std::string>& args, const LaunchEnvironment& environment);
 
 }  // namespace sv
