@@ -54,7 +54,7 @@ class SaveNoticeTest : public testing::Test {
   }
   static bool Has(const std::string& out, const std::string& part) { return out.find(part) != std::string::npos; }
 
-  test::TempFolder folder_;
+  test::TempDir folder_;
   std::unique_ptr<GameApp> app_;
   sqlite3* lock_ = nullptr;
 };
