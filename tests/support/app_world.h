@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -22,7 +24,10 @@ namespace sv::test {
 
 class AppWorld {
  public:
-  explicit AppWorld(uint64_t seed = 1) : app_(Options(seed, userDir_.path(), &audio_)) {}
+  using Adjust = std::function<void(AppOptions&)>;
+  // `adjust` changes the options before the game is made (a start scene, a store on disk).
+  explicit AppWorld(uint64_t seed = 1, const Adjust& adjust = nullptr)
+      : app_(Options(seed, userDir_.path(), &audio_, adjust)) {}
   AppWorld(const AppWorld&) = delete;
   AppWorld& operator=(const AppWorld&) = delete;
 
@@ -30,6 +35,7 @@ class AppWorld {
   GameApp& app() { return app_; }
   RecordingAudioSink& audio() { return audio_; }
   Log& log() { return app_.log(); }
+  const std::filesystem::path& userDir() const { return userDir_.path(); }
 
   void Frames(int count) {
     for (int i = 0; i < count; ++i) app_.Step();
@@ -87,7 +93,8 @@ class AppWorld {
   }
 
  private:
-  static AppOptions Options(uint64_t seed, const std::filesystem::path& userDir, AudioSink* audio) {
+  static AppOptions Options(uint64_t seed, const std::filesystem::path& userDir, AudioSink* audio,
+                            const Adjust& adjust) {
     AppOptions options;
     options.headless = true;
     options.seed = seed;
@@ -95,6 +102,7 @@ class AppWorld {
     options.memoryStore = true;
     options.echoLog = false;
     options.audio = audio;
+    if (adjust) adjust(options);
     return options;
   }
 

@@ -8,6 +8,7 @@
 // on the same device.
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +46,7 @@ class EngineWorld {
     bool gameData = true;      // the engine's data folder is the game's (else it has none)
     bool gameContent = false;  // the game's components, scenes, profile parts, art and sound lists
     uint64_t seed = 1;
+    std::filesystem::path dataDir;  // a data folder of the test's own, over `gameData`
   };
 
   EngineWorld() : EngineWorld(Setup{}) {}
@@ -107,6 +109,7 @@ class EngineWorld {
     EngineConfig config;
     config.seed = setup_.seed;
     if (setup_.gameData) config.dataDir = STARVAULT_DATA_DIR;
+    if (!setup_.dataDir.empty()) config.dataDir = setup_.dataDir;
     engine_ = std::make_unique<Engine>(config, services);
     if (setup_.gameContent) AddGameContent(*engine_);
   }
