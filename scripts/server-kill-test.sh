@@ -3,10 +3,13 @@
 # 1. On SQLite and on Redis: clients submit for 8 s while the server is killed with SIGKILL twice
 #    and started again on the same port each time; afterwards every acknowledged submit must be on
 #    the board with its score.
-# 2. A slow-client flood (SLOW clients that send a request a byte at a time and never finish it)
-#    must not keep other clients from being served: their throughput and latency alone and during
-#    the flood are printed.
-# Exits 1 when an acknowledged submit is missing or the clients were not served during the flood.
+# 2. Slow-client floods, 32 and SLOW clients of each kind (a head that never ends, a body short of
+#    its length, a chunked body, a head past the limit; each goes on a byte at a time) must not keep
+#    other clients from being served nor /health from answering within 100 ms: the clients'
+#    throughput and latency alone and during each flood are printed.
+# 3. A second server on a port in use exits 1 naming the port.
+# Exits 1 when an acknowledged submit is missing, the clients were not served during a flood or a
+# second server started.
 # Usage: bash scripts/server-kill-test.sh [SLOW]     (default 512 slow clients)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -73,8 +76,25 @@ else
   status=1
 fi
 
-echo "== slow-client flood: $slow slow clients against 8 readers of the board"
 port=$(free_port)
 start_server "$port" --data "$work/flood"
-./$build/bench/starvault-faults flood --port "$port" --slow "$slow" --clients 8 --seconds 3 || status=1
+for kind in head body chunk bighead; do
+  for count in 32 "$slow"; do
+    echo "== slow-client flood: $count slow clients ($kind) against 8 readers of the board"
+    ./$build/bench/starvault-faults flood --port "$port" --slow "$count" --kind "$kind" --clients 8 --seconds 2 ||
+      status=1
+  done
+done
+
+echo "== a second server on the same port"
+second=0
+timeout 5 ./$build/src/starvault-server --port "$port" --config "$work/config.json" --data "$work/second" \
+  >"$work/second.out" 2>&1 || second=$?
+if [ "$second" -eq 1 ] && grep "cannot listen on port $port" "$work/second.out"; then
+  echo "refused, as it should be"
+else
+  echo "a second server on port $port was not refused (exit $second):"
+  cat "$work/second.out"
+  status=1
+fi
 exit "$status"

@@ -33,7 +33,9 @@ source scripts/server-sandbox.sh
 threads=$(( clients > 16 ? clients : 16 ))
 write_config "\"threads\": $threads"
 
-# Starts a server with the given extra arguments; prints its port.
+# Starts a server with the given extra arguments and sets server_port to its port. It runs in
+# this shell (not in a $(...) subshell), so that its process id reaches `pids` and the clean-up.
+server_port=
 start_server() {
   local name=$1
   shift
@@ -43,7 +45,8 @@ start_server() {
     grep -q "listening on" "$work/$name.out" && break
     sleep 0.05
   done
-  sed -n 's/.*listening on http:\/\/127\.0\.0\.1:\([0-9]*\).*/\1/p' "$work/$name.out"
+  server_port=$(sed -n 's/.*listening on http:\/\/127\.0\.0\.1:\([0-9]*\).*/\1/p' "$work/$name.out")
+  [ -n "$server_port" ] || { echo "the server $name did not start" >&2; exit 1; }
 }
 
 load() {
@@ -61,8 +64,8 @@ measure() {
 }
 
 echo "== SQLite, one server"
-port=$(start_server sqlite --data "$work/sqlite")
-measure --port "$port"
+start_server sqlite --data "$work/sqlite"
+measure --port "$server_port"
 
 if command -v redis-server >/dev/null; then
   redis_port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
@@ -70,11 +73,20 @@ if command -v redis-server >/dev/null; then
   pids+=($!)
   for _ in $(seq 100); do redis-cli -p "$redis_port" ping >/dev/null 2>&1 && break; sleep 0.05; done
   echo "== Redis, one server"
-  port=$(start_server redis1 --redis "127.0.0.1:$redis_port" --data "$work/r1")
+  start_server redis1 --redis "127.0.0.1:$redis_port" --data "$work/r1"
+  port=$server_port
   measure --port "$port"
   echo "== Redis, two servers"
-  port2=$(start_server redis2 --redis "127.0.0.1:$redis_port" --data "$work/r2")
-  measure --port "$port" --port "$port2"
+  start_server redis2 --redis "127.0.0.1:$redis_port" --data "$work/r2"
+  measure --port "$port" --port "$server_port"
 else
   echo "redis-server is not installed: Redis figures skipped"
 fi
+
+# Every server and Redis this run started stops on SIGTERM; none may be left behind.
+for p in "${pids[@]}"; do kill -TERM "$p" 2>/dev/null || true; done
+for p in "${pids[@]}"; do wait "$p" 2>/dev/null || true; done
+left=0
+for p in "${pids[@]}"; do kill -0 "$p" 2>/dev/null && left=$((left + 1)); done
+echo "processes left running after the run: $left"
+[ "$left" -eq 0 ]

@@ -6,11 +6,14 @@
 //     failed request is retried on a new connection. At the end it waits for the server to answer
 //     and looks up every acknowledged submit: each must be on the board with its score.
 //
-//   starvault-faults flood --port P [--slow N] [--clients C] [--seconds S] [--slow-from ADDRESS]
+//   starvault-faults flood --port P [--slow N] [--kind K] [--clients C] [--seconds S] [--slow-from ADDRESS]
 //     Measures C clients reading the top of the board for S seconds, first alone and then while N
-//     slow clients (from ADDRESS, 127.0.0.2 by default) each send a request one byte every half
-//     second and never finish it. Fails when the flood keeps the clients from being served: an
-//     error, or a request that waited longer than a second.
+//     slow clients (from ADDRESS, 127.0.0.2 by default) each start a request and go on with it one
+//     byte every half second, never finishing it. K is the kind of slow client: "head" (a head that
+//     never ends), "body" (a body short of its Content-Length), "chunk" (a chunked body) or
+//     "bighead" (a head past the server's limit). Meanwhile /health is asked every 50 ms. Fails
+//     when the flood keeps the clients from being served (an error, or a read that waited longer
+//     than a second) or /health took 100 ms or more to answer.
 //
 // The private code for submits is read from STARVAULT_LEADERBOARD_PRIVATE_CODE.
 #include <arpa/inet.h>
@@ -26,6 +29,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -166,10 +170,25 @@ Served ReadTop(const Target& target, int clients, double seconds) {
   return s;
 }
 
-// Slow clients: each connects from `from` and sends a request head one byte at a time, never ending it.
+// How a slow client starts its request, and the byte it then sends now and again.
+struct SlowKind {
+  std::string start;
+  char drip;
+};
+
+std::optional<SlowKind> KindNamed(const std::string& name) {
+  const std::string entries = std::string("POST ") + kBoardPath + "entries HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+  if (name == "head") return SlowKind{"GET /health HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ", 'z'};
+  if (name == "body") return SlowKind{entries + "Content-Length: 1000\r\n\r\n{", ' '};
+  if (name == "chunk") return SlowKind{entries + "Transfer-Encoding: chunked\r\n\r\n1\r\n{\r\n", '1'};
+  if (name == "bighead") return SlowKind{"GET /health HTTP/1.1\r\nX-Big: " + std::string(16 * 1024 + 1, 'a'), 'a'};
+  return std::nullopt;
+}
+
+// Slow clients: each connects from `from`, starts a request and goes on with it a byte at a time.
 class SlowFlood {
  public:
-  SlowFlood(const Target& target, int count, const std::string& from) {
+  SlowFlood(const Target& target, int count, const std::string& from, SlowKind kind) : kind_(std::move(kind)) {
     for (int i = 0; i < count; ++i) {
       const int fd = socket(AF_INET, SOCK_STREAM, 0);
       sockaddr_in local{};
@@ -180,8 +199,12 @@ class SlowFlood {
       server.sin_family = AF_INET;
       server.sin_port = htons(static_cast<uint16_t>(target.port));
       inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
-      if (connect(fd, reinterpret_cast<sockaddr*>(&server), sizeof server) == 0) sockets_.push_back(fd);
-      else close(fd);
+      if (connect(fd, reinterpret_cast<sockaddr*>(&server), sizeof server) == 0) {
+        send(fd, kind_.start.data(), kind_.start.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        sockets_.push_back(fd);
+      } else {
+        close(fd);
+      }
     }
     thread_ = std::thread([this] { Drip(); });
   }
@@ -194,13 +217,12 @@ class SlowFlood {
 
  private:
   void Drip() {
-    const std::string head = "GET /health HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
-    for (size_t at = 0; !stop_; ++at) {
-      const char byte = at < head.size() ? head[at] : 'z';
-      for (int fd : sockets_) send(fd, &byte, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+    while (!stop_) {
+      for (int fd : sockets_) send(fd, &kind_.drip, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
       for (int i = 0; i < 10 && !stop_; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
   }
+  SlowKind kind_;
   std::vector<int> sockets_;
   std::atomic<bool> stop_{false};
   std::thread thread_;
@@ -211,16 +233,56 @@ void Print(const char* phase, const Served& s, double seconds) {
               static_cast<double>(s.requests) / seconds, static_cast<long long>(s.errors), s.p50, s.p99, s.worst);
 }
 
-int RunFlood(const Target& target, int slow, int clients, double seconds, const std::string& from) {
+// Asks /health every 50 ms on a connection of its own until stopped; keeps the slowest answer.
+class HealthProbe {
+ public:
+  explicit HealthProbe(const Target& target) : thread_([this, &target] { Run(target); }) {}
+  ~HealthProbe() { Stop(); }
+  void Stop() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+  }
+  int asked() const { return asked_; }
+  int failed() const { return failed_; }
+  double worstMs() const { return worst_; }
+
+ private:
+  void Run(const Target& target) {
+    auto c = target.Connect();
+    while (!stop_) {
+      const auto start = Clock::now();
+      auto res = c->Get("/health");
+      worst_ = std::max(worst_, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+      ++asked_;
+      if (!res || res->status != 200) {
+        ++failed_;
+        c = target.Connect();
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+  }
+  std::atomic<bool> stop_{false};
+  int asked_ = 0, failed_ = 0;
+  double worst_ = 0;
+  std::thread thread_;
+};
+
+int RunFlood(const Target& target, int slow, int clients, double seconds, const std::string& from,
+             const SlowKind& kind) {
   const Served alone = ReadTop(target, clients, seconds);
   Print("alone", alone, seconds);
-  SlowFlood flood(target, slow, from);
+  SlowFlood flood(target, slow, from, kind);
   std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the slow clients take their places
+  HealthProbe health(target);
   const Served flooded = ReadTop(target, clients, seconds);
+  health.Stop();
   Print(("with " + std::to_string(flood.connected()) + " slow clients").c_str(), flooded, seconds);
+  std::printf("/health asked %d times: %d failed, slowest %.1fms\n", health.asked(), health.failed(), health.worstMs());
   const bool served = flooded.errors == 0 && flooded.requests > 0 && flooded.worst < 1000;
-  std::printf("clients %s served during the flood\n", served ? "were" : "were NOT");
-  return served ? 0 : 1;
+  const bool healthy = health.asked() > 0 && health.failed() == 0 && health.worstMs() < 100;
+  std::printf("clients %s served during the flood; /health %s within 100 ms\n", served ? "were" : "were NOT",
+              healthy ? "answered" : "did NOT answer");
+  return served && healthy ? 0 : 1;
 }
 
 }  // namespace
@@ -241,8 +303,11 @@ int main(int argc, char** argv) {
   }
   flood->add_option("--slow", slow, "slow clients")->check(CLI::Range(1, 10000));
   flood->add_option("--slow-from", from, "the slow clients' loopback address");
+  std::string kindName = "head";
+  flood->add_option("--kind", kindName, "slow clients: head, body, chunk or bighead")
+      ->check(CLI::IsMember({"head", "body", "chunk", "bighead"}));
   CLI11_PARSE(app, argc, argv);
   if (const char* code = std::getenv("STARVAULT_LEADERBOARD_PRIVATE_CODE")) target.code = code;
   if (submit->parsed()) return RunSubmit(target, clients, seconds);
-  return RunFlood(target, slow, clients, seconds, from);
+  return RunFlood(target, slow, clients, seconds, from, *KindNamed(kindName));
 }

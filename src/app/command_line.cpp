@@ -7,17 +7,18 @@
 #include "app/check_data.h"
 #include "app/game_app.h"
 #include "app/headless_runner.h"
-#include "app/launch_environment.h"
+#include "app/program_environment.h"
 #include "app/user_dir_check.h"
 #include "app/window_main.h"
 #include "flow/scene_list.h"
 #include "math/rtp_command.h"
 #include "math/sim_command.h"
+#include "platform/install_layout.h"
+#include "starvault_version.h"
 
 namespace sv {
 
 namespace {
-constexpr const char* kVersion = "starvault 0.1.0";
 constexpr int kUsageError = 2;
 
 bool IsGameScene(const std::string& name) {
@@ -42,10 +43,11 @@ bool AcceptStartScene(AppOptions& options, bool headless) {
 }
 }  // namespace
 
-int RunCommandLine(const std::vector<std::string>& args, const LaunchEnvironment& environment) {
-  // The math tools take the words after their subcommand.
+int RunCommandLine(const std::vector<std::string>& args, const ProgramEnvironment& environment) {
+  // The math tools take the words after their subcommand; their --data comes before the game's.
   if (!args.empty() && (args[0] == "rtp" || args[0] == "sim")) {
-    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    std::vector<std::string> rest{"--data", FindGameData({"", environment.gameData, environment.program}).string()};
+    rest.insert(rest.end(), args.begin() + 1, args.end());
     return args[0] == "rtp" ? RunRtpCommand(rest, std::cout, std::cerr) : RunSimCommand(rest, std::cout, std::cerr);
   }
   CLI::App cli{"Starvault: a night-sky casino slot game.", "starvault"};
@@ -58,7 +60,7 @@ int RunCommandLine(const std::vector<std::string>& args, const LaunchEnvironment
   cli.add_option("--script", script, "QA script to run headless");
   cli.add_option("--seed", seed, "Seed of the random source (default: from the clock)");
   cli.add_option("--data-dir", userDir, "Where the player's data lives (default: $XDG_DATA_HOME/starvault)");
-  cli.add_option("--game-data", dataDir, "The game's data folder (default: the build's data/)");
+  cli.add_option("--game-data", dataDir, "The game's data folder (default: $STARVAULT_GAME_DATA, else share/starvault beside the program)");
   cli.add_option("--scene", options.startScene, "Start in this scene");
   cli.add_flag("--offline", options.offline, "Treat the network as unreachable");
   cli.add_option("--server", options.services.server,
@@ -78,15 +80,15 @@ int RunCommandLine(const std::vector<std::string>& args, const LaunchEnvironment
     return cli.exit(e, std::cout, std::cerr) == 0 ? 0 : kUsageError;
   }
   if (version) {
-    std::cout << kVersion << "\n";
+    std::cout << "starvault " << kStarvaultVersion << "\n";
     return 0;
   }
-  ApplyLaunchEnvironment(environment, options);
-  if (!dataDir.empty()) options.dataDir = dataDir;
+  options.dataDir = FindGameData({dataDir, environment.gameData, environment.program});
+  ApplyEnvironment(environment, options);
   if (!userDir.empty()) options.userDir = userDir;
   if (cli.count("--seed")) options.seed = seed;
   if (checkData) {
-    const int problems = CheckData(options.dataDir.empty() ? STARVAULT_DATA_DIR : options.dataDir, std::cout);
+    const int problems = CheckData(options.dataDir, std::cout);
     if (problems) std::cout << problems << " data problem(s)\n";
     else std::cout << "data ok\n";
     return problems ? 1 : 0;

@@ -10,6 +10,7 @@
 #include "flow/settings_mixer.h"
 #include "platform/build_settings.h"
 #include "platform/curl_web_client.h"
+#include "platform/install_layout.h"
 #include "platform/leaderboard_private_code.h"
 #include "platform/reachability.h"
 #include "platform/scripted_web_client.h"
@@ -32,7 +33,7 @@ std::filesystem::path DefaultUserDir() {
 }
 
 GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
-  if (options_.dataDir.empty()) options_.dataDir = STARVAULT_DATA_DIR;
+  if (options_.dataDir.empty()) options_.dataDir = ShareFolderBeside(RunningProgram(), "starvault");
   if (options_.userDir.empty()) options_.userDir = DefaultUserDir();
   seed_ = options_.seed.value_or(ClockSeed());
   log_.SetEcho(options_.echoLog);
@@ -72,6 +73,7 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
   if (!audio) audio = (ownAudio_ = std::make_unique<RecordingAudioSink>()).get();
   mixer_ = std::make_unique<SettingsMixer>(*audio, *prefs_);
   gui_ = std::make_unique<Gui>();
+  if (!gui_->FontProblem().empty()) log_.Error(gui_->FontProblem());
 
   RegisterGameComponents(types_);
   RegisterGameScenes(scenes_, types_);

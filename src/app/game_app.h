@@ -36,7 +36,7 @@ struct ServiceAddresses {
 struct AppOptions {
   bool headless = false;
   std::optional<uint64_t> seed;        // default: from the clock
-  std::filesystem::path dataDir;       // game data; default: the build's data folder
+  std::filesystem::path dataDir;       // game data; default: share/starvault beside the program
   std::filesystem::path userDir;       // player data; default: $XDG_DATA_HOME/starvault
   std::string startScene;              // default: the game's first scene
   bool offline = false;                // network unreachable

@@ -5,21 +5,14 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/launch_environment.h"
-
-namespace {
-
-std::string Variable(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? value : "";
-}
-
-}  // namespace
+#include "platform/install_layout.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  sv::LaunchEnvironment environment;
-  environment.server = Variable("STARVAULT_SERVER");
-  environment.leaderboardPrivateCode = Variable("STARVAULT_LEADERBOARD_PRIVATE_CODE");
+  sv::ProgramEnvironment environment;
+  environment.program = sv::RunningProgram();
+  if (const char* gameData = std::getenv("STARVAULT_GAME_DATA")) environment.gameData = gameData;
+  if (const char* server = std::getenv("STARVAULT_SERVER")) environment.server = server;
+  if (const char* code = std::getenv("STARVAULT_LEADERBOARD_PRIVATE_CODE")) environment.leaderboardPrivateCode = code;
   return sv::RunCommandLine(args, environment);
 }

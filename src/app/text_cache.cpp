@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/font_lookup.h"
 #include "platform/log.h"
 
 namespace sv {
@@ -47,11 +48,6 @@ SDL_Surface* Compose(SDL_Surface* outline, SDL_Surface* fill, int pad) {
 
 }  // namespace
 
-const char* FontPath(bool bold) {
-  return bold ? "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
-              : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-}
-
 TextCache::TextCache(SDL_Renderer* renderer, Log* log) : renderer_(renderer), log_(log) {
   ttfReady_ = TTF_Init() == 0;
   if (!ttfReady_ && log_) log_->Warn(std::string("text off: ") + TTF_GetError());
@@ -66,16 +62,27 @@ TextCache::~TextCache() {
   if (ttfReady_) TTF_Quit();
 }
 
+const FontFile& TextCache::FileOf(bool bold) {
+  std::optional<FontFile>& file = files_[bold ? 1 : 0];
+  if (!file) {
+    file = FindFontFile(kGameFontFamily, bold);
+    if (file->path.empty() && log_) log_->Error(file->problem + " (Debian package " + kGameFontPackage + ")");
+  }
+  return *file;
+}
+
 TextCache::FontPair* TextCache::Font(int pointSize, bool bold) {
   if (!ttfReady_) return nullptr;
+  const FontFile& file = FileOf(bold);
+  if (file.path.empty()) return nullptr;
   auto [it, added] = fonts_.try_emplace({pointSize, bold});
   if (added) {
-    it->second.fill = TTF_OpenFont(FontPath(bold), pointSize);
-    it->second.outline = TTF_OpenFont(FontPath(bold), pointSize);
+    it->second.fill = TTF_OpenFont(file.path.c_str(), pointSize);
+    it->second.outline = TTF_OpenFont(file.path.c_str(), pointSize);
     if (it->second.outline) TTF_SetFontOutline(it->second.outline, OutlineWidth(pointSize));
   }
   if (!it->second.fill || !it->second.outline) {
-    if (!warned_ && log_) log_->Warn(std::string("font missing: ") + FontPath(bold) + ": " + TTF_GetError());
+    if (!warned_ && log_) log_->Warn("font unreadable: " + file.path + ": " + TTF_GetError());
     warned_ = true;
     return nullptr;
   }

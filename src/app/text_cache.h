@@ -1,5 +1,5 @@
 #pragma once
-// Text pictures for one SDL renderer, made with SDL_ttf (DejaVu Sans, bold or book): white glyphs
+// Text pictures for one SDL renderer, made with SDL_ttf in the game's font family (bold or regular): white glyphs
 // on a soft dark outline, so the drawer tints them to any colour with the outline staying dark.
 // Pictures are kept by (text, pixel size, weight, alignment) and released when unused for a while.
 #include <SDL.h>
@@ -7,8 +7,11 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
+
+#include "platform/font_lookup.h"
 
 namespace sv {
 
@@ -53,6 +56,8 @@ class TextCache {
   };
   using Key = std::tuple<std::string, int, bool, TextAlign>;
 
+  // The font file of a weight, looked up once; a missing family is logged as an error then.
+  const FontFile& FileOf(bool bold);
   FontPair* Font(int pointSize, bool bold);
   TextTexture Render(const std::string& text, int pointSize, bool bold, TextAlign align);
   int PointSizeFor(float lineHeightPixels, bool bold);
@@ -61,12 +66,10 @@ class TextCache {
   Log* log_;
   bool ttfReady_ = false;
   bool warned_ = false;
+  std::optional<FontFile> files_[2];  // regular, bold
   std::map<std::pair<int, bool>, FontPair> fonts_;
   std::map<Key, Cached> textures_;
   int64_t frame_ = 0;
 };
-
-// Where the game's fonts are installed.
-const char* FontPath(bool bold);
 
 }  // namespace sv

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <memory>
 #include <optional>
+#include <sstream>
 
+#include "app/app_icon.h"
 #include "app/app_lifecycle.h"
 #include "app/dev_overlay.h"
 #include "app/frame_renderer.h"
@@ -225,6 +228,18 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
 
 void Fail(Engine& engine, const char* what) { engine.log().Error(std::string(what) + ": " + SDL_GetError()); }
 
+// The window's icon, rendered from the logo of the game's data (no icon when it is missing).
+void SetWindowIcon(SDL_Window* window, const std::filesystem::path& dataDir) {
+  constexpr int kIconPixels = 64;
+  std::ifstream in(LogoFile(dataDir), std::ios::binary);
+  std::stringstream logo;
+  logo << in.rdbuf();
+  SDL_Surface* icon = RenderAppIcon(logo.str(), kIconPixels);
+  if (!icon) return;
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
 }  // namespace
 
 int RunWindow(WindowHost& host) {
@@ -238,6 +253,7 @@ int RunWindow(WindowHost& host) {
   SDL_Window* window = SDL_CreateWindow("Starvault", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         static_cast<int>(kDesignScreen.x), static_cast<int>(kDesignScreen.y),
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window) SetWindowIcon(window, host.engine().config().dataDir);
   SDL_Renderer* renderer = window ? CreateRenderer(window) : nullptr;
   if (!renderer) {
     Fail(host.engine(), window ? "no renderer" : "no window");

@@ -1,7 +1,9 @@
 #pragma once
 // The return of the game as played: line wins plus the bonus games. Every trigger starts the next
-// game of a fixed rotation of five, so in a long run each game takes one trigger in five. A game
-// whose payout is not known here is listed without a figure and left out of the return.
+// game of a fixed rotation (profile/bonus_games.h), so in a long run each of its N games takes one
+// trigger in N. A game whose payout is not known here is listed without a figure and left out of
+// the return.
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,8 +11,10 @@
 #include "math/exact_report.h"
 #include "math/free_coins_math.h"
 #include "math/gamble_math.h"
+#include "math/offer_rate.h"
 #include "math/scene_run_record.h"
 #include "math/wheel_math.h"
+#include "profile/user_data.h"
 
 namespace sv {
 
@@ -28,19 +32,24 @@ struct BonusGameSources {
   std::optional<WheelFigures> wheel;
   std::optional<SceneRunRecord> sceneRuns;  // recorded dice throws and races
   double spinsPerHour = kDefaultSpinsPerHour;
+  OfferCounters offerCounters{UserData::kBonusSpinPresses, UserData::kDoubleWinPopupPresses,
+                              UserData::kFirstDoubleWinCounter};  // a first run's
 };
 
-// The bonus-spin offer: once 30 spins have been asked for since it was last taken, a spin with a
-// line that won nothing (at 9 lines, unless all nine pay) shows the offer, and the machine takes
-// no other press until the player takes it; it starts the next game of the rotation.
-inline constexpr double kBonusSpinOfferSpins = 30;
+// The bonus-spin offer: once Spin has been pressed 30 times since it was last taken, a spin with
+// a line that won nothing (at 9 lines, unless all nine pay) shows the offer, and the machine
+// takes no other press until the player takes it; it starts the next game of the rotation. The
+// presses that show the double-payout offer count but do not spin (offer_rate.h); the figures
+// are for a player who declines the double payout.
 
 struct GameReturn {
   std::vector<BonusGameFigure> games;  // in rotation order
   double lineBonusPerSpin = 0;         // games started by three bonus symbols on a line
-  double offerBonusPerSpin = 0;        // games started by the bonus-spin offer
+  double offerBonusPerSpin = 0;        // games started by the bonus-spin offer, per spin played
+  OfferRate offer;
   double gameReturn = 0;               // (line wins + the computed games) / total bet
   double gameReturnWithoutOffer = 0;   // the same without the bonus-spin offer's games
+  std::array<double, kWheelPlayers> gameReturnByWheelPlayer{};  // gameReturn for each WheelPlayer
   std::vector<std::string> leftOut;    // games without a figure, so not in gameReturn
   double bonusGameCoins = 0;           // mean prize of one trigger over the computed games
   // The pick-bonus player who opens the chests that held the smallest factors last time.

@@ -1,7 +1,8 @@
 #pragma once
-// The math sheet's part on the game as played: the return with every bonus game at every bet and
-// line count, each game's prize and how it is known, the card gamble and the coins that come
-// without a bet.
+// The math sheet's parts on the game as played: its opening (what the figures mean, the return
+// with every bonus game at every bet and line count and the player it assumes), then each game's
+// prize and how it is known, the wheel's visit by player, the card gamble and the coins that
+// come without a bet.
 #include <ostream>
 
 #include "math/game_return.h"
@@ -9,6 +10,8 @@
 
 namespace sv {
 
+void WriteGameReturnOpening(std::ostream& out, const ThreeReelMath& math, const PlaySettings& settings,
+                            const BonusGameSources& sources);
 void WriteGameSheet(std::ostream& out, const ThreeReelMath& math, const PlaySettings& settings,
                     const BonusGameSources& sources);
 

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/assets.h"
+#include "platform/install_layout.h"
 #include "platform/sprite_catalog_loader.h"
 #include "slot/machine_file.h"
 
@@ -64,14 +65,15 @@ MachineLoad Parse(const std::string& text, const std::string& source, const std:
 
 }  // namespace
 
-std::filesystem::path DefaultDataDir() { return STARVAULT_DATA_DIR; }
+std::filesystem::path DefaultDataDir() { return ShareFolderBeside(RunningProgram(), "starvault"); }
 
 std::filesystem::path MachineFile(const std::filesystem::path& dataDir, const std::string& name) {
   return MachineFilePath(dataDir, name);
 }
 
-MachineLoad ParseThreeReelMath(const std::string& text, const std::string& source, const std::string& name) {
-  return Parse(text, source, name, DefaultDataDir());
+MachineLoad ParseThreeReelMath(const std::string& text, const std::string& source, const std::string& name,
+                               const std::filesystem::path& dataDir) {
+  return Parse(text, source, name, dataDir);
 }
 
 MachineLoad LoadThreeReelMath(const std::filesystem::path& file, const std::string& name) {

@@ -15,13 +15,14 @@ struct MachineLoad {
   std::string error;  // "file: key: problem", set when math is empty
 };
 
-// The data folder the game was built with.
+// The game data beside the running program (share/starvault of its install or build tree).
 std::filesystem::path DefaultDataDir();
 std::filesystem::path MachineFile(const std::filesystem::path& dataDir, const std::string& name);
 
 MachineLoad LoadThreeReelMath(const std::filesystem::path& file, const std::string& name);
-// The same from text already read; `source` names it in messages.
-MachineLoad ParseThreeReelMath(const std::string& text, const std::string& source,
-                               const std::string& name);
+// The same from text already read; `source` names it in messages, picture names are checked
+// against the sprites of `dataDir`.
+MachineLoad ParseThreeReelMath(const std::string& text, const std::string& source, const std::string& name,
+                               const std::filesystem::path& dataDir);
 
 }  // namespace sv

@@ -14,7 +14,7 @@ constexpr int kMaxFlagBet = 63;
 std::vector<FlagInfo> WithMachineFlags(std::initializer_list<FlagInfo> own) {
   std::vector<FlagInfo> flags = {
       {"machine", "NAME", "machine to study (default reelhaven)"},
-      {"data", "DIR", "data folder holding machines/NAME.json (default: the built-in data)"},
+      {"data", "DIR", "data folder holding machines/NAME.json (default: the game's data folder)"},
       {"lines", "N", "active lines (default: all)"},
       {"bet", "I", "bet index into the machine's bet table (default: reelhaven 0, dropverer 3)"},
       {"double-payout", nullptr, "with the double-payout boost"},

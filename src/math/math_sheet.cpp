@@ -151,6 +151,7 @@ void WriteMathSheet(std::ostream& out, const ThreeReelMath& math, const PlaySett
   all.lines = static_cast<int>(math.lineNumbers.size());
   const ExactReport r = ComputeExactReport(math, all);
   WriteHeader(out, math, settings);
+  if (sources) WriteGameReturnOpening(out, math, settings, *sources);
   WriteSymbols(out, math, settings);
   WriteLines(out, math);
   WritePayTable(out, r);

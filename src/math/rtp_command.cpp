@@ -45,9 +45,19 @@ nlohmann::json GameDetail(const GameReturn& game, const std::string& name) {
   if (name == "pick bonus") return {{"expectedLastSmallestChests", game.pickLastSmallest}};
   if (name == "wheel" && game.wheel) {
     const WheelFigures& w = *game.wheel;
-    return {{"turnType", EnumNames(w.turnType)[static_cast<size_t>(w.turnType)]}, {"turnCost", w.turnCost}, {"coinSlices", w.coinSlices},
-            {"slices", w.slices}, {"freeTurn", w.freeTurn}, {"paidTurn", w.paidTurn},
-            {"paidUntilCoins", w.paidUntilCoins}};
+    const char* players[] = {"oneTurn", "untilLargest", "bestStop"};
+    json visits = json::object();
+    for (int p = 0; p < kWheelPlayers; ++p) {
+      const WheelVisitSample& sim = w.simulated[static_cast<size_t>(p)];
+      visits[players[p]] = {{"exact", VisitValue(w.paid, static_cast<WheelPlayer>(p))},
+                            {"simulated", sim.mean}, {"ci95", Interval(sim.mean, sim.ci95)}, {"visits", sim.visits},
+                            {"turns", sim.turns}, {"gameReturn", game.gameReturnByWheelPlayer[static_cast<size_t>(p)]}};
+    }
+    return {{"turnType", EnumNames(w.turnType)[static_cast<size_t>(w.turnType)]}, {"turnCost", w.turnCost},
+            {"startCounter", w.startCounter}, {"coinSlices", w.coinSlices}, {"slices", w.slices},
+            {"freeTurn", w.freeTurn}, {"paidVisit", w.paidVisit}, {"paidVisits", visits},
+            {"countedPlayer", w.paidVisit ? players[static_cast<int>(w.visitPlayer)] : "freeTurn"},
+            {"boundGap", w.paid.boundGap}, {"counterCap", w.paid.counterCap}};
   }
   if (name == "dice" && game.dice) {
     json sums = json::array();
@@ -136,7 +146,8 @@ std::string GameFigureText(const BonusGameFigure& g) {
 void PrintGameReturn(std::ostream& out, const GameReturn& game) {
   out << "\ngame return  " << Percent(game.gameReturn, 4) << LeftOutNote(game) << ": bonus games on "
       << Percent(game.lineBonusPerSpin, 4) << " of spins from the lines and " << Percent(game.offerBonusPerSpin, 4)
-      << " from the bonus-spin offer, each game of the rotation at one in five\n"
+      << " from the bonus-spin offer (once per " << Fixed(1 / game.offer.perSpin, 2) << " spins played, "
+      << Fixed(1 / game.offer.perPress, 2) << " presses), each game of the rotation at one in five\n"
       << "  without the offer " << Percent(game.gameReturnWithoutOffer, 4) << "; opening the chests that last held the"
       << " smallest factors " << Percent(game.gameReturnLastSmallest, 4) << " (pick bonus "
       << Fixed(game.pickLastSmallest, 2) << " coins)\n";
@@ -145,9 +156,12 @@ void PrintGameReturn(std::ostream& out, const GameReturn& game) {
     name.resize(12, ' ');
     out << "  " << name << GameFigureText(g) << "\n";
   }
-  if (game.wheel)
-    out << "  wheel turns  free " << Fixed(game.wheel->freeTurn, 2) << ", paid " << Fixed(game.wheel->paidTurn, 2)
-        << ", paid until a coin slice " << Fixed(game.wheel->paidUntilCoins, 2) << " coins (a visit counts one paid turn)\n";
+  if (game.wheel && game.wheel->paidVisit) {
+    const WheelFigures& w = *game.wheel;
+    out << "  wheel visit  from a counter of " << w.startCounter << ": one turn " << Fixed(w.paid.oneTurn, 2)
+        << ", until the largest prize " << Fixed(w.paid.untilLargest, 2) << ", best stopping rule "
+        << Fixed(w.paid.bestStop, 2) << " coins (counted: " << WheelPlayerName(w.visitPlayer) << ")\n";
+  }
   for (size_t h = 0; h < game.runners.size(); ++h)
     out << "  runner " << h << "     " << Fixed(game.runners[h].mean, 2) << " +- " << Fixed(game.runners[h].ci95, 2) << " coins\n";
   const FreeCoinFigures& f = game.freeCoins;
@@ -187,6 +201,7 @@ nlohmann::json ToJson(const ThreeReelMath& math, const ExactReport& r, const Gam
       {"rtpWithPickBonus", r.rtpWithPickBonus}, {"gameReturn", game.gameReturn},
       {"gameReturnWithoutOffer", game.gameReturnWithoutOffer}, {"gameReturnLastSmallestChests", game.gameReturnLastSmallest},
       {"bonusGamesPerSpin", {{"lineTrigger", game.lineBonusPerSpin}, {"bonusSpinOffer", game.offerBonusPerSpin}}},
+      {"bonusSpinOfferPerPress", game.offer.perPress}, {"everyLinePays", r.events.everyLinePays},
       {"bonusGames", BonusGamesJson(game)}, {"gameReturnLeavesOut", game.leftOut},
       {"cardGamble", GambleJson(game)}, {"freeCoins", FreeCoinsJson(game.freeCoins)}, {"stdDev", r.spinStdDev}, {"maxLineWin", r.line.maxPay},
       {"blankProbability", math.blankProbability}, {"bonusIconID", math.bonusIconID},

@@ -22,7 +22,7 @@
 namespace sv {
 namespace {
 
-constexpr int kEvents = 3;  // a line pays; a line triggers the bonus; a line spins long
+constexpr int kEvents = 4;  // a line pays; triggers the bonus; spins long; wins nothing
 
 struct LineRows {
   int u, v, w;  // the line's row on reels u, v and w
@@ -116,6 +116,7 @@ class BlankStateEvents {
           if (pay.basePay == 0) ok_[0][i * nv + j] |= bit;
           if (pay.bonusCount < 3) ok_[1][i * nv + j] |= bit;
           if (!CheckLongSpin(cells, bonusIconID + 1)) ok_[2][i * nv + j] |= bit;
+          if (pay.basePay != 0) ok_[3][i * nv + j] |= bit;
         }
   }
 
@@ -167,7 +168,7 @@ SpinEvents ComputeSpinEvents(const ThreeReelMath& math, const PlaySettings& sett
     const double stateP = BlankStateProbability(math, state);
     for (int e = 0; e < kEvents; ++e) none[e] += stateP * p[e];
   }
-  return SpinEvents{1 - none[0], 1 - none[1], 1 - none[2]};
+  return SpinEvents{1 - none[0], 1 - none[1], 1 - none[2], none[3]};
 }
 
 }  // namespace sv

@@ -3,28 +3,34 @@
 #include "math/game_scene_engine.h"
 #include "minigames/wheel/spin_wheel_setup.h"
 #include "minigames/wheel/turn_rules.h"
+#include "minigames/wheel/ui_manager.h"
 
 namespace sv {
 
-WheelFigures ComputeWheel(const SpinWheelSetup& setup) {
+WheelFigures ComputeWheel(const SpinWheelSetup& setup, int32_t startCounter) {
   WheelFigures f;
   f.turnType = DecideTurnType(setup.freeTurn, setup.paidTurn);
   f.turnCost = setup.spinTurnCost;
+  f.startCounter = startCounter;
   f.slices = static_cast<int>(setup.rewarItem.size());
-  if (f.slices == 0) return f;
+  WheelVisitRules rules;
+  rules.turnCost = setup.spinTurnCost;
+  rules.startCounter = startCounter;
   double coins = 0;
   for (const RewardItem& item : setup.rewarItem) {
-    if (item.rewardType != RewardType::Coin) continue;
-    ++f.coinSlices;
-    coins += item.rewardQuantity;
+    const bool coin = item.rewardType == RewardType::Coin;
+    f.coinSlices += coin;
+    coins += coin ? item.rewardQuantity : 0;
+    rules.slices.push_back({coin, coin ? item.rewardQuantity : 0});
   }
-  f.freeTurn = coins / f.slices;
-  // A paid turn's price comes off the wheel's own counter; the slot's holder keeps only the last
-  // coin prize of the visit (it starts the visit at 0), so a turn on a slice without coins hands
-  // the balance nothing and a paid turn is worth as much to the balance as a free one.
-  f.paidTurn = f.freeTurn;
-  f.paidUntilCoins = f.coinSlices ? coins / f.coinSlices : 0;
-  f.visit = f.turnType == TurnType::FreeOnly ? f.freeTurn : f.paidTurn;
+  if (f.slices > 0) f.freeTurn = coins / f.slices;
+  const WheelVisitSolver solver(rules);
+  f.paid = solver.figures();
+  for (int p = 0; p < kWheelPlayers; ++p)
+    f.simulated[static_cast<size_t>(p)] =
+        SimulateWheelVisits(solver, static_cast<WheelPlayer>(p), kWheelVisitsSimulated, kWheelVisitSeed + static_cast<uint64_t>(p));
+  f.paidVisit = f.turnType != TurnType::FreeOnly;
+  f.visit = f.paidVisit ? VisitValue(f.paid, f.visitPlayer) : f.freeTurn;
   return f;
 }
 
@@ -38,7 +44,7 @@ WheelLoad LoadWheel(const std::filesystem::path& dataDir) {
   const SpinWheelSetup& setup = SpinWheelSetup::Instance(engine);
   const auto& errors = EngineDataErrors(engine).all();
   if (errors.size() != errorsBefore) return {std::nullopt, "the wheel's setup has problems: " + errors.back().ToString()};
-  return {ComputeWheel(setup), ""};
+  return {ComputeWheel(setup, UIManager::kFirstRunCoins), ""};
 }
 
 }  // namespace sv

@@ -77,6 +77,8 @@ Gui::~Gui() {
   if (previous != context_) ImGui::SetCurrentContext(previous);
 }
 
+const std::string& Gui::FontProblem() const { return fonts_->Problem(); }
+
 void Gui::MakeCurrent() const { ImGui::SetCurrentContext(context_); }
 
 void Gui::BeginPass(Vec2 screenSize, const GuiPointer& pointer, float dt) {

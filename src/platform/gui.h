@@ -53,6 +53,8 @@ class Gui {
   ~Gui();
   Gui(const Gui&) = delete;
   Gui& operator=(const Gui&) = delete;
+  // Why the game's font is missing from the GUI (ImGui's own font stands in); empty when loaded.
+  const std::string& FontProblem() const;
 
   // --- Pass -----------------------------------------------------------------------------------
   // Starts a pass over a target of `screenSize` pixels. Resets the matrix to 1, the colours to

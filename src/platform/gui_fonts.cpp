@@ -3,13 +3,11 @@
 #include <imgui.h>
 
 #include <cmath>
-#include <filesystem>
+
+#include "platform/font_lookup.h"
 
 namespace sv {
 namespace {
-
-constexpr const char* kRegularPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr const char* kBoldPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 // Sizes cover design text (13..24 px) at the design size and at twice or three times it.
 const std::vector<float> kRegularSizes = {13, 18, 26, 38, 56};
@@ -24,8 +22,8 @@ float Distance(float loaded, float wanted) {
 }  // namespace
 
 GuiFonts::GuiFonts(ImFontAtlas& atlas) {
-  Load(atlas, kRegularPath, false, kRegularSizes);
-  Load(atlas, kBoldPath, true, kBoldSizes);
+  Load(atlas, false, kRegularSizes);
+  Load(atlas, true, kBoldSizes);
   if (fonts_.empty()) {
     ImFont* fallback = atlas.AddFontDefault();
     fonts_.push_back({fallback->FontSize, false, fallback});
@@ -33,9 +31,13 @@ GuiFonts::GuiFonts(ImFontAtlas& atlas) {
   atlas.Build();
 }
 
-void GuiFonts::Load(ImFontAtlas& atlas, const char* path, bool bold, const std::vector<float>& sizes) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return;
+void GuiFonts::Load(ImFontAtlas& atlas, bool bold, const std::vector<float>& sizes) {
+  const FontFile file = FindFontFile(kGameFontFamily, bold);
+  if (file.path.empty()) {
+    if (problem_.empty()) problem_ = file.problem + " (Debian package " + kGameFontPackage + ")";
+    return;
+  }
+  const char* path = file.path.c_str();
   for (float size : sizes) {
     ImFontConfig config;
     config.OversampleH = 2;  // sub-pixel placement for scaled text, at half the cost of 3

@@ -1,7 +1,9 @@
 #pragma once
-// The GUI's fonts: DejaVu Sans Book and Bold rasterised at a few pixel sizes into an ImGui font
-// atlas (ImGui's built-in font when the files are missing). Text of any size is drawn with the
+// The GUI's fonts: the game's family (found through fontconfig) in its regular and bold weights,
+// rasterised at a few pixel sizes into an ImGui font atlas (ImGui's built-in font when the family
+// is missing). Text of any size is drawn with the
 // nearest loaded size, scaled to the exact size.
+#include <string>
 #include <vector>
 
 struct ImFont;
@@ -18,6 +20,8 @@ class GuiFonts {
   ImFont* Nearest(float pixelSize, bool bold) const;
   // False when DejaVu Sans was missing and ImGui's built-in font stands in.
   bool HasDejaVu() const { return hasDejaVu_; }
+  // Why a face is missing, naming the family; empty when both were found.
+  const std::string& Problem() const { return problem_; }
 
  private:
   struct Entry {
@@ -25,10 +29,11 @@ class GuiFonts {
     bool bold;
     ImFont* font;
   };
-  void Load(ImFontAtlas& atlas, const char* path, bool bold, const std::vector<float>& sizes);
+  void Load(ImFontAtlas& atlas, bool bold, const std::vector<float>& sizes);
 
   std::vector<Entry> fonts_;
   bool hasDejaVu_ = false;
+  std::string problem_;
 };
 
 }  // namespace sv

@@ -10,6 +10,7 @@
 // is logged and replaced by the value when absent. Counters that grow by play stop at kIntMax.
 #include <cstdint>
 
+#include "profile/bonus_games.h"
 #include "profile/pref_range.h"
 
 namespace sv {
@@ -53,7 +54,7 @@ inline constexpr IntRange kRateUsCounterRange{0, kIntMax};
 // int. First run writes 4. W: first run, SavePrefs. R: LoadPrefs.
 inline constexpr const char* kBonusGame = "BonusGame";
 inline constexpr int32_t kFirstRunBonusGame = 4;
-inline constexpr IntRange kBonusGameRange{1, 5};  // the five games of the rotation
+inline constexpr IntRange kBonusGameRange{1, kBonusGameCount};  // the games of the rotation
 // int. First run writes 0. W: first run, SavePrefs. R: LoadPrefs.
 inline constexpr const char* kInterstitialCounter = "InterstitialCounter";
 inline constexpr int32_t kFirstRunInterstitialCounter = 0;

@@ -86,9 +86,9 @@ void UserData::CheckLevelSpan() {
 }
 
 Task UserData::OnFirstActivation() {
-  nextDoubleWinPopup = 25;
-  counterDoubleWin = 15;
-  nextBonus = 30;
+  nextDoubleWinPopup = kDoubleWinPopupPresses;
+  counterDoubleWin = kFirstDoubleWinCounter;
+  nextBonus = kBonusSpinPresses;
   engine().log().Info("UserData variable");
   return {};
 }

@@ -27,6 +27,12 @@ class UserData : public Component {
   Ref<SpriteRenderer> expBar;  // horizontal scale shows progress within the level
   std::vector<AudioInfo> audioInfo;  // 0: count-up loop, 1: count-up end
 
+  // The offer counters a run starts with: presses of Spin between double-payout offers, the
+  // double-payout counter's first value and the presses before a bonus-spin offer is due.
+  static constexpr int32_t kDoubleWinPopupPresses = 25;
+  static constexpr int32_t kFirstDoubleWinCounter = 15;
+  static constexpr int32_t kBonusSpinPresses = 30;
+
   // --- Record ---------------------------------------------------------------------------------
   bool userIconsSet = false;
   float coins = 0;

@@ -12,9 +12,11 @@ namespace sv::server {
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
-// cpp-httplib listens with a backlog of 5: more clients connecting at once have their SYN dropped
-// and retried a second later. The queue is widened after the bind.
-constexpr int kListenBacklog = 1024;
+// A request line holds the method and version around the address: the gate refuses longer ones,
+// the router those whose address alone is past maxUrlBytes.
+constexpr size_t kRequestLineExtra = 32;
+// The header fields a request may bring (a proxy's forwarding fields included).
+constexpr size_t kHeaderFieldBytes = 4096;
 constexpr const char* kBoardPath = R"(/leaderboard/v1/([^/]*))";
 
 // When the request being handled on this worker started (set before routing).
@@ -40,9 +42,11 @@ GateLimits GateLimitsOf(const Limits& l) {
   GateLimits gate;
   gate.workers = l.threads;
   gate.requestTimeout = std::chrono::milliseconds(l.readTimeoutMs);
-  gate.readTimeout = std::chrono::milliseconds(l.readTimeoutMs);
   gate.writeTimeout = std::chrono::milliseconds(l.writeTimeoutMs);
   gate.keepAlive = std::chrono::seconds(l.keepAliveSeconds);
+  gate.arrival.maxRequestLine = l.maxUrlBytes + kRequestLineExtra;
+  gate.arrival.maxHeadBytes = gate.arrival.maxRequestLine + kHeaderFieldBytes;
+  gate.arrival.maxBodyBytes = l.maxBodyBytes;
   return gate;
 }
 
@@ -71,10 +75,6 @@ void GameServer::ApplyLimits() {
   http_->set_write_timeout(ms(l.writeTimeoutMs));
   http_->set_payload_max_length(l.maxBodyBytes);
   http_->set_tcp_nodelay(true);
-  http_->set_socket_options([this](socket_t sock) {
-    httplib::default_socket_options(sock);
-    listenSocket_ = sock;
-  });
   http_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
     requestStart = SteadyClock::now();
     if (req.target.size() > config_.limits.maxUrlBytes) {
@@ -132,14 +132,8 @@ void GameServer::AddRoutes() {
 }
 
 int GameServer::Start(const std::string& address, int port) {
-  int bound = -1;
-  if (port == 0) {
-    bound = http_->bind_to_any_port(address);
-  } else if (http_->bind_to_port(address, port)) {
-    bound = port;
-  }
+  const int bound = http_->Bind(address, port, startError_);
   if (bound <= 0) return -1;
-  if (listenSocket_ >= 0) ::listen(listenSocket_, kListenBacklog);
   thread_ = std::thread([this] { http_->listen_after_bind(); });
   const auto deadline = SteadyClock::now() + std::chrono::seconds(5);
   while (!http_->is_running() && SteadyClock::now() < deadline) {

@@ -33,6 +33,8 @@ class GameServer {
   // Binds `address`:`port` (0: a free port) and serves on a thread of its own; returns the port,
   // or -1 when the address cannot be bound.
   int Start(const std::string& address, int port);
+  // Why the last Start failed ("Address already in use").
+  const std::string& startError() const { return startError_; }
   // Stops accepting, lets running requests finish and joins the threads.
   void Stop();
 
@@ -44,7 +46,7 @@ class GameServer {
   LeaderboardApi api_;
   LogSink log_;
   std::unique_ptr<GatedHttpServer> http_;
-  int listenSocket_ = -1;
+  std::string startError_;
   std::thread thread_;
 };
 

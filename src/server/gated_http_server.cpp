@@ -9,8 +9,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
-#include <cstdlib>
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -20,13 +20,16 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Bytes of a request held while it arrives; a longer head goes to a worker as it is, to be refused
-// there.
-constexpr size_t kHeldBytes = 16 * 1024;
 constexpr int kTickMs = 100;
+// cpp-httplib listens with a backlog of 5: more clients connecting at once have their SYN dropped
+// and retried a second later. The queue is widened after the bind.
+constexpr int kListenBacklog = 1024;
 // How long a worker waits for a kept-alive connection's next request before handing it back: long
 // enough for a client that sends its next request as soon as it has the answer.
 constexpr std::chrono::microseconds kLinger{1000};
+// How long a refused connection is read (and what arrives dropped) after its answer, so that
+// closing it with unread bytes does not reset the answer away before the client has it.
+constexpr std::chrono::milliseconds kDrainTime{1000};
 
 // Runs each task at once on the accepting thread; the gate's own workers do the serving.
 class InlineQueue : public httplib::TaskQueue {
@@ -35,83 +38,52 @@ class InlineQueue : public httplib::TaskQueue {
   void shutdown() override {}
 };
 
-enum class Arrival { Partial, Whole, Closed };
+enum class Got { Some, Nothing, Gone };
 
-// The value of the head field `name` (lower case), or "" when absent.
-std::string_view Field(std::string_view head, std::string_view name) {
-  for (size_t at = head.find("\r\n"); at != std::string_view::npos; at = head.find("\r\n", at + 2)) {
-    const std::string_view line = head.substr(at + 2, head.find("\r\n", at + 2) - at - 2);
-    if (line.size() <= name.size() || line[name.size()] != ':') continue;
-    if (!std::equal(name.begin(), name.end(), line.begin(),
-                    [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); }))
-      continue;
-    std::string_view value = line.substr(name.size() + 1);
-    while (!value.empty() && value.front() == ' ') value.remove_prefix(1);
-    return value;
-  }
-  return {};
-}
-
-// Whether `bytes` hold a whole request.
-Arrival Check(std::string_view bytes) {
-  const size_t end = bytes.find("\r\n\r\n");
-  if (end == std::string_view::npos) return bytes.size() >= kHeldBytes ? Arrival::Whole : Arrival::Partial;
-  const std::string_view length = Field(bytes.substr(0, end + 2), "content-length");
-  if (length.empty()) return Arrival::Whole;  // no body, or a chunked one for the worker to read
-  const size_t bodyBytes = std::strtoull(std::string(length).c_str(), nullptr, 10);
-  // A body past what is held here is refused by the worker on its announced length alone.
-  const size_t whole = end + 4 + bodyBytes;
-  return whole <= bytes.size() || whole > kHeldBytes ? Arrival::Whole : Arrival::Partial;
-}
-
-// Takes what has arrived on the socket into `bytes`; Closed when the client has gone.
-Arrival Receive(int fd, std::string& bytes) {
+// Takes what has arrived on the socket into `held`, which never grows past `limit` bytes.
+Got Receive(int fd, std::string& held, size_t limit) {
+  if (held.capacity() < limit) held.reserve(limit);
   char buffer[4096];
-  const size_t room = std::min(sizeof buffer, kHeldBytes - std::min(kHeldBytes, bytes.size()));
-  const ssize_t got = room ? recv(fd, buffer, room, MSG_DONTWAIT) : 0;
-  if (got == 0 && room) return Arrival::Closed;
-  if (got < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR ? Check(bytes) : Arrival::Closed;
-  bytes.append(buffer, static_cast<size_t>(std::max<ssize_t>(got, 0)));
-  return Check(bytes);
+  const size_t room = std::min(sizeof buffer, limit - std::min(limit, held.size()));
+  if (room == 0) return Got::Nothing;
+  const ssize_t got = recv(fd, buffer, room, MSG_DONTWAIT);
+  if (got == 0) return Got::Gone;
+  if (got < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR ? Got::Nothing : Got::Gone;
+  held.append(buffer, static_cast<size_t>(got));
+  return Got::Some;
 }
 
-// Receives for at most `linger`; Whole as soon as a whole request is in `bytes`.
-Arrival AwaitNext(int fd, std::string& bytes, std::chrono::microseconds linger) {
-  const auto end = Clock::now() + linger;
-  Arrival arrival = Arrival::Partial;
-  while (arrival == Arrival::Partial) {
-    const auto left = std::chrono::duration_cast<std::chrono::microseconds>(end - Clock::now());
-    if (left.count() <= 0) break;
-    pollfd p{fd, POLLIN, 0};
-    const timespec wait{0, static_cast<long>(left.count()) * 1000};
-    if (ppoll(&p, 1, &wait, nullptr) <= 0) break;
-    arrival = Receive(fd, bytes);
+// Reads and drops what has arrived; false once the client has closed its side.
+bool Drain(int fd) {
+  char buffer[4096];
+  while (true) {
+    const ssize_t got = recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+    if (got > 0) continue;
+    return got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR);
   }
-  return arrival;
 }
 
-void Close(int fd) {
-  shutdown(fd, SHUT_RDWR);
-  close(fd);
+int MillisUntil(Clock::time_point end) {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+  return static_cast<int>(std::max<int64_t>(0, left));
 }
 
-int Millis(std::chrono::milliseconds ms) { return static_cast<int>(ms.count()); }
-
-// A connection's socket for the request parser; reads and writes wait at most their timeouts.
+// One request, whole in memory, for the request parser; the answer is written by `answerBy`.
 class GateStream final : public httplib::Stream {
  public:
-  GateStream(int fd, std::string held, const GateLimits& limits) : fd_(fd), held_(std::move(held)), limits_(limits) {}
-  bool is_readable() const override { return at_ < held_.size() || Wait(POLLIN, limits_.readTimeout); }
-  bool is_writable() const override { return Wait(POLLOUT, limits_.writeTimeout); }
-  // The bytes the waiting room held come first, then the socket's.
+  GateStream(int fd, std::string_view request, Clock::time_point answerBy)
+      : fd_(fd), request_(request), answerBy_(answerBy) {}
+  bool is_readable() const override { return at_ < request_.size(); }
+  bool is_writable() const override {
+    pollfd p{fd_, POLLOUT, 0};
+    return poll(&p, 1, MillisUntil(answerBy_)) > 0 && (p.revents & POLLOUT);
+  }
+  // Only the request's own bytes: the parser never waits on the socket.
   ssize_t read(char* ptr, size_t size) override {
-    if (at_ < held_.size()) {
-      const size_t n = std::min(size, held_.size() - at_);
-      std::copy_n(held_.data() + at_, n, ptr);
-      at_ += n;
-      return static_cast<ssize_t>(n);
-    }
-    return is_readable() ? recv(fd_, ptr, size, 0) : -1;
+    const size_t n = std::min(size, request_.size() - at_);
+    std::copy_n(request_.data() + at_, n, ptr);
+    at_ += n;
+    return static_cast<ssize_t>(n);
   }
   ssize_t write(const char* ptr, size_t size) override {
     return is_writable() ? send(fd_, ptr, size, MSG_NOSIGNAL) : -1;
@@ -121,10 +93,6 @@ class GateStream final : public httplib::Stream {
   socket_t socket() const override { return fd_; }
 
  private:
-  bool Wait(short events, std::chrono::milliseconds timeout) const {
-    pollfd p{fd_, events, 0};
-    return poll(&p, 1, Millis(timeout)) > 0 && (p.revents & events);
-  }
   template <class Query>
   void Address(Query query, std::string& ip, int& port) const {
     sockaddr_storage address{};
@@ -144,9 +112,9 @@ class GateStream final : public httplib::Stream {
   }
 
   int fd_;
-  std::string held_;
+  std::string_view request_;
   size_t at_ = 0;
-  const GateLimits& limits_;
+  Clock::time_point answerBy_;
 };
 
 }  // namespace
@@ -154,8 +122,7 @@ class GateStream final : public httplib::Stream {
 // Connections waiting for a whole request, each with its deadline, on one polling thread.
 class GatedHttpServer::WaitingRoom {
  public:
-  WaitingRoom(const GateLimits& limits, std::function<void(Job)> dispatch)
-      : limits_(limits), dispatch_(std::move(dispatch)) {
+  explicit WaitingRoom(GatedHttpServer& server) : server_(server) {
     if (pipe2(wake_, O_CLOEXEC | O_NONBLOCK) != 0) wake_[0] = wake_[1] = -1;
     thread_ = std::thread([this] { Run(); });
   }
@@ -163,14 +130,16 @@ class GatedHttpServer::WaitingRoom {
 
   // A new connection (served 0) or a kept-alive one between requests.
   void Add(Job job) {
+    const int fd = job.fd;
+    bool taken = false;
     {
       std::lock_guard lock(mutex_);
-      if (stopping_ || arriving_.size() + count_ >= limits_.maxWaiting) {
-        Close(job.fd);
-        return;
+      if (!stopping_) {
+        arriving_.push_back(std::move(job));
+        taken = true;
       }
-      arriving_.push_back(std::move(job));
     }
+    if (!taken) return server_.Close(fd);
     Wake();
   }
 
@@ -190,8 +159,12 @@ class GatedHttpServer::WaitingRoom {
   struct Waiting {
     Job job;
     Clock::time_point deadline;
-    bool started;  // some of the request has arrived (in job.held)
+    bool started;   // some of the request has arrived (in job.held)
+    bool judge;     // held bytes to judge before anything more arrives
+    bool draining;  // refused: read and dropped until the client closes or the drain time ends
   };
+
+  const GateLimits& limits() const { return server_.limits_; }
 
   void Wake() {
     const char byte = 'w';
@@ -207,75 +180,112 @@ class GatedHttpServer::WaitingRoom {
     const auto now = Clock::now();
     for (Job& job : jobs) {
       // A new connection has the request timeout from its start; a kept-alive one may idle first.
-      const auto allowed = job.served == 0 ? limits_.requestTimeout
-                                           : std::chrono::duration_cast<std::chrono::milliseconds>(limits_.keepAlive);
       const bool started = job.served == 0 || !job.held.empty();
-      waiting.push_back({std::move(job), started ? now + limits_.requestTimeout : now + allowed, started});
+      const auto allowed = started ? limits().requestTimeout
+                                   : std::chrono::duration_cast<std::chrono::milliseconds>(limits().keepAlive);
+      const bool judge = !job.held.empty();
+      waiting.push_back({std::move(job), now + allowed, started, judge, false});
     }
   }
 
-  // Sends on the connections whose request is whole, closes those gone or past their deadline.
-  void Sort(std::vector<Waiting>& waiting, const std::vector<pollfd>& polled) {
-    const auto now = Clock::now();
-    std::vector<Waiting> still;
-    for (size_t i = 0; i < waiting.size(); ++i) {
-      Waiting& w = waiting[i];
-      const bool readable = i + 1 < polled.size() && polled[i + 1].revents != 0;
-      const Arrival arrival = readable ? Receive(w.job.fd, w.job.held) : Arrival::Partial;
-      if (arrival == Arrival::Whole) {
-        dispatch_(std::move(w.job));
-      } else if (arrival == Arrival::Closed || now >= w.deadline) {
-        Close(w.job.fd);
-      } else {
-        if (readable && !w.started) {
-          w.started = true;
-          w.deadline = now + limits_.requestTimeout;
-        }
-        still.push_back(std::move(w));
+  // Answers a refused request at once and keeps the connection only to drain it.
+  void Refuse(Waiting& w, const Arrival& refused) {
+    GateCounters& c = server_.counters_;
+    (refused.status == 413 ? c.refusedBody : refused.status == 411 ? c.refusedChunked
+     : refused.status == 400 ? c.refusedOther : c.refusedHead)++;
+    const std::string answer = RefusalAnswer(refused);
+    [[maybe_unused]] const ssize_t sent = send(w.job.fd, answer.data(), answer.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+    shutdown(w.job.fd, SHUT_WR);
+    w.job.held = std::string();
+    w.draining = true;
+    w.deadline = Clock::now() + kDrainTime;
+  }
+
+  // Whether the connection stays in the room.
+  bool Sort(Waiting& w, bool readable, Clock::time_point now) {
+    if (w.draining) {
+      if ((readable && !Drain(w.job.fd)) || now >= w.deadline) return server_.Close(w.job.fd), false;
+      return true;
+    }
+    if (readable || w.judge) {
+      w.judge = false;
+      if (Receive(w.job.fd, w.job.held, HeldLimit(limits().arrival)) == Got::Gone) {
+        return server_.Close(w.job.fd), false;
+      }
+      const Arrival arrival = JudgeArrival(w.job.held, limits().arrival);
+      if (arrival.kind == Arrival::Kind::Whole) {
+        w.job.length = arrival.length;
+        server_.Dispatch(std::move(w.job));
+        return false;
+      }
+      if (arrival.kind == Arrival::Kind::Refused) {
+        Refuse(w, arrival);
+        return true;
+      }
+      if (!w.started && !w.job.held.empty()) {
+        w.started = true;
+        w.deadline = now + limits().requestTimeout;
       }
     }
-    waiting.swap(still);
+    if (now < w.deadline) return true;
+    if (!w.job.held.empty()) ++server_.counters_.timedOut;
+    server_.Close(w.job.fd);
+    return false;
   }
 
   void Run() {
     std::vector<Waiting> waiting;
+    std::vector<pollfd> polled;
     while (true) {
       {
         std::lock_guard lock(mutex_);
         if (stopping_) break;
       }
       TakeArrivals(waiting);
-      std::vector<pollfd> polled{{wake_[0], POLLIN, 0}};
+      polled.assign(1, {wake_[0], POLLIN, 0});
       for (const Waiting& w : waiting) polled.push_back({w.job.fd, POLLIN, 0});
-      poll(polled.data(), polled.size(), kTickMs);
+      const bool judging = std::any_of(waiting.begin(), waiting.end(), [](const Waiting& w) { return w.judge; });
+      poll(polled.data(), polled.size(), judging ? 0 : kTickMs);
       if (polled[0].revents) {
         char drain[64];
         while (read(wake_[0], drain, sizeof drain) > 0) {
         }
       }
-      Sort(waiting, polled);
-      std::lock_guard lock(mutex_);
-      count_ = waiting.size();
+      const auto now = Clock::now();
+      size_t kept = 0;
+      for (size_t i = 0; i < waiting.size(); ++i) {
+        if (!Sort(waiting[i], polled[i + 1].revents != 0, now)) continue;
+        if (kept != i) waiting[kept] = std::move(waiting[i]);
+        ++kept;
+      }
+      waiting.resize(kept);
+      server_.counters_.waiting = static_cast<int64_t>(kept);
     }
-    for (const Waiting& w : waiting) Close(w.job.fd);
+    for (const Waiting& w : waiting) server_.Close(w.job.fd);
     std::lock_guard lock(mutex_);
-    for (const Job& job : arriving_) Close(job.fd);
+    for (const Job& job : arriving_) server_.Close(job.fd);
     arriving_.clear();
+    server_.counters_.waiting = 0;
   }
 
-  const GateLimits& limits_;
-  std::function<void(Job)> dispatch_;
+  GatedHttpServer& server_;
   int wake_[2] = {-1, -1};
   std::mutex mutex_;
   std::vector<Job> arriving_;  // guarded by mutex_
-  size_t count_ = 0;           // guarded by mutex_: connections the polling thread holds
   bool stopping_ = false;      // guarded by mutex_
   std::thread thread_;
 };
 
 GatedHttpServer::GatedHttpServer(const GateLimits& limits) : limits_(limits) {
   new_task_queue = [] { return new InlineQueue; };
-  waiting_ = std::make_unique<WaitingRoom>(limits_, [this](Job job) { Dispatch(std::move(job)); });
+  set_socket_options([this](socket_t sock) {
+    // SO_REUSEADDR alone: a restart may bind while old connections linger, but a second server
+    // cannot share the port (SO_REUSEPORT, cpp-httplib's default, would let it).
+    const int yes = 1;
+    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    listenSocket_ = sock;
+  });
+  waiting_ = std::make_unique<WaitingRoom>(*this);
   for (int i = 0; i < std::max(1, limits_.workers); ++i) workers_.emplace_back([this] { Work(); });
 }
 
@@ -292,7 +302,30 @@ void GatedHttpServer::StopGate() {
   for (std::thread& worker : workers_) worker.join();
 }
 
+int GatedHttpServer::Bind(const std::string& address, int port, std::string& error) {
+  errno = 0;
+  const int bound = port == 0 ? bind_to_any_port(address) : (bind_to_port(address, port) ? port : -1);
+  if (bound <= 0) {
+    error = errno ? std::strerror(errno) : "cannot bind";
+    return -1;
+  }
+  if (listenSocket_ >= 0) ::listen(listenSocket_, kListenBacklog);
+  return bound;
+}
+
+void GatedHttpServer::Close(int fd) {
+  shutdown(fd, SHUT_RDWR);
+  close(fd);
+  --counters_.open;
+}
+
 bool GatedHttpServer::process_and_close_socket(socket_t sock) {
+  if (counters_.open >= static_cast<int64_t>(limits_.maxConnections)) {
+    ++counters_.turnedAway;
+    close(sock);
+    return true;
+  }
+  ++counters_.open;
   const int on = 1;  // answers go out at once, without waiting to fill a segment
   setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
   waiting_->Add({sock, 0, {}});
@@ -323,26 +356,29 @@ void GatedHttpServer::Work() {
 // Serves the connection's request, then the next ones for as long as each arrives whole within
 // the linger; a connection whose next request is not there by then goes back to wait.
 void GatedHttpServer::Serve(Job job) {
+  const size_t limit = HeldLimit(limits_.arrival);
   while (true) {
-    GateStream stream(job.fd, std::move(job.held), limits_);
+    GateStream stream(job.fd, std::string_view(job.held).substr(0, job.length), Clock::now() + limits_.writeTimeout);
     const bool last = job.served + 1 >= limits_.keepAliveMaxCount;
     bool closed = false;
     const bool answered = process_request(stream, last, closed, nullptr);
-    if (!answered || closed || last) {
-      Close(job.fd);
-      return;
-    }
+    if (!answered || closed || last) return Close(job.fd);
     ++job.served;
-    job.held.clear();
-    const Arrival next = AwaitNext(job.fd, job.held, kLinger);
-    if (next == Arrival::Closed) {
-      Close(job.fd);
-      return;
+    job.held.erase(0, job.length);
+    job.length = 0;
+    // The next request, if it follows at once; anything else is for the waiting room to judge.
+    const auto end = Clock::now() + kLinger;
+    Arrival next = JudgeArrival(job.held, limits_.arrival);
+    while (next.kind == Arrival::Kind::Partial && Clock::now() < end) {
+      pollfd p{job.fd, POLLIN, 0};
+      const auto left = std::chrono::duration_cast<std::chrono::microseconds>(end - Clock::now());
+      const timespec wait{0, static_cast<long>(std::max<int64_t>(0, left.count())) * 1000};
+      if (ppoll(&p, 1, &wait, nullptr) <= 0) break;
+      if (Receive(job.fd, job.held, limit) == Got::Gone) return Close(job.fd);
+      next = JudgeArrival(job.held, limits_.arrival);
     }
-    if (next == Arrival::Partial) {
-      waiting_->Add(std::move(job));
-      return;
-    }
+    if (next.kind != Arrival::Kind::Whole) return waiting_->Add(std::move(job));
+    job.length = next.length;
   }
 }
 

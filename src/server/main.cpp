@@ -28,6 +28,12 @@ void LogBoards(const ServerConfig& config) {
   }
 }
 
+// An IPv6 address goes in brackets: http://[::1]:8787.
+std::string HttpUrl(const std::string& host, int port) {
+  const bool v6 = host.find(':') != std::string::npos;
+  return "http://" + (v6 ? "[" + host + "]" : host) + ":" + std::to_string(port);
+}
+
 int Serve(const ServerOptions& options) {
   const ServerConfig config = LoadServerConfig(options.configFile, options.dataDir);
   auto store = OpenStore(options);
@@ -35,10 +41,11 @@ int Serve(const ServerOptions& options) {
   GameServer server(config, *store, WriteToStderr);
   const int port = server.Start(options.bind, options.port);
   if (port < 0) {
-    WriteToStderr("cannot listen on " + options.bind + ":" + std::to_string(options.port));
+    WriteToStderr("cannot listen on port " + std::to_string(options.port) + " of " + options.bind + ": " +
+                  server.startError() + " (one server per port: is another one running?)");
     return 1;
   }
-  std::printf("starvault-server listening on http://%s:%d (%s)\n", options.bind.c_str(), port,
+  std::printf("starvault-server listening on %s (%s)\n", HttpUrl(options.bind, port).c_str(),
               store->Describe().c_str());
   std::fflush(stdout);
   sigset_t stopSignals;

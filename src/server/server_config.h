@@ -34,7 +34,7 @@ struct BoardConfig {
 struct Limits {
   double writesPerSecond = 5;   // per client address, refilled continuously
   double writeBurst = 20;       // writes an address may make at once
-  int readTimeoutMs = 5000;     // a client that sends nothing this long is dropped
+  int readTimeoutMs = 5000;     // a request must arrive whole within this of its first byte
   int writeTimeoutMs = 5000;
   int keepAliveSeconds = 2;     // idle kept-alive connections close after this
   size_t maxBodyBytes = 1024;   // larger request bodies get 413

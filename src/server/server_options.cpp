@@ -5,6 +5,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "platform/install_layout.h"
+
 namespace sv::server {
 namespace {
 
@@ -14,6 +16,13 @@ bool ParsePort(const std::string& text, int& port) {
 }
 
 }  // namespace
+
+std::filesystem::path DefaultServerConfig(const std::filesystem::path& program) {
+  const std::filesystem::path operatorFile = "/etc/starvault-server/config.json";
+  std::error_code error;
+  if (std::filesystem::is_regular_file(operatorFile, error)) return operatorFile;
+  return ShareFolderBeside(program, "starvault-server") / "config.json";
+}
 
 std::filesystem::path DefaultServerDataDir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
@@ -26,7 +35,7 @@ std::filesystem::path DefaultServerDataDir() {
 std::optional<ServerOptions> ParseServerOptions(const std::vector<std::string>& args, std::string& message,
                                                 int& exitCode) {
   ServerOptions options;
-  options.configFile = STARVAULT_SERVER_CONFIG;
+  options.configFile = DefaultServerConfig(RunningProgram());
   std::string data, redis, config = options.configFile.string();
   CLI::App app("The Starvault backend: remote ad settings, country check and leaderboard", "starvault-server");
   app.add_option("--port", options.port, "port to listen on; 0 picks a free one (default 8787)")
@@ -34,7 +43,7 @@ std::optional<ServerOptions> ParseServerOptions(const std::vector<std::string>& 
   app.add_option("--bind", options.bind, "address to listen on (default 127.0.0.1)");
   app.add_option("--data", data, "data folder (default $XDG_DATA_HOME/starvault-server)");
   app.add_option("--redis", redis, "keep the leaderboard in Redis at HOST:PORT instead of SQLite");
-  app.add_option("--config", config, "configuration file (default: the checkout's data/server/config.json)");
+  app.add_option("--config", config, "configuration file (default: /etc/starvault-server/config.json, else share/starvault-server/config.json beside the program)");
   std::vector<const char*> argv{"starvault-server"};
   for (const auto& a : args) argv.push_back(a.c_str());
   try {

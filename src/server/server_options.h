@@ -17,6 +17,10 @@ struct ServerOptions {
   std::filesystem::path configFile;
 };
 
+// The configuration when --config is not given: an operator's /etc/starvault-server/config.json,
+// else the default installed as share/starvault-server/config.json beside `program`.
+std::filesystem::path DefaultServerConfig(const std::filesystem::path& program);
+
 // The server's data folder when none is given: $XDG_DATA_HOME/starvault-server, else
 // ~/.local/share/starvault-server.
 std::filesystem::path DefaultServerDataDir();

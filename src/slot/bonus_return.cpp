@@ -1,7 +1,8 @@
 // The slot scene starting again after a mini-game or the card gamble. At creation a return from a
-// mini-game shows an interstitial; at first activation the holder of the game that ran is paid
-// into the balance (counting up) and its flags are cleared. Every third return from the card
-// gamble shows an interstitial too.
+// mini-game shows an interstitial; at first activation the holder of the game that ran (found by
+// its flag in profile/bonus_games.h) is paid into the balance (counting up) and its flags are
+// cleared. Every third return from the card gamble shows an interstitial too.
+#include "profile/bonus_games.h"
 #include "profile/saturating.h"
 #include "slot/ridod_ezora.h"
 
@@ -40,21 +41,15 @@ Task RidodEzora::CollectReturningWinnings() {
   if (!user) co_return;
   user->winDoubleBet = false;
   user->isDoubleWinScene = false;
-  if (user->isWheelScene) {
-    AddCoins(WheelScore::coins(e), true);
-    EndExternalBonusGame();
+  // Each flag in rotation order pays its holder once (the memory cards and the dice share one).
+  for (const BonusGame& game : kBonusGames) {
+    if (!game.flag) continue;
+    if (user->*game.flag) {
+      AddCoins(game.holder(e), true);
+      EndExternalBonusGame();
+    }
+    user->*game.flag = false;
   }
-  user->isWheelScene = false;
-  if (user->isMemoryScene) {
-    AddCoins(MemoryScore::coins(e), true);
-    EndExternalBonusGame();
-  }
-  user->isMemoryScene = false;
-  if (user->isHorceRace) {
-    AddCoins(BetScore::coins(e), true);
-    EndExternalBonusGame();
-  }
-  user->isHorceRace = false;
 }
 
 void RidodEzora::EndExternalBonusGame() {

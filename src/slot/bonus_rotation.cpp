@@ -1,25 +1,16 @@
-// The bonus rotation and the launch of the mini-games. Every bonus trigger advances the profile's
-// bonusGame (1 pick bonus, 2 fortune wheel, 3 memory cards, 4 dice, 5 horse race, then 1 again)
-// and starts that game. A mini-game is announced for 4 seconds; then its result holder is zeroed,
-// its profile flag set, the profile's displays hidden and its scene loaded. The mini-game writes
-// its coins into the holder and loads "Reelhaven" again, whose start-up pays them
-// (bonus_return.cpp).
+// The bonus rotation and the launch of the mini-games, as profile/bonus_games.h declares them.
+// Every bonus trigger advances the profile's bonusGame and starts that game. A mini-game is
+// announced for 4 seconds; then its result holder is zeroed, its profile flag set, the profile's
+// displays hidden and its scene loaded. The mini-game writes its coins into the holder and loads
+// "Reelhaven" again, whose start-up pays them (bonus_return.cpp).
 #include <string>
 
+#include "profile/bonus_games.h"
 #include "slot/ridod_ezora.h"
 
 namespace sv {
 
-// One row of the hand-over table.
-struct RidodEzora::ExternalGame {
-  const char* scene;
-  float& (*holder)(Engine&);  // the holder zeroed at launch and read on return
-  bool UserData::*flag;       // the profile flag that tells the slot's start-up where it returns from
-  bool clearsBetGame;         // the horse race also clears BetScore.isBetGame
-};
-
 namespace {
-constexpr int32_t kRotationLength = 5;
 constexpr float kLaunchSeconds = 4;
 constexpr float kAnnouncementSeconds = 3.1f;
 constexpr size_t kSecondBonusSound = 4;
@@ -29,56 +20,32 @@ void RidodEzora::CallBonus() {
   SetNextBonus();
   UserData* user = profile();
   if (!user) return;
-  switch (user->bonusGame) {
-    case 1:
-      picks = tempBonusState;
-      StartSequence(BonusFade());
-      break;
-    case 2:
-      StartSequence(Wheel());
-      break;
-    case 3:
-      StartSequence(Memory());
-      break;
-    case 4:
-      StartSequence(Dice());
-      break;
-    case 5:
-      StartSequence(HorceRace());
-      break;
-    default:
-      break;
+  const BonusGame* game = BonusGameAt(user->bonusGame);
+  if (!game) return;
+  if (!game->scene) {
+    picks = tempBonusState;
+    StartSequence(BonusFade());
+    return;
   }
+  StartSequence(LaunchExternalGame(*game));
 }
 
 void RidodEzora::SetNextBonus() {
   UserData* user = profile();
   if (!user) return;
   user->bonusGame += 1;
-  if (user->bonusGame > kRotationLength) user->bonusGame = 1;
+  if (user->bonusGame > kBonusGameCount) user->bonusGame = 1;
 }
 
-Task RidodEzora::Wheel() {
-  static const ExternalGame kWheel{"demo", &WheelScore::coins, &UserData::isWheelScene, false};
-  return LaunchExternalGame(kWheel);
-}
+Task RidodEzora::Wheel() { return LaunchExternalGame(*BonusGameNamed("wheel")); }
 
-Task RidodEzora::Memory() {
-  static const ExternalGame kMemory{"memorygame_c#", &MemoryScore::coins, &UserData::isMemoryScene, false};
-  return LaunchExternalGame(kMemory);
-}
+Task RidodEzora::Memory() { return LaunchExternalGame(*BonusGameNamed("memory")); }
 
-Task RidodEzora::Dice() {
-  static const ExternalGame kDice{"demoDice", &MemoryScore::coins, &UserData::isMemoryScene, false};
-  return LaunchExternalGame(kDice);
-}
+Task RidodEzora::Dice() { return LaunchExternalGame(*BonusGameNamed("dice")); }
 
-Task RidodEzora::HorceRace() {
-  static const ExternalGame kHorseRace{"HorseRaceGame", &BetScore::coins, &UserData::isHorceRace, true};
-  return LaunchExternalGame(kHorseRace);
-}
+Task RidodEzora::HorceRace() { return LaunchExternalGame(*BonusGameNamed("horse race")); }
 
-Task RidodEzora::LaunchExternalGame(const ExternalGame& game) {
+Task RidodEzora::LaunchExternalGame(const BonusGame& game) {
   UserData* user = profile();
   if (spinning || !user || user->inBonusGame) co_return;
   StartSequence(ExternalBonusFade());
@@ -95,7 +62,7 @@ Task RidodEzora::LaunchExternalGame(const ExternalGame& game) {
 
 // A scene this build does not have would leave the player with the bonus flags set and the
 // displays hidden; the launch is undone instead and the slot plays on.
-void RidodEzora::LoadBonusScene(const ExternalGame& game) {
+void RidodEzora::LoadBonusScene(const BonusGame& game) {
   Engine& e = engine();
   if (e.HasScene(game.scene)) {
     e.LoadScene(game.scene);

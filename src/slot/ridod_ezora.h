@@ -26,6 +26,7 @@
 
 namespace sv {
 
+struct BonusGame;
 class Paytable;
 class WinPresenter;
 struct GuiStyle;
@@ -214,9 +215,10 @@ class RidodEzora : public Component {
   virtual void CloseChest();
 
   // --- Bonus rotation and the mini-games (bonus_rotation.cpp, bonus_return.cpp) ---------------
-  // Advances the rotation and starts the selected game.
+  // Advances the rotation and starts the selected game (profile/bonus_games.h lists them).
   virtual void CallBonus();
   virtual void SetNextBonus();
+  // The launch sequences of the four mini-games of the rotation.
   virtual Task Wheel();
   virtual Task Memory();
   virtual Task Dice();
@@ -326,9 +328,9 @@ class RidodEzora : public Component {
   void StartWinButtonBlink();
   void StartWinAnimations();
   // Bonus games, popups and panels.
-  struct ExternalGame;  // one row of the mini-games' hand-over table
-  Task LaunchExternalGame(const ExternalGame& game);
-  void LoadBonusScene(const ExternalGame& game);
+  // The announcement, then the hand-over to `game`'s scene (a row of profile/bonus_games.h).
+  Task LaunchExternalGame(const BonusGame& game);
+  void LoadBonusScene(const BonusGame& game);
   void PlayBonusSound(size_t position);
   // The bonus announcement: its sound and the "ShowBonusWord" animation.
   void AnnounceBonus();

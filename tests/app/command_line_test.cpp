@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "starvault_version.h"
+
 namespace sv {
 namespace {
 
@@ -87,6 +89,7 @@ TEST_F(CommandLineTest, HelpAndVersionPrintToStdoutAndExitZero) {
     EXPECT_EQ(o.rc, 0);
     EXPECT_FALSE(o.out.empty());
   }
+  EXPECT_EQ(RunStarvault("--version", dir_).out, std::string("starvault ") + kStarvaultVersion + "\n");
 }
 
 }  // namespace

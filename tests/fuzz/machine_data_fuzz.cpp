@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       PlayScene("DropVerer", "machines/dropverer.json", text);
       return 0;
     case 2: {
-      const MachineLoad load = ParseThreeReelMath(text, "fuzz.json", "reelhaven");
+      const MachineLoad load = ParseThreeReelMath(text, "fuzz.json", "reelhaven", STARVAULT_DATA_DIR);
       FUZZ_CHECK(load.math.has_value() == load.error.empty());
       return 0;
     }

@@ -26,19 +26,20 @@ TEST(ExactReportTest, HandCheckedFiguresOfTheTwoSymbolMachine) {
     std::vector<std::array<int32_t, 3>> lines;
     double rtp, hit, bonus, variance;
     double longSpin;  // some line holds two sevens on reels 0 and 1
+    double all;       // every line pays
   };
   const double q = 1.0 / 8;  // no reel blank at blank probability 1/2
   const Case cases[] = {
-      {"one line, no blanks", 0, {kMiddle}, 35.0 / 8, 1.0 / 4, 1.0 / 8, 725.0 / 8 - 35.0 / 8 * 35.0 / 8, 1.0 / 4},
+      {"one line, no blanks", 0, {kMiddle}, 35.0 / 8, 1.0 / 4, 1.0 / 8, 725.0 / 8 - 35.0 / 8 * 35.0 / 8, 1.0 / 4, 1.0 / 4},
       {"one line, half blanks", 0.5, {kMiddle}, q * 35 / 8, q / 4, q / 8,
-       q * 725 / 8 - (q * 35 / 8) * (q * 35 / 8), 1.0 / 16},
+       q * 725 / 8 - (q * 35 / 8) * (q * 35 / 8), 1.0 / 16, q / 4},
       // Two lines sharing the first two cells: they pay together when those two agree.
       {"two lines sharing two reels", 0, {kMiddle, kMiddleThenTop}, 35.0 / 8, 3.0 / 8, 3.0 / 16,
-       2 * 725.0 / 8 + 2 * (156.25 + 25) / 4 - 8.75 * 8.75, 1.0 / 4},
+       2 * 725.0 / 8 + 2 * (156.25 + 25) / 4 - 8.75 * 8.75, 1.0 / 4, 1.0 / 8},
       // Two lines on different rows share only the blank stops.
       {"two disjoint lines, half blanks", 0.5, {kMiddle, kTop}, q * 35 / 8, q * 7 / 16, q * 15 / 64,
        2 * q * 725 / 8 + 2 * q * (35.0 / 8) * (35.0 / 8) - (2 * q * 35 / 8) * (2 * q * 35 / 8),
-       1.0 / 4 * (1 - 9.0 / 16)},
+       1.0 / 4 * (1 - 9.0 / 16), q / 16},
   };
   for (const Case& c : cases) {
     const ExactReport r = Report(TwoSymbolMachine(c.blank, c.lines));
@@ -46,6 +47,7 @@ TEST(ExactReportTest, HandCheckedFiguresOfTheTwoSymbolMachine) {
     EXPECT_NEAR(r.events.anyLinePays, c.hit, 1e-12) << c.name;
     EXPECT_NEAR(r.events.anyLineBonus, c.bonus, 1e-12) << c.name;
     EXPECT_NEAR(r.events.anyLineLongSpin, c.longSpin, 1e-12) << c.name;
+    EXPECT_NEAR(r.events.everyLinePays, c.all, 1e-12) << c.name;
     EXPECT_NEAR(r.spinStdDev, std::sqrt(c.variance), 1e-9) << c.name;
   }
 }

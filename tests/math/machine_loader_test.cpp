@@ -34,7 +34,7 @@ TEST(MachineLoaderTest, ReadsTheShippedMachine) {
 TEST(MachineLoaderTest, WithoutABonusTypeTheBonusSymbolIsZero) {
   nlohmann::json j = ShippedJson();
   for (auto& icon : j["iconInfo"]) icon["iconType"] = "Normal";
-  const MachineLoad load = ParseThreeReelMath(j.dump(), "test.json", "test");
+  const MachineLoad load = ParseThreeReelMath(j.dump(), "test.json", "test", DefaultDataDir());
   ASSERT_TRUE(load.math) << load.error;
   EXPECT_EQ(load.math->bonusIconID, 0);
   EXPECT_FALSE(load.math->hasBonusSymbol);
@@ -45,7 +45,7 @@ TEST(MachineLoaderTest, EveryProblemOfAFileIsNamed) {
   nlohmann::json j = ShippedJson();
   j["iconInfo"][3]["frequency"] = "Often";
   j["bonus"]["picks"] = 99;
-  const MachineLoad load = ParseThreeReelMath(j.dump(), "test.json", "test");
+  const MachineLoad load = ParseThreeReelMath(j.dump(), "test.json", "test", DefaultDataDir());
   EXPECT_FALSE(load.math);
   EXPECT_NE(load.error.find("test.json: iconInfo[3].frequency = \"Often\": expected one of"), std::string::npos)
       << load.error;
@@ -56,7 +56,7 @@ TEST(MachineLoaderTest, EveryProblemOfAFileIsNamed) {
 TEST(MachineLoaderTest, UnreadableAndMalformedFiles) {
   const MachineLoad missing = LoadThreeReelMath("/nonexistent/machines/x.json", "x");
   EXPECT_EQ(missing.error, "/nonexistent/machines/x.json: cannot be read");
-  const MachineLoad broken = ParseThreeReelMath("{\"iconInfo\": [", "broken.json", "broken");
+  const MachineLoad broken = ParseThreeReelMath("{\"iconInfo\": [", "broken.json", "broken", DefaultDataDir());
   EXPECT_EQ(broken.error.rfind("broken.json: not valid JSON: line 1, column 15: ", 0), 0u) << broken.error;
 }
 

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "math/exact_report.h"
+#include "math/game_return.h"
 #include "math/report_format.h"
 #include "math/rtp_command.h"
 #include "tiny_machines.h"
@@ -39,6 +40,33 @@ TEST(MathSheetTest, ListsTheFiguresOfEveryLineCount) {
     EXPECT_NE(sheet.str().find(row), std::string::npos) << row;
   }
   for (const PayRule& rule : PayRules()) EXPECT_NE(sheet.str().find(rule.condition), std::string::npos) << rule.rule;
+}
+
+TEST(MathSheetTest, OpensWithTheGameReturnAtEveryBetAndLineCount) {
+  const ThreeReelMath m = test::Reelhaven();
+  BonusGameSources sources;
+  sources.memoryPayout = 400;
+  std::ostringstream out;
+  WriteMathSheet(out, m, PlaySettings{}, &sources);
+  const std::string sheet = out.str();
+  const size_t symbols = sheet.find("## Symbols");
+  ASSERT_NE(symbols, std::string::npos);
+  const std::string opening = sheet.substr(0, symbols);
+  EXPECT_NE(opening.find("generous by design"), std::string::npos);
+  EXPECT_NE(opening.find("tuned to the line game's return, 93.74%"), std::string::npos) << opening;
+  EXPECT_NE(opening.find("once per 28.800 spins played"), std::string::npos) << opening;
+  for (int lines = 1; lines <= 9; ++lines) {
+    std::string row = "| " + std::to_string(lines) + " |";
+    for (int bet = 0; bet < m.maxBet; ++bet) {
+      PlaySettings s;
+      s.lines = lines;
+      s.betIndex = bet;
+      ASSERT_EQ(ResolveSettings(m, s), "");
+      const GameReturn game = ComputeGameReturn(m, ComputeExactReport(m, s), sources);
+      row += " " + Percent(game.gameReturn) + " | " + Percent(game.gameReturnWithoutOffer) + " |";
+    }
+    EXPECT_NE(opening.find(row + "\n"), std::string::npos) << row;
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "math/exact_report.h"
 #include "math/machine_loader.h"
 #include "math/memory_table_math.h"
+#include "math/offer_rate.h"
 #include "math/scene_run_record.h"
 #include "math/wheel_math.h"
 #include "math/report_format.h"
@@ -88,19 +89,28 @@ TEST(RtpCommandTest, GameReturnCountsEveryGameOfTheRotationAtOneStartInFive) {
   const SceneRunLoad runs = ReadSceneRuns(SceneRunFile(DefaultDataDir()));
   ASSERT_TRUE(runs.record) << runs.error;
   const SimulatedFigure dice = DicePayout(runs.record->dice);
-  for (int bet : {0, 2}) {
-    const CommandRun run = Rtp({"--json", "--bet", std::to_string(bet)});
+  // The offer comes once per 30 presses of Spin; one press in 25 offers the double payout instead
+  // of a spin, so below all lines it comes once per 28.8 spins played. At all lines a spin that
+  // pays on every line does not show it.
+  struct Case {
+    int bet, lines;
+    bool allLines;
+  };
+  for (const Case c : {Case{0, 9, true}, Case{2, 3, false}}) {
+    const int bet = c.bet;
+    const CommandRun run = Rtp({"--json", "--bet", std::to_string(bet), "--lines", std::to_string(c.lines)});
     ASSERT_EQ(run.code, 0) << run.err;
     const nlohmann::json j = nlohmann::json::parse(run.out);
     PlaySettings s;
     s.betIndex = bet;
+    s.lines = c.lines;
     const ThreeReelMath m = test::Reelhaven();
     ResolveSettings(m, s);
     const ExactReport r = ComputeExactReport(m, s);
     const nlohmann::json& games = j["bonusGames"];
     ASSERT_EQ(games.size(), 5u);
     const char* names[] = {"pick bonus", "wheel", "memory", "dice", "horse race"};
-    const double prizes[] = {r.pick.expected, wheel.figures->paidTurn, memoryPrize, dice.mean, 10000.0 / 3};
+    const double prizes[] = {r.pick.expected, wheel.figures->paid.bestStop, memoryPrize, dice.mean, 10000.0 / 3};
     const bool exact[] = {true, true, true, false, true};
     double trigger = 0;
     for (size_t i = 0; i < 5; ++i) {
@@ -113,8 +123,10 @@ TEST(RtpCommandTest, GameReturnCountsEveryGameOfTheRotationAtOneStartInFive) {
     }
     EXPECT_NEAR(games[3]["ci95"][0].get<double>(), dice.mean - dice.ci95, 1e-9);
     EXPECT_TRUE(j["gameReturnLeavesOut"].empty());
-    const double offer = 1.0 / 30;
-    EXPECT_NEAR(j["gameReturn"].get<double>(), r.rtp + (r.events.anyLineBonus + offer) * trigger / r.totalBet, 1e-12)
+    const double offer = c.allLines ? ComputeOfferRate({30, 25, 15}, 1 - r.events.everyLinePays).perSpin : 1 / 28.8;
+    EXPECT_NEAR(j["bonusGamesPerSpin"]["bonusSpinOffer"].get<double>(), offer, 1e-12);
+    EXPECT_NEAR(j["bonusSpinOfferPerPress"].get<double>(), c.allLines ? offer * 24 / 25 : 1.0 / 30, 1e-12);
+    EXPECT_NEAR(j["gameReturn"].get<double>(), r.rtp + (r.events.anyLineBonus + offer) * trigger / r.totalBet, 1e-10)
         << "bet " << bet;
     EXPECT_NEAR(j["gameReturnWithoutOffer"].get<double>(), r.rtp + r.events.anyLineBonus * trigger / r.totalBet, 1e-12);
     EXPECT_NEAR(j["freeCoins"]["freeBonusCoinsPerHour"].get<double>(), trigger / 3, 1e-9);

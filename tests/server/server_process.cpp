@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -20,7 +21,8 @@ ServerProcess::ServerProcess(std::vector<std::string> args, std::map<std::string
     : logFile_(std::move(logFile)) {
   int out[2];
   if (pipe(out) != 0) return;
-  std::vector<std::string> all{STARVAULT_SERVER_BINARY, "--port", "0"};
+  std::vector<std::string> all{STARVAULT_SERVER_BINARY};
+  if (std::find(args.begin(), args.end(), "--port") == args.end()) all.insert(all.end(), {"--port", "0"});
   all.insert(all.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (auto& a : all) argv.push_back(a.data());
@@ -57,8 +59,10 @@ ServerProcess::ServerProcess(std::vector<std::string> args, std::map<std::string
     text.append(buffer, static_cast<size_t>(n));
   }
   close(out[0]);
-  const size_t colon = text.find(':', text.find("http://") + 7);
-  if (text.find("listening on") != std::string::npos && colon != std::string::npos) {
+  // The port follows the URL's last colon: http://127.0.0.1:PORT or http://[::1]:PORT.
+  const size_t url = text.find("http://");
+  const size_t colon = url == std::string::npos ? url : text.rfind(':', text.find_first_of(" \n", url));
+  if (text.find("listening on") != std::string::npos && colon != std::string::npos && colon > url + 5) {
     port_ = std::stoi(text.substr(colon + 1));
   }
 }

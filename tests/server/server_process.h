@@ -12,7 +12,7 @@ namespace sv::server::testing {
 
 class ServerProcess {
  public:
-  // Starts the server with `args` (after --port 0) and `env` added to the environment; waits up
+  // Starts the server with `args` (after --port 0 unless they give a port) and `env` added to the environment; waits up
   // to 20 s for it to listen.
   ServerProcess(std::vector<std::string> args, std::map<std::string, std::string> env, std::filesystem::path logFile);
   ~ServerProcess();
@@ -21,7 +21,7 @@ class ServerProcess {
 
   int port() const { return port_; }
   bool listening() const { return port_ > 0; }
-  // Sends `signal` and waits for the exit; returns the exit status as waitpid reports it.
+  // Sends `signal` (0: none) and waits for the exit; returns the exit status as waitpid reports it.
   int SignalAndWait(int signal);
   std::string Log() const;
 

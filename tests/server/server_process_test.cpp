@@ -136,5 +136,25 @@ TEST(ServerProgram, BadCommandLinesAndConfigsExitWithAReason) {
   fs::remove_all(dir);
 }
 
+TEST(ServerProgram, ASecondServerOnAPortInUseExitsNamingIt) {
+  const fs::path dir = fs::temp_directory_path() / ("sv-two-" + std::to_string(getpid()));
+  fs::create_directories(dir / "second");
+  WriteConfig(dir);
+  const std::vector<std::string> config{"--config", (dir / "config.json").string()};
+  ServerProcess first({"--data", dir.string(), config[0], config[1]}, {}, dir / "first.log");
+  ASSERT_TRUE(first.listening()) << first.Log();
+  const std::string port = std::to_string(first.port());
+  ServerProcess second({"--port", port, "--data", (dir / "second").string(), config[0], config[1]}, {},
+                       dir / "second.log");
+  EXPECT_FALSE(second.listening());
+  const int status = second.SignalAndWait(0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  EXPECT_NE(second.Log().find("cannot listen on port " + port), std::string::npos) << second.Log();
+  httplib::Client client("127.0.0.1", first.port());
+  EXPECT_EQ(client.Get("/health")->status, 200) << "the first one serves on";
+  first.SignalAndWait(SIGTERM);
+  fs::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace sv::server::testing

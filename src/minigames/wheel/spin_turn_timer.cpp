@@ -8,12 +8,15 @@
 namespace sv {
 
 void SpinTurnTimer::OnBecameActive() {
-  const WallClock& clock = engine().clock();
-  const std::string stored = engine().prefs().GetString(TIMER_KEY, FormatTimeStamp(LocalNow(clock)));
+  PrefStore& prefs = engine().prefs();
+  const bool firstVisit = !prefs.HasKey(TIMER_KEY);
+  const std::string stored = prefs.GetString(TIMER_KEY, FormatTimeStamp(LocalNow(engine().clock())));
   const DateTime read = ParseTimeStamp(stored).value_or(EarliestTimeStamp());
-  // The stored stamp changes only on pause; a free turn granted since then in this run is newer
-  // and must not be granted again at once.
+  // A free turn granted in this run is newer than the store until it is taken: it must not be
+  // granted again at once.
   if (!grantedThisRun_ || read.ticks > timeStamp.ticks) timeStamp = read;
+  // The first countdown starts now and keeps running while the player is away.
+  if (firstVisit) StoreStamp();
 }
 
 void SpinTurnTimer::OnFrame() {
@@ -30,16 +33,27 @@ void SpinTurnTimer::OnFrame() {
 }
 
 void SpinTurnTimer::ActivateFreeSpin() {
+  if (!freeTurnWaiting_) dueStamp_ = timeStamp;
+  freeTurnWaiting_ = true;
   timeStamp = LocalNow(engine().clock());
   grantedThisRun_ = true;
   if (UIManager* manager = UIManager::Instance(engine())) manager->ActivateFreeSpin();
   gameObject().SetActive(false);
 }
 
+void SpinTurnTimer::FreeTurnTaken() {
+  freeTurnWaiting_ = false;
+  StoreStamp();
+}
+
+void SpinTurnTimer::StoreStamp() {
+  engine().prefs().SetString(TIMER_KEY, FormatTimeStamp(freeTurnWaiting_ ? dueStamp_ : timeStamp));
+}
+
 void SpinTurnTimer::OnPause(bool paused) {
   if (!paused) return;
   if (lastFrame_ < 0) OnBecameActive();  // paused before its first frame: keep what was stored
-  engine().prefs().SetString(TIMER_KEY, FormatTimeStamp(timeStamp));
+  StoreStamp();
   engine().prefs().Flush();
 }
 

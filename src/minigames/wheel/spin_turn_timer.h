@@ -2,8 +2,9 @@
 // The free-turn countdown: while its object is shown it counts down 30 minutes of wall-clock time
 // from the stamp of the last free turn, shows "Next Free Spin: H:MM:SS", and when nothing is left
 // grants a free turn (the manager shows the free button) and hides itself. The stamp is stored as
-// text under "TIMER_KEY" when the app is paused; a stored text that does not parse makes a free
-// turn due at once.
+// text under "TIMER_KEY" when it is first set and whenever a free turn is taken (and on pause), so
+// the countdown runs on across visits; a granted turn not yet taken stays due until it is taken.
+// A stored text that does not parse makes a free turn due at once.
 #include "platform/component.h"
 #include "platform/rendering.h"
 #include "profile/date_time.h"
@@ -26,10 +27,17 @@ class SpinTurnTimer final : public Component {
   // Runs each time the object is shown again: reads the stored stamp.
   void OnBecameActive();
   void ActivateFreeSpin();
+  // The granted free turn was taken: the countdown now runs from its grant, kept for later visits.
+  void FreeTurnTaken();
 
  private:
+  // Stores the stamp of the last free turn taken (the grant of a turn still waiting is not yet).
+  void StoreStamp();
+
   int64_t lastFrame_ = -2;   // the last frame this ran; a gap means the object was hidden
   bool grantedThisRun_ = false;
+  bool freeTurnWaiting_ = false;   // granted and not yet taken
+  DateTime dueStamp_;              // the stamp that made the waiting turn due
 };
 
 }  // namespace sv

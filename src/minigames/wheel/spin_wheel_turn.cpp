@@ -60,7 +60,9 @@ void SpinWheel::RewardPlayer() {
   const auto& items = setup().rewarItem;
   if (_selectReward < 0 || static_cast<size_t>(_selectReward) >= items.size()) return;
   const RewardItem& prize = items[static_cast<size_t>(_selectReward)];
-  if (prize.rewardType == RewardType::Coin && coins) coins->ManipulateCoins(prize.rewardQuantity);
+  if (!coins) return;
+  if (prize.rewardType == RewardType::Coin) coins->ManipulateCoins(prize.rewardQuantity);
+  else coins->ShowPrize(prize);
 }
 
 void SpinWheel::OnFrame() {

@@ -95,6 +95,7 @@ void UIManager::OnClickFreeSpin() {
   if (WheelSpinning()) return;
   SetInteractable(spinBtnFree, false);
   Show(spinBtnFree, false);
+  if (spinTimer) spinTimer->FreeTurnTaken();
   if (SpinWheel* wheel = SpinWheel::Instance(engine())) wheel->StartSpin();
 }
 
@@ -141,13 +142,24 @@ void UIManager::ManipulateCoins(int32_t val) {
   const int64_t sum = static_cast<int64_t>(_coins) + val;
   SetCoins(static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
                                                     std::numeric_limits<int32_t>::max())));
+  StoreCoins();
   // The turn's end checked the counter before the prize came in.
   if (val > 0 && Shown(spinBtnPaid)) SetInteractable(spinBtnPaid, IsPaidTurnPossible());
 }
 
+// A non-coin slice pays nothing; the panel names what it gives instead of "0 COINS".
+void UIManager::ShowPrize(const RewardItem& prize) {
+  if (prize.rewardType == RewardType::Coin) return;
+  if (collectText) collectText->text = PrizeText(prize.rewardType, prize.rewardQuantity);
+}
+
+// Every change is stored at once, so the next visit starts from it whether or not the app was
+// paused in between.
+void UIManager::StoreCoins() { engine().prefs().SetInt(COINS_COUNT, _coins); }
+
 void UIManager::OnPause(bool paused) {
   if (!paused) return;
-  engine().prefs().SetInt(COINS_COUNT, _coins);
+  StoreCoins();
   engine().prefs().Flush();
 }
 
@@ -165,7 +177,10 @@ void UIManager::Inspect(FieldVisitor& v) {
   v.Field("arrowSp", arrowSp, kReadOnly);
   const int32_t before = _coins;
   v.Field("Coins", _coins, kState);
-  if (_coins != before) SetCoins(_coins);  // a counter set from outside shows at once
+  if (_coins != before) {  // a counter set from outside shows at once and is kept
+    SetCoins(_coins);
+    StoreCoins();
+  }
   v.Field("spinBtnFree", spinBtnFree);
   v.Field("spinBtnPaid", spinBtnPaid);
 }

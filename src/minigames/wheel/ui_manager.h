@@ -1,12 +1,13 @@
 #pragma once
 // The wheel's turn and coin manager: decides on creation which turns the visit offers (free,
 // paid or both) and shows their buttons, the countdown and the cost label; keeps the wheel's own
-// coin counter (stored under "COINS_COUNT" when the app is paused, 3000 on a first run); loads
+// coin counter (stored under "COINS_COUNT" at every change, 3000 on a first run); loads
 // the skin sets before the wheel first shows; and writes each prize into the wheel's result
 // holder, which the slot machine pays when the player collects.
 #include <cstdint>
 #include <vector>
 
+#include "minigames/wheel/reward_item.h"
 #include "minigames/wheel/wheel_enums.h"
 #include "platform/assets.h"
 #include "platform/component.h"
@@ -53,8 +54,11 @@ class UIManager final : public Component {
   bool IsPaidTurnPossible() const;
   void SpinCompleted();
   void ManipulateCoins(int32_t val);
+  // Names a non-coin prize in the collect text; a coin prize is shown by ManipulateCoins.
+  void ShowPrize(const RewardItem& prize);
 
  private:
+  void StoreCoins();
   void LoadSkins();
   void ApplyTurnLayout();
   void ShowCountdown(bool shown);

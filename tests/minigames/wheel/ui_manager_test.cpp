@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "minigames/wheel/coin_change_texts.h"
 #include "minigames/wheel/spin_turn_timer.h"
 #include "minigames/wheel/time_stamp_text.h"
 #include "wheel_world.h"
@@ -12,6 +13,10 @@ namespace sv {
 namespace {
 
 using test::WheelWorld;
+
+SpinTurnTimer& FindSpinTurnTimer(WheelWorld& world) {
+  return *world.Object("Countdown")->GetComponent<SpinTurnTimer>();
+}
 
 TEST(UIManager, AFirstRunStartsWithThreeThousandCoinsAndAStoredCounterIsRead) {
   struct Case {
@@ -201,24 +206,102 @@ TEST(UIManager, AStoredStampCountsFromWhenItWasStored) {
   EXPECT_EQ(world.TextOf("timerText"), "Next Free Spin: 0:20:00");
 }
 
-TEST(UIManager, PauseStoresTheCounterAndTheStampAndNothingElseDoes) {
+// A player who never pauses: the counter and the countdown carry from one visit to the next.
+TEST(UIManager, TheCounterAndTheCountdownCarryOverToTheNextVisitWithoutAPause) {
   WheelWorld world;
   world.Start();
   world.manager().OnClickPaidSpin();
   world.FinishTurn();
-  PrefStore& prefs = world.engine().prefs();
-  EXPECT_FALSE(prefs.HasKey("COINS_COUNT")) << "not stored on a change";
-  EXPECT_FALSE(prefs.HasKey("TIMER_KEY"));
   const int32_t coins = world.manager().Coins();
-  world.engine().Pause(true);
-  EXPECT_EQ(prefs.GetInt("COINS_COUNT", -1), coins);
-  const auto stamp = ParseTimeStamp(prefs.GetString("TIMER_KEY"));
-  ASSERT_TRUE(stamp.has_value()) << prefs.GetString("TIMER_KEY");
-  world.engine().Pause(false);
-  prefs.DeleteKey("COINS_COUNT");
+  PrefStore& prefs = world.engine().prefs();
+  EXPECT_EQ(prefs.GetInt("COINS_COUNT", -1), coins) << "stored at the change";
+  ASSERT_TRUE(ParseTimeStamp(prefs.GetString("TIMER_KEY")).has_value()) << "the first countdown is kept";
   world.Press("buttoncollect");
-  EXPECT_EQ(world.engine().sceneName(), "Reelhaven");
-  EXPECT_FALSE(prefs.HasKey("COINS_COUNT")) << "not stored on a scene change";
+  ASSERT_EQ(world.engine().sceneName(), "Reelhaven");
+
+  world.MoveClock(20 * 60);
+  world.Start();
+  EXPECT_EQ(world.manager().Coins(), coins);
+  world.Frames(1);
+  // Twenty minutes away plus the turn's own seconds have passed since the first visit began.
+  const float remaining = FindSpinTurnTimer(world).remainingTime;
+  EXPECT_GT(remaining, 9 * 60) << "counting on from the first visit";
+  EXPECT_LT(remaining, 10 * 60);
+  world.MoveClock(10 * 60 + 1);
+  world.Frames(1);
+  EXPECT_TRUE(world.Shown("spinBtnFree"));
+}
+
+// A granted turn is the player's until taken: leaving first keeps it due; taking it restarts the count.
+TEST(UIManager, AGrantedFreeTurnStaysDueUntilItIsTaken) {
+  WheelWorld world;
+  const DateTime now = LocalNow(world.engine().clock());
+  world.engine().prefs().SetString("TIMER_KEY", FormatTimeStamp({now.ticks - 3600 * kTicksPerSecond, DateKind::Local}));
+  world.Start();
+  world.Frames(1);
+  ASSERT_TRUE(world.Shown("spinBtnFree"));
+  world.engine().LoadSceneNow("Reelhaven");
+  world.app().Step();
+
+  world.Start();
+  world.Frames(1);
+  ASSERT_TRUE(world.Shown("spinBtnFree")) << "the turn not taken is still waiting";
+  world.Press("spinBtnFree");
+  ASSERT_TRUE(world.wheel().spinning);
+  world.FinishTurn();
+  world.engine().LoadSceneNow("Reelhaven");
+  world.app().Step();
+
+  world.MoveClock(60);
+  world.Start();
+  world.Frames(1);
+  EXPECT_FALSE(world.Shown("spinBtnFree"));
+  // The count restarted at the grant: a minute away and the turn's seconds have passed.
+  const float remaining = FindSpinTurnTimer(world).remainingTime;
+  EXPECT_GT(remaining, 28 * 60);
+  EXPECT_LT(remaining, 29 * 60);
+}
+
+TEST(UIManager, PauseStoresTheCounterAndTheStamp) {
+  WheelWorld world;
+  world.Start();
+  PrefStore& prefs = world.engine().prefs();
+  prefs.DeleteKey("COINS_COUNT");
+  prefs.DeleteKey("TIMER_KEY");
+  world.engine().Pause(true);
+  EXPECT_EQ(prefs.GetInt("COINS_COUNT", -1), world.manager().Coins());
+  EXPECT_TRUE(ParseTimeStamp(prefs.GetString("TIMER_KEY")).has_value()) << prefs.GetString("TIMER_KEY");
+}
+
+TEST(UIManager, TheCollectTextNamesWhatTheSliceGaveAndOnlyCoinsArePaid) {
+  bool sawCoins = false, sawOther = false;
+  for (uint64_t seed = 1; seed <= 40 && !(sawCoins && sawOther); ++seed) {
+    SCOPED_TRACE(seed);
+    WheelWorld world(seed);
+    world.Start();
+    world.manager().OnClickPaidSpin();
+    world.FinishTurn();
+    const RewardItem& prize = world.setup().rewarItem.at(static_cast<size_t>(world.wheel().SelectedReward()));
+    const bool coins = prize.rewardType == RewardType::Coin;
+    (coins ? sawCoins : sawOther) = true;
+    EXPECT_EQ(world.TextOf("collectText"), coins ? CollectText(prize.rewardQuantity)
+                                                 : PrizeText(prize.rewardType, prize.rewardQuantity));
+    EXPECT_EQ(world.holder(), coins ? static_cast<float>(prize.rewardQuantity) : 0.0f);
+  }
+  EXPECT_TRUE(sawCoins && sawOther) << "forty seeds land on both kinds of slice";
+}
+
+TEST(PrizeText, NamesEachKindOfPrizeWithItsQuantity) {
+  struct Case {
+    RewardType type;
+    int32_t quantity;
+    const char* text;
+  };
+  for (const Case& c : {Case{RewardType::Diamond, 5, " 5 DIAMONDS"}, Case{RewardType::Time, 30, " 30 MINUTES"},
+                        Case{RewardType::Magnet, 3, " 3 MAGNETS"}, Case{RewardType::Shield, 1, " 1 SHIELD"},
+                        Case{RewardType::Coin, 500, " 500 COINS"}}) {
+    EXPECT_EQ(PrizeText(c.type, c.quantity), c.text);
+  }
 }
 
 TEST(UIManager, AFreeClickDuringATurnIsIgnoredAndKeepsTheFreeTurn) {

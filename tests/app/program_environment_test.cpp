@@ -1,5 +1,5 @@
 // What main reads from the environment reaches the game only through the options it hands down.
-#include "app/launch_environment.h"
+#include "app/program_environment.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 namespace sv {
 namespace {
 
-TEST(LaunchEnvironmentTest, TheEnvironmentFillsWhatTheCommandLineLeftOpen) {
+TEST(ProgramEnvironmentTest, TheEnvironmentFillsWhatTheCommandLineLeftOpen) {
   struct Case {
     const char* name;
     std::string commandLineServer, environmentServer, expectedServer;
@@ -26,24 +26,24 @@ TEST(LaunchEnvironmentTest, TheEnvironmentFillsWhatTheCommandLineLeftOpen) {
   for (const Case& c : cases) {
     AppOptions options;
     options.services.server = c.commandLineServer;
-    ApplyLaunchEnvironment({c.environmentServer, "code"}, options);
+    ApplyEnvironment({.server = c.environmentServer, .leaderboardPrivateCode = "code"}, options);
     EXPECT_EQ(options.services.server, c.expectedServer) << c.name;
     EXPECT_EQ(options.leaderboardPrivateCode, "code") << c.name;
   }
 }
 
-TEST(LaunchEnvironmentTest, TheGameUsesTheHandedDownServerAndPrivateCodeOverItsFiles) {
+TEST(ProgramEnvironmentTest, TheGameUsesTheHandedDownServerAndPrivateCodeOverItsFiles) {
   test::TempDir userDir;
   std::ofstream(userDir.path() / "leaderboard-private-code") << "from-the-file\n";
   struct Case {
     const char* name;
-    LaunchEnvironment environment;
+    ProgramEnvironment environment;
     std::string leaderboardUrl, privateCode;
   };
   const Case cases[] = {
       {"nothing handed down", {}, "http://127.0.0.1:8787/leaderboard/v1", "from-the-file"},
-      {"both handed down", {"http://10.0.0.9:7", "from-main \nsecond line"}, "http://10.0.0.9:7/leaderboard/v1",
-       "from-main"},
+      {"both handed down", {.server = "http://10.0.0.9:7", .leaderboardPrivateCode = "from-main \nsecond line"},
+       "http://10.0.0.9:7/leaderboard/v1", "from-main"},
   };
   for (const Case& c : cases) {
     AppOptions options;
@@ -52,7 +52,7 @@ TEST(LaunchEnvironmentTest, TheGameUsesTheHandedDownServerAndPrivateCodeOverItsF
     options.echoLog = false;
     options.seed = 1;
     options.userDir = userDir.path();
-    ApplyLaunchEnvironment(c.environment, options);
+    ApplyEnvironment(c.environment, options);
     GameApp app(options);
     EXPECT_EQ(SettingsOf(app.engine()).Get("leaderboard", "url"), c.leaderboardUrl) << c.name;
     EXPECT_EQ(app.engine().process().Get<LeaderboardPrivateCode>().value, c.privateCode) << c.name;

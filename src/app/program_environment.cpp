@@ -1,8 +1,8 @@
-#include "app/launch_environment.h"
+#include "app/program_environment.h"
 
 namespace sv {
 
-void ApplyLaunchEnvironment(const LaunchEnvironment& environment, AppOptions& options) {
+void ApplyEnvironment(const ProgramEnvironment& environment, AppOptions& options) {
   if (options.services.server.empty()) options.services.server = environment.server;
   options.leaderboardPrivateCode = environment.leaderboardPrivateCode;
 }
