@@ -15,9 +15,9 @@ cd "$(dirname "$0")/.."
 kills="${1:-1000}"
 jobs="${2:-$(nproc)}"
 build="${KILL_BUILD_DIR:-build-kill}"
-bash scripts/setup.sh
+bash scripts/setup.sh test
 if [ -z "${KILL_BUILD_DIR:-}" ]; then
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSTARVAULT_SANITIZE=OFF -DSTARVAULT_BENCH=OFF >/dev/null
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSTARVAULT_SANITIZE=OFF -DSTARVAULT_TESTS=ON -DSTARVAULT_BENCH=OFF >/dev/null
 fi
 cmake --build "$build" --target starvault starvault-kill-runner
 

@@ -33,7 +33,7 @@ if(NOT out MATCHES "--config")
 endif()
 
 foreach(installed share/starvault-server/config.json share/doc/starvault/LICENSE share/doc/starvault/NOTICE.md
-        share/doc/starvault/CHANGELOG.md share/applications/starvault.desktop
+        share/doc/starvault/CHANGELOG.md share/doc/starvault-server/LICENSE share/applications/starvault.desktop
         share/metainfo/com.starvault.Starvault.metainfo.xml share/icons/hicolor/16x16/apps/starvault.png
         share/icons/hicolor/256x256/apps/starvault.png share/man/man6/starvault.6 share/man/man8/starvault-server.8)
   if(NOT EXISTS ${WORK}/moved/${installed})
