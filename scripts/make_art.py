@@ -16,12 +16,13 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import art_dice  # noqa: E402
 import art_dropverer  # noqa: E402
+import art_gui  # noqa: E402
 import art_horserace  # noqa: E402
 import art_memory  # noqa: E402
 import art_reelhaven  # noqa: E402
 import art_wheel  # noqa: E402
 
-SCENE_ART = [art_reelhaven, art_memory, art_horserace, art_dice, art_dropverer, art_wheel]
+SCENE_ART = [art_reelhaven, art_memory, art_horserace, art_dice, art_dropverer, art_wheel, art_gui]
 
 
 class ArtWriter:
