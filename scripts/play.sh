@@ -38,7 +38,11 @@ if [ -z "${STARVAULT_NO_SERVER:-}" ] && [ -z "${STARVAULT_SERVER:-}" ]; then
   fi
   address_file="$user_dir/server.address"
   : > "$address_file"
-  ./build-release/src/starvault-server --port 0 --data "$user_dir" >"$address_file" 2>>"$user_dir/server.log" &
+  # The log stays bounded: past 1 MiB it is moved to server.log.1 (replacing the older one).
+  log_file="$user_dir/server.log"
+  if [ -f "$log_file" ] && [ "$(stat -c %s "$log_file")" -gt 1048576 ]; then mv -f "$log_file" "$log_file.1"; fi
+  ./build-release/src/starvault-server --port 0 --data "$user_dir" --log "$log_file" >"$address_file" \
+    2>>"$log_file" &
   server_pid=$!
   for _ in $(seq 100); do
     grep -q "listening on" "$address_file" && break

@@ -14,7 +14,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 slow="${1:-512}"
-bash scripts/setup.sh test
+bash scripts/setup.sh test redis
 build=build-bench
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSTARVAULT_SANITIZE=OFF -DSTARVAULT_BENCH=ON >/dev/null
 cmake --build "$build" --target starvault-server starvault-faults

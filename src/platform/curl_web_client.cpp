@@ -79,7 +79,7 @@ WebResult ResultOf(CURLcode code, Transfer& transfer) {
 // handle's wake-up, which libcurl allows from any thread.
 class CurlWebClient::Worker {
  public:
-  Worker(long connectMs, long totalMs, size_t maxAnswerBytes);
+  Worker(long connectMs, long totalMs, size_t maxAnswerBytes, std::string caFile);
   ~Worker();
 
   void Submit(Job job);
@@ -99,6 +99,7 @@ class CurlWebClient::Worker {
   const long connectMs_;
   const long totalMs_;
   const size_t maxAnswerBytes_;
+  const std::string caFile_;
   CURLM* multi_ = nullptr;
   std::atomic<bool> stopping_{false};
   std::mutex mutex_;
@@ -108,8 +109,8 @@ class CurlWebClient::Worker {
   std::thread thread_;
 };
 
-CurlWebClient::Worker::Worker(long connectMs, long totalMs, size_t maxAnswerBytes)
-    : connectMs_(connectMs), totalMs_(totalMs), maxAnswerBytes_(maxAnswerBytes) {
+CurlWebClient::Worker::Worker(long connectMs, long totalMs, size_t maxAnswerBytes, std::string caFile)
+    : connectMs_(connectMs), totalMs_(totalMs), maxAnswerBytes_(maxAnswerBytes), caFile_(std::move(caFile)) {
   InitCurlOnce();
   multi_ = curl_multi_init();
   if (multi_) thread_ = std::thread([this] { Run(); });
@@ -205,6 +206,7 @@ void CurlWebClient::Worker::Configure(Transfer& transfer, const Job& job) const 
   // The write callback sees decoded bytes, so the cap holds for compressed answers too.
   curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
   curl_easy_setopt(easy, CURLOPT_USERAGENT, "Starvault");
+  if (!caFile_.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, caFile_.c_str());
   // Do not wait for a name lookup that is still running when a transfer is dropped.
   curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
   if (job.post) ConfigurePost(transfer, job);
@@ -250,9 +252,9 @@ void CurlWebClient::Worker::Release(Transfer* transfer) {
 }
 
 CurlWebClient::CurlWebClient(std::chrono::milliseconds connectTimeout,
-                             std::chrono::milliseconds totalTimeout, size_t maxAnswerBytes)
+                             std::chrono::milliseconds totalTimeout, size_t maxAnswerBytes, std::string caFile)
     : worker_(std::make_unique<Worker>(static_cast<long>(connectTimeout.count()),
-                                       static_cast<long>(totalTimeout.count()), maxAnswerBytes)) {}
+                                       static_cast<long>(totalTimeout.count()), maxAnswerBytes, std::move(caFile))) {}
 
 CurlWebClient::~CurlWebClient() = default;
 

@@ -18,9 +18,11 @@ class CurlWebClient : public WebClient {
  public:
   // `connectTimeout` bounds connecting (DNS, TCP, TLS); `totalTimeout` bounds the whole transfer.
   // An answer longer than `maxAnswerBytes` once decoded ends the transfer at once with an error.
+  // `caFile` (PEM) replaces the system's certificate authorities for https, for a backend whose
+  // certificate comes from an authority of its own; empty: the system's.
   explicit CurlWebClient(std::chrono::milliseconds connectTimeout = std::chrono::seconds(5),
                          std::chrono::milliseconds totalTimeout = std::chrono::seconds(10),
-                         size_t maxAnswerBytes = kMaxWebAnswerBytes);
+                         size_t maxAnswerBytes = kMaxWebAnswerBytes, std::string caFile = "");
   // Aborts transfers still running and joins the worker; their requests never complete.
   ~CurlWebClient() override;
   CurlWebClient(const CurlWebClient&) = delete;

@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "server/client_address.h"
 #include "server/gated_http_server.h"
 #include "server/input_rules.h"
 
@@ -38,6 +39,21 @@ std::optional<std::string> HeaderValue(const httplib::Request& req, const char* 
   return req.has_header(key) ? std::optional<std::string>(req.get_header_value(key)) : std::nullopt;
 }
 
+// Every value of a header the request repeats, joined by ",".
+std::string AllValues(const httplib::Request& req, const char* key) {
+  std::string joined;
+  const size_t n = req.get_header_value_count(key);
+  for (size_t i = 0; i < n; ++i) joined += (i ? "," : "") + req.get_header_value(key, i);
+  return joined;
+}
+
+// The request's client: its peer, or whom a trusted proxy forwarded it for.
+std::string ClientOf(const httplib::Request& req, const ServerConfig& config) {
+  if (config.trustedProxies.empty()) return req.remote_addr;
+  return ClientAddress(req.remote_addr, {AllValues(req, "Forwarded"), AllValues(req, "X-Forwarded-For")},
+                       config.trustedProxies);
+}
+
 GateLimits GateLimitsOf(const Limits& l) {
   GateLimits gate;
   gate.workers = l.threads;
@@ -59,7 +75,7 @@ int64_t UnixNow() {
 
 GameServer::GameServer(const ServerConfig& config, LeaderboardStore& store, LogSink log)
     : config_(config),
-      api_(config, store),
+      api_(config, store, nullptr, log),
       log_(std::move(log)),
       http_(std::make_unique<GatedHttpServer>(GateLimitsOf(config.limits))) {
   ApplyLimits();
@@ -96,14 +112,20 @@ void GameServer::ApplyLimits() {
     Send(res, ApiAnswer::Error(500, "internal error"));
   });
   http_->set_logger([this](const httplib::Request& req, const httplib::Response& res) {
-    if (!log_) return;
     const double ms = std::chrono::duration<double, std::milli>(SteadyClock::now() - requestStart).count();
-    log_(RequestLine({req.remote_addr, req.method, req.target, res.status, res.body.size(), ms}, UnixNow()));
+    metrics_.CountRequest(RouteOf(req.path), res.status, ms / 1000);
+    if (!log_) return;
+    log_(RequestLine({ClientOf(req, config_), req.method, req.target, res.status, res.body.size(), ms}, UnixNow()));
   });
 }
 
 void GameServer::AddRoutes() {
   http_->Get("/health", [](const httplib::Request&, httplib::Response& res) { Send(res, ApiAnswer::Text("ok")); });
+  http_->Get("/ready", [this](const httplib::Request&, httplib::Response& res) { Send(res, api_.Ready()); });
+  http_->Get("/metrics", [this](const httplib::Request&, httplib::Response& res) {
+    res.set_content(metrics_.Render(http_->counters(), api_.storeWatch().failures(), api_.writesLimited()),
+                    "text/plain; version=0.0.4");
+  });
   http_->Get("/verer/quellmark-ads.php", [this](const httplib::Request& req, httplib::Response& res) {
     bool repeated = false;
     auto bundle = QueryValue(req, "bundle", repeated);
@@ -111,7 +133,7 @@ void GameServer::AddRoutes() {
     Send(res, ApiAnswer::Text(AdSettingsAnswer(config_.adSettings.For(*bundle))));
   });
   http_->Get("/verer/country-code.php", [this](const httplib::Request& req, httplib::Response& res) {
-    Send(res, ApiAnswer::Text(config_.country.Answer(req.remote_addr)));
+    Send(res, ApiAnswer::Text(config_.country.Answer(ClientOf(req, config_))));
   });
   http_->Get(std::string(kBoardPath) + "/top", [this](const httplib::Request& req, httplib::Response& res) {
     bool repeated = false;
@@ -127,7 +149,7 @@ void GameServer::AddRoutes() {
     Send(res, api_.Count(req.matches[1]));
   });
   http_->Post(std::string(kBoardPath) + "/entries", [this](const httplib::Request& req, httplib::Response& res) {
-    Send(res, api_.Submit(req.matches[1], HeaderValue(req, kPrivateCodeHeader), req.body, req.remote_addr));
+    Send(res, api_.Submit(req.matches[1], HeaderValue(req, kPrivateCodeHeader), req.body, ClientOf(req, config_)));
   });
 }
 

@@ -8,7 +8,9 @@
 //   GET  /leaderboard/v1/BOARD/count            how many entries the board holds (JSON)
 //   POST /leaderboard/v1/BOARD/entries          submit {"name", "score"[, "seconds", "text"]}
 //                                               with the header X-Private-Code
-//   GET  /health                                "ok"
+//   GET  /health                                "ok" while the process runs
+//   GET  /ready                                 "ready" when the store answers, else 503 and why
+//   GET  /metrics                               counters in the Prometheus text format
 #include <memory>
 #include <string>
 #include <thread>
@@ -16,6 +18,7 @@
 #include "server/leaderboard_api.h"
 #include "server/request_log.h"
 #include "server/server_config.h"
+#include "server/server_metrics.h"
 
 namespace sv::server {
 
@@ -45,6 +48,7 @@ class GameServer {
   const ServerConfig& config_;
   LeaderboardApi api_;
   LogSink log_;
+  ServerMetrics metrics_;
   std::unique_ptr<GatedHttpServer> http_;
   std::string startError_;
   std::thread thread_;

@@ -66,11 +66,12 @@ bool SameSecret(const std::string& a, const std::string& b) {
   return difference == 0;
 }
 
-LeaderboardApi::LeaderboardApi(const ServerConfig& config, LeaderboardStore& store, Now now)
+LeaderboardApi::LeaderboardApi(const ServerConfig& config, LeaderboardStore& store, Now now, LogSink log)
     : config_(config),
       store_(store),
       writes_(config.limits.writesPerSecond, config.limits.writeBurst),
-      now_(now ? std::move(now) : Now(SystemNow)) {}
+      now_(now ? std::move(now) : Now(SystemNow)),
+      watch_(std::move(log)) {}
 
 const BoardConfig* LeaderboardApi::FindBoard(const std::string& code, ApiAnswer& error) const {
   if (!IsPublicCode(code)) {
@@ -84,9 +85,37 @@ const BoardConfig* LeaderboardApi::FindBoard(const std::string& code, ApiAnswer&
 
 ApiAnswer LeaderboardApi::Guarded(const std::function<ApiAnswer()>& call) {
   try {
-    return call();
-  } catch (const StoreUnavailable&) {
+    ApiAnswer answer = call();
+    watch_.Answered();
+    return answer;
+  } catch (const StoreUnavailable& e) {
+    watch_.Failed(e.what());
     return ApiAnswer::Error(503, "storage unavailable");
+  }
+}
+
+bool LeaderboardApi::AllowWrite(const std::string& clientAddress) {
+  std::optional<bool> shared;
+  try {
+    shared = store_.TakeWriteToken(clientAddress, config_.limits.writesPerSecond, config_.limits.writeBurst);
+  } catch (const StoreUnavailable& e) {
+    watch_.Failed(e.what());  // the submit itself then answers 503
+    return true;
+  }
+  const bool allowed = shared ? *shared : writes_.Allow(clientAddress);
+  if (!allowed) ++writesLimited_;
+  return allowed;
+}
+
+ApiAnswer LeaderboardApi::Ready() {
+  const std::string probe = config_.boards.empty() ? std::string(24, '0') : config_.boards.front().publicCode;
+  try {
+    store_.Count(probe);
+    watch_.Answered();
+    return ApiAnswer::Text("ready");
+  } catch (const StoreUnavailable& e) {
+    watch_.Failed(e.what());
+    return ApiAnswer::Error(503, std::string("not ready: ") + e.what());
   }
 }
 
@@ -136,7 +165,7 @@ ApiAnswer LeaderboardApi::Submit(const std::string& code, const std::optional<st
   const BoardConfig* board = FindBoard(code, error);
   if (!board) return error;
   // Limited before the code is checked, so that codes cannot be guessed at speed either.
-  if (!writes_.Allow(clientAddress)) return ApiAnswer::Error(429, "too many writes, slow down");
+  if (!AllowWrite(clientAddress)) return ApiAnswer::Error(429, "too many writes, slow down");
   if (board->privateCode.empty()) return ApiAnswer::Error(403, "board is read-only");
   if (!privateCode) return ApiAnswer::Error(401, "private code required");
   if (!SameSecret(*privateCode, board->privateCode)) return ApiAnswer::Error(403, "wrong private code");

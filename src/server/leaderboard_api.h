@@ -2,6 +2,7 @@
 // The leaderboard's requests, apart from HTTP: each takes the request's parts as text and gives
 // the answer. Boards must be configured; writes need the board's private code and are limited per
 // client address. See the README for the API.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -10,14 +11,17 @@
 #include "server/api_answer.h"
 #include "server/leaderboard_store.h"
 #include "server/rate_limiter.h"
+#include "server/request_log.h"
 #include "server/server_config.h"
+#include "server/store_watch.h"
 
 namespace sv::server {
 
 class LeaderboardApi {
  public:
   using Now = std::function<int64_t()>;  // unix seconds
-  LeaderboardApi(const ServerConfig& config, LeaderboardStore& store, Now now = nullptr);
+  // Store failures go to `log`, once per cause (see StoreWatch).
+  LeaderboardApi(const ServerConfig& config, LeaderboardStore& store, Now now = nullptr, LogSink log = nullptr);
 
   // `count` is the query value ("" when absent: 18).
   ApiAnswer Top(const std::string& board, const std::optional<std::string>& count);
@@ -26,17 +30,27 @@ class LeaderboardApi {
   // `privateCode` is the request's header value (nullopt when absent); `body` the JSON body.
   ApiAnswer Submit(const std::string& board, const std::optional<std::string>& privateCode,
                    const std::string& body, const std::string& clientAddress);
+  // Whether the store answers: "ready", or 503 with the reason.
+  ApiAnswer Ready();
+
+  const StoreWatch& storeWatch() const { return watch_; }
+  uint64_t writesLimited() const { return writesLimited_; }
 
  private:
   // The configured board, or the error answer for a malformed or unknown code.
   const BoardConfig* FindBoard(const std::string& code, ApiAnswer& error) const;
   // Runs a store call; a store that is down gives 503.
   ApiAnswer Guarded(const std::function<ApiAnswer()>& call);
+  // Takes a write token for the address: from the store's shared buckets where it keeps them, else
+  // from this server's own.
+  bool AllowWrite(const std::string& clientAddress);
 
   const ServerConfig& config_;
   LeaderboardStore& store_;
   RateLimiter writes_;
   Now now_;
+  StoreWatch watch_;
+  std::atomic<uint64_t> writesLimited_{0};
 };
 
 // Compares secrets in time that does not depend on where they differ.

@@ -50,8 +50,15 @@ class LeaderboardStore {
   virtual std::optional<RankedEntry> Find(const std::string& board, const std::string& name) = 0;
   // How many entries the board holds.
   virtual int64_t Count(const std::string& board) = 0;
-  // One line for the start-up log ("sqlite /path/file", "redis 127.0.0.1:6379").
+  // One line for the start-up log ("sqlite /path/file", "redis 127.0.0.1:6379/0").
   virtual std::string Describe() const = 0;
+  // Takes a write token for `address` from a bucket of `burst` tokens refilled at `perSecond`, kept
+  // in the store for every server that shares it: true when taken, false when the address is over
+  // its limit. Nothing when the store keeps no such buckets (each server then limits on its own).
+  virtual std::optional<bool> TakeWriteToken(const std::string& /*address*/, double /*perSecond*/,
+                                             double /*burst*/) {
+    return std::nullopt;
+  }
 };
 
 }  // namespace sv::server

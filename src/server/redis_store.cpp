@@ -43,6 +43,25 @@ end
 return out
 )";
 
+// KEYS: the address's bucket. ARGV: tokens per second, burst. 1 when a token was taken. The clock
+// is Redis's, the same for every server.
+constexpr const char* kWriteTokenScript = R"(
+local now = redis.call('TIME')
+now = tonumber(now[1]) + tonumber(now[2]) / 1000000
+local rate, burst = tonumber(ARGV[1]), tonumber(ARGV[2])
+local bucket = redis.call('HMGET', KEYS[1], 'tokens', 'at')
+local tokens, at = tonumber(bucket[1]) or burst, tonumber(bucket[2]) or now
+tokens = math.min(burst, tokens + math.max(0, now - at) * rate)
+local taken = 0
+if tokens >= 1 then
+  tokens = tokens - 1
+  taken = 1
+end
+redis.call('HSET', KEYS[1], 'tokens', tostring(tokens), 'at', tostring(now))
+redis.call('EXPIRE', KEYS[1], math.ceil(burst / rate) + 1)
+return taken
+)";
+
 struct ReplyFree {
   void operator()(redisReply* r) const { freeReplyObject(r); }
 };
@@ -79,8 +98,8 @@ std::string StringOf(const redisReply* r) {
 // One connection with the scripts loaded on it.
 class Link {
  public:
-  Link(const std::string& host, int port) {
-    context_ = redisConnectWithTimeout(host.c_str(), port, kConnectTimeout);
+  explicit Link(const RedisTarget& target) {
+    context_ = redisConnectWithTimeout(target.host.c_str(), target.port, kConnectTimeout);
     if (!context_ || context_->err) {
       const std::string why = context_ ? context_->errstr : "out of memory";
       if (context_) redisFree(context_);
@@ -88,11 +107,21 @@ class Link {
       throw StoreUnavailable("redis connect: " + why);
     }
     redisSetTimeout(context_, kCommandTimeout);
+    if (!target.password.empty()) {
+      std::vector<std::string> auth{"AUTH"};
+      if (!target.user.empty()) auth.push_back(target.user);
+      auth.push_back(target.password);
+      Step("AUTH", auth);
+    }
+    if (target.database != 0) Step("SELECT", {"SELECT", std::to_string(target.database)});
     submit_ = Load(kSubmitScript);
     find_ = Load(kFindScript);
     top_ = Load(kTopScript);
+    writeToken_ = Load(kWriteTokenScript);
   }
-  ~Link() { redisFree(context_); }
+  ~Link() {
+    if (context_) redisFree(context_);
+  }
   Link(const Link&) = delete;
   Link& operator=(const Link&) = delete;
 
@@ -125,21 +154,36 @@ class Link {
   const std::string& submit() const { return submit_; }
   const std::string& find() const { return find_; }
   const std::string& top() const { return top_; }
+  const std::string& writeToken() const { return writeToken_; }
 
-  static std::string RankKey(const std::string& board) { return "starvault:board:" + board + ":rank"; }
-  static std::string EntryKey(const std::string& board) { return "starvault:board:" + board + ":entry"; }
+  // A board's keys share the hash tag {BOARD}: one cluster slot holds the whole board.
+  static std::string RankKey(const std::string& board) { return "starvault:{" + board + "}:rank"; }
+  static std::string EntryKey(const std::string& board) { return "starvault:{" + board + "}:entry"; }
+  static std::string WriteBucketKey(const std::string& address) { return "starvault:writes:" + address; }
 
  private:
   std::string Load(const char* script) { return StringOf(Command({"SCRIPT", "LOAD", script}).get()); }
+  // A set-up command; its failure closes the link (an AUTH refused stays refused).
+  void Step(const char* what, const std::vector<std::string>& args) {
+    try {
+      Command(args);
+    } catch (const StoreUnavailable& e) {
+      redisFree(context_);
+      context_ = nullptr;
+      std::string cause = e.what();
+      if (cause.rfind("redis: ", 0) == 0) cause.erase(0, 7);
+      throw StoreUnavailable(std::string("redis ") + what + ": " + cause);
+    }
+  }
 
   redisContext* context_ = nullptr;
   bool broken_ = false;
-  std::string submit_, find_, top_;
+  std::string submit_, find_, top_, writeToken_;
 };
 
 class RedisStore final : public LeaderboardStore {
  public:
-  RedisStore(std::string host, int port) : host_(std::move(host)), port_(port) {}
+  explicit RedisStore(RedisTarget target) : target_(std::move(target)) {}
 
   SubmitOutcome Submit(const std::string& board, const BoardEntry& e) override {
     return WithLink([&](Link& link) {
@@ -176,7 +220,20 @@ class RedisStore final : public LeaderboardStore {
     return WithLink([&](Link& link) { return link.Command({"ZCARD", Link::RankKey(board)})->integer; });
   }
 
-  std::string Describe() const override { return "redis " + host_ + ":" + std::to_string(port_); }
+  std::optional<bool> TakeWriteToken(const std::string& address, double perSecond, double burst) override {
+    return WithLink([&](Link& link) {
+      Reply r = link.Command({"EVALSHA", link.writeToken(), "1", Link::WriteBucketKey(address),
+                              std::to_string(perSecond), std::to_string(burst)});
+      return std::optional<bool>(r->type == REDIS_REPLY_INTEGER && r->integer == 1);
+    });
+  }
+
+  // Never the password.
+  std::string Describe() const override {
+    return "redis " + (target_.user.empty() ? "" : target_.user + "@") + target_.host + ":" +
+           std::to_string(target_.port) + "/" + std::to_string(target_.database) +
+           (target_.password.empty() ? "" : " (with a password)");
+  }
 
  private:
   // Runs `work` on an idle link (or a new one); a broken link is dropped, a good one kept. A kept
@@ -191,7 +248,7 @@ class RedisStore final : public LeaderboardStore {
     } catch (const StoreUnavailable&) {
       if (!reused || !link || !link->broken()) throw;
     }
-    link = std::make_unique<Link>(host_, port_);
+    link = std::make_unique<Link>(target_);
     return RunAndReturn(work, link);
   }
 
@@ -219,19 +276,18 @@ class RedisStore final : public LeaderboardStore {
         return link;
       }
     }
-    return std::make_unique<Link>(host_, port_);
+    return std::make_unique<Link>(target_);
   }
 
-  std::string host_;
-  int port_;
+  RedisTarget target_;
   std::mutex mutex_;
   std::vector<std::unique_ptr<Link>> idle_;
 };
 
 }  // namespace
 
-std::unique_ptr<LeaderboardStore> OpenRedisStore(const std::string& host, int port) {
-  return std::make_unique<RedisStore>(host, port);
+std::unique_ptr<LeaderboardStore> OpenRedisStore(const RedisTarget& target) {
+  return std::make_unique<RedisStore>(target);
 }
 
 }  // namespace sv::server

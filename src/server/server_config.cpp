@@ -200,6 +200,10 @@ ServerConfig ParseServerConfig(const std::string& text, const std::string& origi
   config.adSettings = ReadAdTable(r, root);
   config.country = ReadCountry(r, root);
   config.boards = ReadBoards(r, root, dataDir, environment);
+  for (const std::string& block :
+       r.TextList(root, "trustedProxies", "", IsBlock, "an address or address block like 10.0.0.0/8")) {
+    config.trustedProxies.push_back(*ParseBlock(block));
+  }
   config.limits = ReadLimits(r, root);
   return config;
 }

@@ -4,6 +4,7 @@
 //    "country": {"loopback": "DE", "unknown": "US", "consent": ["DE", ...],
 //                "ranges": [{"block": "10.0.0.0/8", "country": "DE"}, ...]},
 //    "boards": [{"publicCode": "24 hex", "privateCode": {"env": "NAME", "file": "FILE"}}, ...],
+//    "trustedProxies": ["127.0.0.1", "10.0.0.0/8", "::1", ...],
 //    "limits": {"writesPerSecond": 5, "writeBurst": 20, "readTimeoutMs": 5000,
 //               "writeTimeoutMs": 5000, "keepAliveSeconds": 2, "maxBodyBytes": 1024,
 //               "maxUrlBytes": 2048, "threads": 16, "maxTop": 100}}
@@ -11,7 +12,9 @@
 //       "keyFromServer": "no", "admobAppId": "...", "admobBanner": "...", "admobInterstitial": "..."}
 // A board's private code comes from the environment variable "env" if set, else from the file
 // "file" (relative to the data folder); it is never part of the configuration file itself. A
-// board with neither is read-only. Every missing entry keeps the default shown.
+// board with neither is read-only. "trustedProxies" are the reverse proxies whose forwarding
+// headers name the client (none by default; see client_address.h). Every missing entry keeps the
+// default shown.
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -47,6 +50,7 @@ struct ServerConfig {
   AdSettingsTable adSettings;
   CountryTable country;
   std::vector<BoardConfig> boards;
+  std::vector<AddressBlock> trustedProxies;
   Limits limits;
 
   const BoardConfig* Board(const std::string& publicCode) const;

@@ -15,6 +15,8 @@
 #include <chrono>
 #include <thread>
 
+#include <hiredis/hiredis.h>
+
 #include "server/redis_store.h"
 #include "store_kinds.h"
 
@@ -257,6 +259,186 @@ TEST(GameServerStore, StoreDownGives503) {
   EXPECT_EQ(client.Get("/verer/country-code.php")->status, 200) << "other services keep serving";
   ASSERT_TRUE(redis->Restart());
   EXPECT_EQ(client.Get(kTop.c_str())->status, 200);
+}
+
+}  // namespace
+}  // namespace sv::server::testing
+
+namespace sv::server::testing {
+namespace {
+
+// Lines of `text` holding `part`.
+size_t LinesWith(const std::vector<std::string>& lines, const std::string& part) {
+  return static_cast<size_t>(std::count_if(lines.begin(), lines.end(),
+                                           [&](const std::string& l) { return l.find(part) != std::string::npos; }));
+}
+
+TEST_P(GameServerTest, HealthReadinessAndMetrics) {
+  RunningServer server(TestConfig(), store());
+  httplib::Client client("127.0.0.1", server.port());
+  EXPECT_EQ(client.Get("/health")->body, "ok");
+  auto ready = client.Get("/ready");
+  EXPECT_EQ(ready->status, 200);
+  EXPECT_EQ(ready->body, "ready");
+  client.Get(kTop.c_str());
+  client.Get(kTop.c_str());
+  client.Get("/nowhere");
+  const httplib::Headers code{{kPrivateCodeHeader, kCode}};
+  EXPECT_EQ(client.Post(kEntries.c_str(), code, std::string(600, ' '), "application/json")->status, 413);
+  auto metrics = client.Get("/metrics");
+  ASSERT_TRUE(metrics);
+  EXPECT_EQ(metrics->get_header_value("Content-Type"), "text/plain; version=0.0.4");
+  for (const char* line : {
+           "# TYPE starvault_requests_total counter\n",
+           "starvault_requests_total{route=\"/health\",status=\"200\"} 1\n",
+           "starvault_requests_total{route=\"/ready\",status=\"200\"} 1\n",
+           "starvault_requests_total{route=\"/leaderboard/v1/{board}/top\",status=\"200\"} 2\n",
+           "starvault_requests_total{route=\"other\",status=\"404\"} 1\n",
+           "# TYPE starvault_request_duration_seconds histogram\n",
+           "starvault_request_duration_seconds_bucket{le=\"+Inf\"} 5\n",
+           "starvault_request_duration_seconds_count 5\n",
+           "starvault_store_errors_total 0\n",
+           "starvault_refused_total{limit=\"body_size\"} 1\n",
+           "starvault_refused_total{limit=\"write_rate\"} 0\n",
+           "starvault_gated_connections 0\n",
+       }) {
+    EXPECT_NE(metrics->body.find(line), std::string::npos) << line << "\n" << metrics->body;
+  }
+  EXPECT_NE(metrics->body.find("\nstarvault_open_connections "), std::string::npos) << metrics->body;
+}
+
+// Behind a trusted proxy the forwarded address is the client, for the write limit and the country;
+// from anyone else the header changes nothing.
+TEST_P(GameServerTest, ATrustedProxyNamesTheClientForLimitsAndCountry) {
+  ServerConfig config = TestConfig(0.001, 1);  // one write per address
+  config.country.ranges = {{*ParseBlock("198.51.100.0/24"), "US"}};
+  struct Row {
+    const char* forwardedFor;  // nullptr: no header
+    bool submit;               // else the country check
+    int status;
+    std::string answer;  // a part of it
+  };
+  const std::vector<Row> trusted = {
+      {"198.51.100.7", true, 200, "\"improved\":true"},
+      {"198.51.100.7", true, 429, "too many writes"},
+      {"198.51.100.8", true, 200, "\"improved\":true"},
+      {"198.51.100.7", false, 200, "US|0"},
+      {nullptr, false, 200, "FR|1"},
+  };
+  const std::vector<Row> untrusted = {
+      {"198.51.100.7", true, 200, "\"improved\":true"},
+      {"198.51.100.8", true, 429, "too many writes"},
+      {"198.51.100.7", false, 200, "FR|1"},
+  };
+  for (const bool trust : {true, false}) {
+    SCOPED_TRACE(trust ? "trusted" : "not trusted");
+    config.trustedProxies = trust ? std::vector<AddressBlock>{*ParseBlock("127.0.0.0/8")} : std::vector<AddressBlock>{};
+    RunningServer server(config, store());
+    httplib::Client client("127.0.0.1", server.port());
+    int n = 0;
+    for (const Row& row : trust ? trusted : untrusted) {
+      httplib::Headers headers{{kPrivateCodeHeader, kCode}};
+      if (row.forwardedFor) headers.emplace("X-Forwarded-For", row.forwardedFor);
+      const std::string name = std::string(trust ? "T" : "U") + std::to_string(n++);
+      auto res = row.submit ? client.Post(kEntries.c_str(), headers, R"({"name":")" + name + R"(","score":1})",
+                                          "application/json")
+                            : client.Get("/verer/country-code.php", headers);
+      ASSERT_TRUE(res);
+      EXPECT_EQ(res->status, row.status) << row.forwardedFor;
+      EXPECT_NE(res->body.find(row.answer), std::string::npos) << res->body;
+    }
+    if (trust) EXPECT_GT(LinesWith(server.lines(), " 198.51.100.7 POST "), 0u) << "the log names the client";
+  }
+}
+
+TEST(GameServerStore, AStoreDownIsNotReadyAndItsCauseIsLoggedOnce) {
+  auto redis = std::make_unique<RedisProcess>();
+  ASSERT_TRUE(redis->running()) << "redis-server is missing (scripts/setup.sh installs it)";
+  auto store = OpenRedisStore("127.0.0.1", redis->port());
+  RunningServer server(TestConfig(), *store);
+  httplib::Client client("127.0.0.1", server.port());
+  EXPECT_EQ(client.Get("/ready")->status, 200);
+  redis->Stop();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(client.Get(kTop.c_str())->status, 503);
+  auto ready = client.Get("/ready");
+  EXPECT_EQ(ready->status, 503);
+  EXPECT_EQ(ready->body.rfind("not ready: redis", 0), 0u) << ready->body;
+  EXPECT_EQ(client.Get("/health")->status, 200) << "the process itself is alive";
+  EXPECT_NE(client.Get("/metrics")->body.find("starvault_store_errors_total 4\n"), std::string::npos);
+  EXPECT_EQ(LinesWith(server.lines(), "storage unavailable: redis"), 1u) << "once, with its cause";
+  ASSERT_TRUE(redis->Restart());
+  EXPECT_EQ(client.Get("/ready")->status, 200);
+  EXPECT_EQ(LinesWith(server.lines(), "storage answers again"), 1u);
+}
+
+TEST(GameServerStore, ServersSharingARedisShareTheWriteLimit) {
+  RedisProcess redis;
+  ASSERT_TRUE(redis.running()) << "redis-server is missing (scripts/setup.sh installs it)";
+  auto storeA = OpenRedisStore("127.0.0.1", redis.port());
+  auto storeB = OpenRedisStore("127.0.0.1", redis.port());
+  const ServerConfig config = TestConfig(0.001, 10);
+  RunningServer a(config, *storeA), b(config, *storeB);
+  httplib::Client clientA("127.0.0.1", a.port()), clientB("127.0.0.1", b.port());
+  const httplib::Headers code{{kPrivateCodeHeader, kCode}};
+  int accepted = 0, limited = 0;
+  for (int i = 0; i < 30; ++i) {
+    auto res = (i % 2 ? clientA : clientB)
+                   .Post(kEntries.c_str(), code, R"({"name":"S)" + std::to_string(i) + R"(","score":1})", "application/json");
+    ASSERT_TRUE(res);
+    (res->status == 200 ? accepted : limited) += 1;
+  }
+  EXPECT_EQ(accepted, 10) << "one burst for the address, whichever server it writes to";
+  EXPECT_EQ(limited, 20);
+}
+
+TEST(GameServerStore, RedisWithAPasswordAndADatabase) {
+  const std::string password = "test-redis-password-4711";
+  RedisProcess redis(0, password);
+  ASSERT_TRUE(redis.running()) << "redis-server is missing (scripts/setup.sh installs it)";
+  struct Case {
+    const char* name;
+    std::string password;
+    int status;
+    const char* logged;  // the cause, logged once; nullptr: nothing
+  };
+  const std::vector<Case> cases = {
+      {"no password", "", 503, "NOAUTH"},
+      {"a wrong password", "not-the-password-0815", 503, "WRONGPASS"},
+      {"the password", password, 200, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto store = OpenRedisStore(RedisTarget{"127.0.0.1", redis.port(), "", c.password, 5});
+    EXPECT_EQ(store->Describe().find(password), std::string::npos);
+    RunningServer server(TestConfig(), *store);
+    httplib::Client client("127.0.0.1", server.port());
+    const httplib::Headers code{{kPrivateCodeHeader, kCode}};
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_EQ(client.Post(kEntries.c_str(), code, R"({"name":"Ann","score":5})", "application/json")->status, c.status);
+    }
+    EXPECT_EQ(client.Get("/ready")->status, c.status);
+    const auto lines = server.lines();
+    if (c.logged) EXPECT_EQ(LinesWith(lines, c.logged), 1u);
+    EXPECT_EQ(LinesWith(lines, "storage unavailable"), c.logged ? 1u : 0u);
+    for (const std::string& secret : {password, std::string("not-the-password-0815")}) {
+      EXPECT_EQ(LinesWith(lines, secret), 0u) << "a password was logged";
+    }
+  }
+  // The board went to database 5, under its hash tag; database 0 stayed empty.
+  redisContext* c = redisConnect("127.0.0.1", redis.port());
+  ASSERT_TRUE(c && !c->err);
+  const auto integer = [c](const std::string& command) {
+    auto* reply = static_cast<redisReply*>(redisCommand(c, command.c_str()));
+    const long long value = reply && reply->type == REDIS_REPLY_INTEGER ? reply->integer : -1;
+    if (reply) freeReplyObject(reply);
+    return value;
+  };
+  freeReplyObject(redisCommand(c, ("AUTH " + password).c_str()));
+  EXPECT_EQ(integer("DBSIZE"), 0);
+  freeReplyObject(redisCommand(c, "SELECT 5"));
+  EXPECT_EQ(integer(std::string("EXISTS starvault:{") + kBoard + "}:rank"), 1);
+  EXPECT_EQ(integer(std::string("EXISTS starvault:{") + kBoard + "}:entry"), 1);
+  redisFree(c);
 }
 
 }  // namespace

@@ -50,7 +50,9 @@ bool AnswersPing(int port) {
   bool ok = false;
   if (c && !c->err) {
     auto* reply = static_cast<redisReply*>(redisCommand(c, "PING"));
-    ok = reply && reply->type == REDIS_REPLY_STATUS;
+    // A Redis that asks for a password answers too, with NOAUTH.
+    ok = reply && (reply->type == REDIS_REPLY_STATUS ||
+                   (reply->type == REDIS_REPLY_ERROR && std::string(reply->str).rfind("NOAUTH", 0) == 0));
     if (reply) freeReplyObject(reply);
   }
   if (c) redisFree(c);
@@ -59,7 +61,8 @@ bool AnswersPing(int port) {
 
 }  // namespace
 
-RedisProcess::RedisProcess(int port) : port_(port ? port : FreeLoopbackPort()) {
+RedisProcess::RedisProcess(int port, std::string password)
+    : port_(port ? port : FreeLoopbackPort()), password_(std::move(password)) {
   dir_ = std::filesystem::temp_directory_path() / ("sv-redis-" + std::to_string(getpid()) + "-" + std::to_string(port_));
   std::filesystem::create_directories(dir_);
   Launch();
@@ -77,6 +80,7 @@ bool RedisProcess::Launch() {
   const std::string port = std::to_string(port_);
   std::vector<std::string> args{program, "--port", port, "--bind", "127.0.0.1", "--save", "", "--appendonly", "no",
                                 "--dir", dir_.string(), "--daemonize", "no", "--loglevel", "warning"};
+  if (!password_.empty()) args.insert(args.end(), {"--requirepass", password_});
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);

@@ -15,8 +15,9 @@ int FreeLoopbackPort();
 
 class RedisProcess {
  public:
-  // Starts redis-server on `port` (0: a free one) and waits until it answers PING.
-  explicit RedisProcess(int port = 0);
+  // Starts redis-server on `port` (0: a free one), asking for `password` when one is given, and
+  // waits until it answers.
+  explicit RedisProcess(int port = 0, std::string password = "");
   ~RedisProcess();
   RedisProcess(const RedisProcess&) = delete;
   RedisProcess& operator=(const RedisProcess&) = delete;
@@ -30,6 +31,7 @@ class RedisProcess {
  private:
   bool Launch();
   int port_;
+  std::string password_;
   pid_t pid_ = -1;
   std::filesystem::path dir_;
 };

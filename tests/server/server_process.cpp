@@ -71,6 +71,10 @@ ServerProcess::~ServerProcess() {
   if (pid_ > 0) SignalAndWait(SIGKILL);
 }
 
+void ServerProcess::Signal(int signal) {
+  if (pid_ > 0) kill(pid_, signal);
+}
+
 int ServerProcess::SignalAndWait(int signal) {
   if (pid_ <= 0) return -1;
   kill(pid_, signal);

@@ -21,6 +21,8 @@ class ServerProcess {
 
   int port() const { return port_; }
   bool listening() const { return port_ > 0; }
+  // Sends `signal` and lets the server run on.
+  void Signal(int signal);
   // Sends `signal` (0: none) and waits for the exit; returns the exit status as waitpid reports it.
   int SignalAndWait(int signal);
   std::string Log() const;

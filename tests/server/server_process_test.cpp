@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "redis_process.h"
+#include "starvault_version.h"
 #include "server/redis_store.h"
 #include "server/sqlite_store.h"
 #include "server_process.h"
@@ -122,7 +123,8 @@ TEST(ServerProgram, BadCommandLinesAndConfigsExitWithAReason) {
     std::string said;
   };
   const Row rows[] = {
-      {{"--redis", "nocolon"}, "--redis needs HOST:PORT"},
+      {{"--redis", "nocolon"}, "--redis needs redis://"},
+      {{"--redis", "redis://h", "--redis-password-file", (dir / "missing").string()}, "cannot be read"},
       {{"--port", "70000"}, "--port"},
       {{"--config", (dir / "missing.json").string()}, "cannot be read"},
       {{"--config", (dir / "bad.json").string(), "--data", dir.string()}, "limits.threads"},
@@ -154,6 +156,50 @@ TEST(ServerProgram, ASecondServerOnAPortInUseExitsNamingIt) {
   EXPECT_EQ(client.Get("/health")->status, 200) << "the first one serves on";
   first.SignalAndWait(SIGTERM);
   fs::remove_all(dir);
+}
+
+TEST(ServerProgram, TheLogFileIsReopenedOnSighup) {
+  const fs::path dir = fs::temp_directory_path() / ("sv-log-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  WriteConfig(dir);
+  const fs::path log = dir / "server.log";
+  ServerProcess server({"--data", dir.string(), "--config", (dir / "config.json").string(), "--log", log.string()},
+                       {}, dir / "stderr.log");
+  ASSERT_TRUE(server.listening()) << server.Log();
+  const auto text = [](const fs::path& file) {
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  // A request's line is written just after its answer.
+  const auto awaitLine = [&](const fs::path& file, const std::string& part) {
+    for (int i = 0; i < 200 && text(file).find(part) == std::string::npos; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  };
+  httplib::Client client("127.0.0.1", server.port());
+  ASSERT_EQ(client.Get("/health?before")->status, 200);
+  awaitLine(log, "GET /health?before");
+  fs::rename(log, dir / "server.log.1");  // as a log rotation does
+  server.Signal(SIGHUP);
+  awaitLine(log, "log reopened on SIGHUP");
+  ASSERT_EQ(client.Get("/health?after")->status, 200);
+  awaitLine(log, "GET /health?after");
+  const std::string rotated = text(dir / "server.log.1"), fresh = text(log);
+  EXPECT_NE(rotated.find("GET /health?before"), std::string::npos) << rotated;
+  EXPECT_EQ(rotated.find("GET /health?after"), std::string::npos) << rotated;
+  EXPECT_NE(fresh.find("log reopened on SIGHUP"), std::string::npos) << fresh;
+  EXPECT_NE(fresh.find("GET /health?after"), std::string::npos) << fresh;
+  EXPECT_EQ(server.SignalAndWait(SIGTERM), 0) << "SIGHUP does not stop it";
+  fs::remove_all(dir);
+}
+
+TEST(ServerProgram, VersionIsTheProjectVersion) {
+  FILE* out = popen(STARVAULT_SERVER_BINARY " --version", "r");
+  ASSERT_NE(out, nullptr);
+  char line[128] = {};
+  ASSERT_NE(fgets(line, sizeof line, out), nullptr);
+  EXPECT_EQ(pclose(out), 0);
+  EXPECT_EQ(std::string(line), std::string("starvault-server ") + sv::kStarvaultVersion + "\n");
 }
 
 }  // namespace
