@@ -35,3 +35,14 @@ install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/hicolor DESTINATION ${CMAKE_INSTALL_
 install(FILES ${CMAKE_BINARY_DIR}/dist/starvault.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 COMPONENT game)
 install(FILES ${CMAKE_BINARY_DIR}/dist/starvault-server.8 DESTINATION ${CMAKE_INSTALL_MANDIR}/man8
   COMPONENT server)
+
+# The server's systemd unit (deploy/), its program path rewritten at install time to the prefix
+# actually installed to (/usr in the Debian package). It is installed, not enabled.
+install(CODE "
+  file(READ \"${CMAKE_SOURCE_DIR}/deploy/starvault-server.service\" unit)
+  string(REPLACE \"/usr/local/bin/starvault-server\" \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/starvault-server\"
+    unit \"\${unit}\")
+  file(WRITE \"${CMAKE_BINARY_DIR}/dist/installed/starvault-server.service\" \"\${unit}\")
+" COMPONENT server)
+install(FILES ${CMAKE_BINARY_DIR}/dist/installed/starvault-server.service DESTINATION lib/systemd/system
+  COMPONENT server)

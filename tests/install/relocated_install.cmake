@@ -38,11 +38,16 @@ foreach(installed share/starvault-server/config.json share/doc/starvault/LICENSE
         share/doc/starvault/CHANGELOG.md share/doc/starvault/copyright share/doc/starvault-server/LICENSE
         share/applications/starvault.desktop share/metainfo/com.starvault.Starvault.metainfo.xml
         share/icons/hicolor/16x16/apps/starvault.png share/icons/hicolor/256x256/apps/starvault.png
-        share/man/man6/starvault.6 share/man/man8/starvault-server.8)
+        share/man/man6/starvault.6 share/man/man8/starvault-server.8 lib/systemd/system/starvault-server.service)
   if(NOT EXISTS ${WORK}/moved/${installed})
     message(FATAL_ERROR "not installed: ${installed}")
   endif()
 endforeach()
+
+file(READ ${WORK}/moved/lib/systemd/system/starvault-server.service unit)
+if(NOT unit MATCHES "\nExecStart=${WORK}/first/bin/starvault-server ")
+  message(FATAL_ERROR "the systemd unit does not start the installed program:\n${unit}")
+endif()
 
 run_ok(${CMAKE_COMMAND} -DBIN=${bin}/starvault -DSCRIPT=${SOURCE}/tests/scenarios/engine_check.qa
   -DEXPECTED=${SOURCE}/tests/scenarios/engine_check.expected -DWORK=${WORK}/player
