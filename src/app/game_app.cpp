@@ -12,6 +12,7 @@
 #include "platform/curl_web_client.h"
 #include "platform/install_layout.h"
 #include "platform/leaderboard_private_code.h"
+#include "platform/offline_web_client.h"
 #include "platform/reachability.h"
 #include "platform/scripted_web_client.h"
 
@@ -49,6 +50,8 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
     web->SetOffline(options_.offline);
     scriptedWeb_ = web.get();
     web_ = std::move(web);
+  } else if (options_.offline) {
+    web_ = std::make_unique<OfflineWebClient>();
   } else {
     web_ = std::make_unique<CurlWebClient>();
   }
