@@ -39,11 +39,6 @@ void DropDown::SetValue(int32_t index) {
   for (const auto& listener : listeners) listener(value);
 }
 
-std::string DropDown::CurrentText() const {
-  if (value < 0 || static_cast<size_t>(value) >= options.size()) return "";
-  return options[static_cast<size_t>(value)];
-}
-
 void DropDown::OnCreate() {
   if (!options.empty()) value = std::clamp<int32_t>(value, 0, static_cast<int32_t>(options.size()) - 1);
 }

@@ -29,8 +29,6 @@ class DropDown final : public Component {
   void AddValueChangedListener(std::function<void(int32_t)> listener) { listeners_.push_back(std::move(listener)); }
   // Chooses option `index` (clamped to the options); listeners hear it when the value changes.
   void SetValue(int32_t index);
-  // The text of the chosen option ("" when there are none).
-  std::string CurrentText() const;
   // The combo's label in the GUI pass.
   std::string Label() const;
 

@@ -179,8 +179,6 @@ class Gui {
   GuiTextureId TextureId(const GuiTexture& texture);
   ImFontAtlas& Fonts() const;
   ImGuiContext* Context() const { return context_; }
-  // Runs `fn` with this GUI's ImGui context current.
-  void WithContext(const std::function<void()>& fn) const;
   // Called inside every pass after the game's items, with the context current: a developer
   // overlay opens its own ImGui windows there.
   void SetOverlay(std::function<void()> overlay) { overlay_ = std::move(overlay); }
