@@ -1245,6 +1245,12 @@ def gift_icon(svg, cx, cy):
     gift_box(svg, cx, cy + 6, 40)
 
 
+def collect_icon(svg, cx, cy):
+    """The collect-bonus pill's face: a small gift and "COLLECT"."""
+    gift_box(svg, cx - 31, cy + 3, 22)
+    lettering(svg, "COLLECT", cx + 9, cy + 1, 15, stops=WHITE_STOPS, outline="#041a50", max_width=62)
+
+
 BUTTONS = [
     ("btn_spin", ButtonStyle(150, 150, "#4ee06a", "#0a6a24"), text_icon("SPIN", 42, "#04380f", max_width=108), False),
     ("btn_lines_minus", ButtonStyle(64, 64, "#4aa8ff", "#0a3aa0"), sign_icon("-", "LINES", "#041a50"), False),
@@ -1256,7 +1262,7 @@ BUTTONS = [
     ("btn_boost", ButtonStyle(64, 64, "#ff5ad8", "#7a0a60"), bolt_icon, False),
     ("btn_settings", ButtonStyle(56, 56, "#6a6ac0", "#1a1a50"), gear_icon, False),
     ("btn_lobby", ButtonStyle(56, 56, "#3ad0c8", "#065a54"), grid_icon, False),
-    ("btn_collect", ButtonStyle(64, 64, "#3ac8ff", "#0a3a90"), gift_icon, True),
+    ("btn_collect", ButtonStyle(96, 44, "#3ac8ff", "#0a3a90"), collect_icon, True),
 ]
 
 
@@ -1513,14 +1519,15 @@ def build_house_ads(out):
     lettering(svg, "BONUS GAMES EVERY DAY", 200, 480, 20, stops=WHITE_STOPS, outline="#140830", max_width=330)
     out.sprite("house_ad_video", svg, world(400, 620), (0.5, 0.5), (400, 620))
 
-    svg = Svg(320, 50)
-    svg.add(rrect(1, 1, 318, 48, 10, fill=svg.vertical([(0, "#2a0d55"), (1, "#120630")], 0, 50), stroke="#d8a84a",
-                  stroke_width=2))
-    coin(svg, 28, 25, 15)
-    lettering(svg, "TRY DROPVERER", 170, 19, 15, max_width=230)
-    lettering(svg, "CASCADING WINS IN THE LOBBY", 170, 37, 9, stops=WHITE_STOPS, outline="#140830", shadow=0.0,
-              shine=0.0, max_width=230)
-    out.sprite("house_ad_banner", svg, world(320, 50), (0.5, 0.5), (320, 50))
+    # The banner is a 320 x 24 strip along the bottom edge, below every control of the slot.
+    svg = Svg(320, 24)
+    svg.add(rrect(1, 1, 318, 23, 8, fill=svg.vertical([(0, "#2a0d55"), (1, "#120630")], 0, 24), stroke="#d8a84a",
+                  stroke_width=1.5))
+    coin(svg, 16, 12.5, 8.5)
+    lettering(svg, "TRY DROPVERER", 104, 12.5, 11, max_width=140)
+    lettering(svg, "CASCADING WINS IN THE LOBBY", 246, 12.5, 7, stops=WHITE_STOPS, outline="#140830", shadow=0.0,
+              shine=0.0, max_width=128)
+    out.sprite("house_ad_banner", svg, world(320, 24), (0.5, 0.5), (320, 24))
 
 
 # [SECTION] Start-up and lobby ----------------------------------------------------------------------
@@ -1543,47 +1550,99 @@ def build_loading(out):
     out.sprite("loading_bar_fill", svg, world(w, h), (0.0, 0.5))
 
 
-def lobby_icon(svg, title, colour, draw):
-    card(svg, 2, 2, 40, 62, 70 + len(title))
+def lobby_icon(svg, lines, colour, draw):
+    """A 44 x 66 machine tile: the name in two lines of lettering on top, where the lock (drawn
+    over y 30..52) never reaches, and the machine's emblem below."""
+    card(svg, 2, 2, 40, 62, 70 + len("".join(lines)))
     svg.add(rrect(5, 5, 34, 56, 6, fill=svg.vertical([(0, lighter(colour, 0.25)), (1, darker(colour, 0.55))], 5, 61)))
-    draw(svg)
-    lettering(svg, title, 22, 54, 6, max_width=34, shadow=0.0)
+    svg.add(rrect(5, 5, 34, 25, 6, fill="#000000", fill_opacity=0.35))
+    draw(svg, 22, 45)
+    for i, line in enumerate(lines):
+        y = 11.5 + i * 11 if len(lines) > 1 else 17
+        lettering(svg, line, 22, y, 8.5, max_width=33, shadow=0.0, outline_ratio=0.8, shine=0.0)
+
+
+def lobby_poster(svg, lines, colour, draw):
+    """A 400 x 340 poster of a machine: its emblem large on rays, its name across the middle; the
+    lobby writes whether it plays or when it unlocks on the strip at the bottom (y 282..326)."""
+    card(svg, 4, 4, 392, 328, 90 + len(lines[0]))
+    svg.add(rrect(13, 13, 374, 310, 18, fill=svg.vertical([(0, lighter(colour, 0.1)), (1, darker(colour, 0.7))], 13, 323),
+                  fill_opacity=0.75))
+    sunburst(svg, 200, 120, 190, "#ffe27a", 0.22, count=20)
+    soft_spot(svg, 200, 120, 110, "#ffe27a", 0.45)
+    svg.open(transform="translate(200 118) scale(3.6) translate(-22 -45)")
+    draw(svg, 22, 45)
+    svg.close()
+    ribbon(svg, 60, 196, 280, 62, "#9a3ae8", "#3a0a78")
+    lettering(svg, "".join(lines), 200, 228, 34, max_width=240)
+    svg.add(rrect(70, 282, 260, 42, 21, fill="#000000", fill_opacity=0.45, stroke=BRASS, stroke_width=1.5))
+
+
+def lobby_seven(svg, cx, cy):
+    soft_spot(svg, cx, cy, 16, "#ffe27a", 0.6)
+    lettering(svg, "7", cx, cy, 20)
+
+
+def lobby_coins(svg, cx, cy):
+    for dx, dy in ((-6, -6), (6, -3), (-4, 6), (6, 8)):
+        coin(svg, cx + dx, cy + dy, 6)
+
+
+def lobby_star(svg, cx, cy):
+    gold_star(svg, cx, cy, 12)
+
+
+def lobby_moon(svg, cx, cy):
+    soft_spot(svg, cx, cy, 13, "#ffffff", 0.7)
+    svg.add(el("path", d=poly_d(crescent_points(cx, cy, 9, 4.5, -3, 8)), fill="#fff3c0", stroke="#7a6a3a",
+               stroke_width=0.8))
+    twinkle(svg, cx - 9, cy - 9, 4)
+
+
+def lobby_soon(svg, cx, cy):
+    gold_star(svg, cx, cy, 10, edge="#3a3a5a")
+
+
+LOBBY_MACHINES = [
+    ("lobby_reelhaven", ("REEL", "HAVEN"), "#6a2ae0", lobby_seven),
+    ("lobby_dropverer", ("DROP", "VERER"), "#17b3b0", lobby_coins),
+    ("lobby_starfall", ("STAR", "FALL"), "#e0424e", lobby_star),
+    ("lobby_moonrise", ("MOON", "RISE"), "#4070f0", lobby_moon),
+]
 
 
 def build_lobby(out):
-    """Lobby entries (44 x 66 px buttons), the lock over a machine not reached yet, the placeholder."""
-    icons = [
-        ("lobby_reelhaven", "REELHAVEN", "#6a2ae0", lambda svg: (soft_spot(svg, 22, 28, 18, "#ffe27a", 0.6),
-                                                                  lettering(svg, "7", 22, 28, 22))),
-        ("lobby_dropverer", "DROPVERER", "#17b3b0", lambda svg: [coin(svg, x, y, 6) for x, y in
-                                                                  ((15, 18), (29, 22), (18, 34), (28, 38))]),
-        ("lobby_starfall", "STARFALL", "#e0424e", lambda svg: gold_star(svg, 22, 28, 13)),
-        ("lobby_moonrise", "MOONRISE", "#4070f0", lambda svg: (soft_spot(svg, 22, 28, 14, "#ffffff", 0.7),
-                                                                twinkle(svg, 14, 16, 4))),
-    ]
-    for name, title, colour, draw in icons:
+    """Lobby entries (44 x 66 px buttons) with their posters, the lock over a machine not reached
+    yet, the placeholder."""
+    for name, lines, colour, draw in LOBBY_MACHINES + [("coming_soon_logo", ("SOON",), "#3a3a5a", lobby_soon)]:
         svg = Svg(44, 66)
-        lobby_icon(svg, title, colour, draw)
+        lobby_icon(svg, lines, colour, draw)
         out.sprite(name, svg, world(44, 66), (0.5, 0.5), (44, 66))
-    svg = Svg(44, 66)
-    lobby_icon(svg, "SOON", "#3a3a5a", lambda svg: gold_star(svg, 22, 28, 11, edge="#3a3a5a"))
-    out.sprite("coming_soon_logo", svg, world(44, 66), (0.5, 0.5), (44, 66))
+        svg = Svg(400, 340)
+        lobby_poster(svg, lines if lines != ("SOON",) else ("COMING SOON",), colour, draw)
+        out.sprite(name + "_poster", svg, world(400, 340), (0.5, 0.5), (400, 340))
     # The lobby knows a placeholder by this name.
     out.registry["ComingSoon Logo"] = dict(out.registry["coming_soon_logo"])
     svg = Svg(32, 32)
-    svg.add(el("path", d="M9 15 V10 A7 7 0 0 1 23 10 V15", fill="none", stroke="#d8d8e8", stroke_width=4))
-    svg.add(rrect(5, 14, 22, 16, 4, fill=svg.vertical(GOLD_STOPS, 14, 30), stroke="#3a2404", stroke_width=1.5))
-    svg.add(el("circle", cx=16, cy=21, r=2.5, fill="#3a2404"))
+    svg.add(el("circle", cx=16, cy=17, r=15, fill="#000000", fill_opacity=0.5))
+    svg.add(el("path", d="M10.5 16 V11.5 A5.5 5.5 0 0 1 21.5 11.5 V16", fill="none", stroke="#d8d8e8", stroke_width=3.2))
+    svg.add(rrect(7, 15, 18, 13, 3.5, fill=svg.vertical(GOLD_STOPS, 15, 28), stroke="#3a2404", stroke_width=1.5))
+    svg.add(el("circle", cx=16, cy=21, r=2.2, fill="#3a2404"))
     out.sprite("lobby_lock", svg, world(32, 32), (0.5, 0.5), (32, 32))
     svg = Svg(480, 120)
     ribbon(svg, 60, 30, 360, 70, "#9a3ae8", "#3a0a78")
     lettering(svg, "CHOOSE A MACHINE", 240, 64, 30, max_width=300)
     out.sprite("lobby_title", svg, world(480, 120), (0.5, 0.5))
-    # The leaderboard screen's backing: a mid violet on which both its white rows and its black
-    # header read, inside a gold frame.
+    # The leaderboard screen's backing: the night sky inside a gold frame, a soft glow behind the
+    # rows and, below the eighteenth row (y 600..750), a trophy on a ribbon naming the board.
     svg = Svg(480, 800)
-    svg.add(el("rect", x=0, y=0, width=480, height=800,
-               fill=svg.vertical([(0, "#8e6ad8"), (0.5, "#6a48bc"), (1, "#46287e")], 0, 800)))
+    night_sky(svg, 480, 800, seed=29)
+    soft_spot(svg, 240, 330, 260, "#6a48bc", 0.35)
+    sunburst(svg, 240, 640, 200, "#ffd54a", 0.16, count=18)
+    soft_spot(svg, 240, 640, 90, "#ffe27a", 0.45)
+    trophy(svg, 240, 640, 92)
+    ribbon(svg, 110, 690, 260, 48, "#9a3ae8", "#3a0a78")
+    lettering(svg, "LEADERBOARD", 240, 714, 24, max_width=220)
     svg.add(rrect(6, 6, 468, 788, 18, fill="none", stroke=svg.vertical(GOLD_STOPS, 0, 800), stroke_width=5))
     svg.add(rrect(14, 14, 452, 772, 12, fill="none", stroke="#f6d77a", stroke_opacity=0.35, stroke_width=1.5))
     out.sprite("leaderboard_back", svg, world(480, 800), (0.5, 0.5), (480, 800))
@@ -1735,11 +1794,12 @@ def scene_builders():
     sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
     import art_dice
     import art_dropverer
+    import art_gui
     import art_horserace
     import art_memory
     import art_wheel
     return (list(art_memory.BUILDERS) + list(art_horserace.BUILDERS) + list(art_dice.BUILDERS)
-            + list(art_dropverer.BUILDERS) + list(art_wheel.BUILDERS))
+            + list(art_dropverer.BUILDERS) + list(art_wheel.BUILDERS) + list(art_gui.BUILDERS))
 
 
 def main(argv):

@@ -17,9 +17,11 @@ class HouseAdView {
   // Where the close button sits, in 480 x 800 design pixels.
   static constexpr Rect kCloseButton{408, 18, 56, 56};  // above the card's top-right corner
 
-  // Draws into the current viewport, which is `screenSize` pixels.
-  static void Render(SDL_Renderer* renderer, ArtCache& art, TextCache& text, const HouseAdScreen& screen,
-                     double now, Vec2 screenSize);
+  // Both draw into the current viewport, which is `screenSize` pixels. The banner goes under the
+  // GUI (a popup's veil dims it like the game), a full-screen ad over everything.
+  static void RenderBanner(SDL_Renderer* renderer, ArtCache& art, const HouseAdScreen& screen, Vec2 screenSize);
+  static void RenderFullScreen(SDL_Renderer* renderer, ArtCache& art, TextCache& text, const HouseAdScreen& screen,
+                               double now, Vec2 screenSize);
   // Whether a design-space point is on the close button.
   static bool OnCloseButton(Vec2 designPoint);
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 
@@ -137,12 +138,25 @@ std::string QaRunner::Execute(const QaCommand& c) {
     if (!SaveScreenshot(engine, &app_.gui(), art, c.rest, &engine.log())) return "could not write " + c.rest;
     return "";
   }
+  if (v == "shot-window") return WindowShot(c.rest);
   if (v == "gui-choose") return ChooseGui(c.rest);
   if (const QaHooks::Command* command = app_.qaHooks().FindCommand(v)) {
     QaContext context{engine, out_, [this](long n) { Frames(n); }};
     return (*command)(context, c.rest);
   }
   return "unknown command " + v;
+}
+
+// shot-window W H FILE: the frame as a window of W x H pixels shows it, letterbox bars and all.
+std::string QaRunner::WindowShot(const std::string& rest) {
+  std::istringstream words(rest);
+  float width = 0, height = 0;
+  std::string file;
+  if (!(words >> width >> height >> file) || width <= 0 || height <= 0) return "shot-window needs W H FILE";
+  Engine& engine = app_.engine();
+  if (!SaveWindowScreenshot(engine, &app_.gui(), app_.artSource(), {width, height}, file, &engine.log()))
+    return "could not write " + file + " (the window must letterbox to the game's screen size)";
+  return "";
 }
 
 std::string QaRunner::PressObject(const std::string& name) {

@@ -147,7 +147,8 @@ class WindowLoop {
       pw = ww;
       ph = wh;
     }
-    target_ = LetterboxRect({static_cast<float>(pw), static_cast<float>(ph)}, kDesignScreen);
+    output_ = {static_cast<float>(pw), static_cast<float>(ph)};
+    target_ = LetterboxRect(output_, kDesignScreen);
     if (target_.w <= 0 || target_.h <= 0) return;
     engine_.SetScreenSize({target_.w, target_.h});
     input_.SetLayout({static_cast<float>(ww), static_cast<float>(wh)}, {static_cast<float>(pw), static_cast<float>(ph)},
@@ -183,6 +184,7 @@ class WindowLoop {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
     SDL_RenderClear(renderer_);
+    if (target_.w < output_.x || target_.h < output_.y) frame_.RenderBars(output_, target_);
     const SDL_Rect viewport{static_cast<int>(target_.x), static_cast<int>(target_.y), static_cast<int>(target_.w),
                             static_cast<int>(target_.h)};
     SDL_RenderSetViewport(renderer_, &viewport);
@@ -215,6 +217,7 @@ class WindowLoop {
   WindowInput input_;
   AppLifecycle lifecycle_;
   Rect target_{0, 0, kDesignScreen.x, kDesignScreen.y};
+  Vec2 output_{kDesignScreen.x, kDesignScreen.y};  // the renderer's output, pixels
   Uint64 last_ = 0, lastPresent_ = 0;
   double accumulator_ = 0;
   bool closed_ = false;

@@ -139,25 +139,6 @@ Color DataReader::Colour(const std::string& key, Color fallback) const {
   return fallback;
 }
 
-std::vector<float> DataReader::Floats(const std::string& key) const {
-  const auto* v = Find(key);
-  if (!v) return {};
-  if (IsFloatArray(*v, 0, SIZE_MAX)) return v->get<std::vector<float>>();
-  TypeError(key, *v, "a list of numbers");
-  return {};
-}
-
-std::vector<int32_t> DataReader::Ints(const std::string& key) const {
-  const auto* v = Find(key);
-  if (!v) return {};
-  bool ok = v->is_array();
-  if (ok)
-    for (const auto& x : *v) ok = ok && IsInt32(x);
-  if (ok) return v->get<std::vector<int32_t>>();
-  TypeError(key, *v, "a list of integers");
-  return {};
-}
-
 std::vector<std::string> DataReader::Strings(const std::string& key) const {
   const auto* v = Find(key);
   if (!v) return {};

@@ -53,8 +53,6 @@ class DataReader {
   Vec2 Vector2(const std::string& key, Vec2 fallback = {}) const;
   Vec3 Vector3(const std::string& key, Vec3 fallback = {}) const;
   Color Colour(const std::string& key, Color fallback = {}) const;
-  std::vector<float> Floats(const std::string& key) const;
-  std::vector<int32_t> Ints(const std::string& key) const;
   std::vector<std::string> Strings(const std::string& key) const;
   // A named value of an enumeration; an unknown name is an error and gives `fallback`.
   template <typename E>

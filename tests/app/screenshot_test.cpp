@@ -80,6 +80,25 @@ TEST_F(ScreenshotTest, DrawsTheGuiPassOverTheScene) {
   SDL_FreeSurface(frame);
 }
 
+TEST_F(ScreenshotTest, AWindowShotFillsTheLetterboxBarsWithTheBackgroundArt) {
+  folder_.Write("background.svg", testing::SolidSvg("#00ff00"));
+  engine_.SetScreenSize({480, 800});
+  const auto png = folder_.path() / "tall.png";
+  ASSERT_TRUE(SaveWindowScreenshot(engine_, nullptr, art(), {480, 1040}, png.string(), &engine_.log()));
+  SDL_Surface* image = IMG_Load(png.string().c_str());
+  ASSERT_NE(image, nullptr) << IMG_GetError();
+  EXPECT_EQ(image->h, 1040);
+  EXPECT_EQ(testing::PixelAt(image, 240, 520), (Rgb{255, 0, 0})) << "the game in the middle";
+  for (int y : {10, 1030}) {
+    const Rgb bar = testing::PixelAt(image, 240, y);
+    EXPECT_GT(bar.g, 100) << "bar at " << y << " shows the (darkened) background";
+    EXPECT_LT(bar.r, 30) << "bar at " << y;
+  }
+  SDL_FreeSurface(image);
+  // A window that would show the game at another size than it was laid out at is refused.
+  EXPECT_FALSE(SaveWindowScreenshot(engine_, nullptr, art(), {960, 1040}, png.string(), &engine_.log()));
+}
+
 TEST_F(ScreenshotTest, AnUnwritablePathFailsAndIsLogged) {
   engine_.log().TakeRecent();
   EXPECT_FALSE(SaveScreenshot(engine_, nullptr, art(), (folder_.path() / "no/such/dir/x.png").string(),
