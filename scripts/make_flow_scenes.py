@@ -99,8 +99,8 @@ def appodeal_demo():
 LOBBY_ENTRIES = [
     ("lobby_reelhaven", "Reelhaven", 1),
     ("lobby_dropverer", "DropVerer", 2),
-    ("lobby_starfall", "Starfall", 10),
-    ("lobby_moonrise", "Moonrise", 20),
+    ("ComingSoon Logo", "", 0),
+    ("ComingSoon Logo", "", 0),
     ("ComingSoon Logo", "", 0),
     ("ComingSoon Logo", "", 0),
     ("ComingSoon Logo", "", 0),

@@ -85,6 +85,5 @@ void HouseAdView::RenderFullScreen(SDL_Renderer* renderer, ArtCache& art, TextCa
   RenderAd(renderer, art, text, *ad, screen.SecondsUntilClosable(now), DesignScale(screenSize), screenSize);
 }
 
-bool HouseAdView::OnCloseButton(Vec2 p) { return kCloseButton.Contains(p); }
 
 }  // namespace sv

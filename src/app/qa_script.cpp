@@ -178,8 +178,17 @@ std::string QaRunner::PressObject(const std::string& name) {
 std::string QaRunner::Tap(const std::string& rest) {
   const auto point = ParseQaTapPoint(rest);
   if (!point) return "tap needs X Y";
+  // A tap on a full-screen house ad's close button closes it, as a press does in the window.
+  // Taps elsewhere still reach the game, so a script need not close every ad it brings up.
+  const Vec2 design{static_cast<float>(point->first), static_cast<float>(point->second)};
+  HouseAdScreen& ads = AdNetworksOf(app_.engine()).screen;
+  if (ads.fullScreen() && HouseAdScreen::kCloseButton.Contains(design)) {
+    ads.TryClose(app_.engine().time());
+    Frames(1);
+    return "";
+  }
   const Vec2 screen = app_.engine().screenSize();
-  const Vec2 p{static_cast<float>(point->first) * screen.x / 480.0f, static_cast<float>(point->second) * screen.y / 800.0f};
+  const Vec2 p{design.x * screen.x / 480.0f, design.y * screen.y / 800.0f};
   app_.engine().input().QueuePointerDown(p);
   Frames(1);
   app_.engine().input().QueuePointerUp(p);

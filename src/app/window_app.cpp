@@ -93,7 +93,7 @@ class WindowLoop {
         const Vec2 target = input_.WindowToTarget({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
         const Vec2 size = engine_.screenSize();
         const float scale = std::min(size.x / kDesignScreen.x, size.y / kDesignScreen.y);
-        if (scale > 0 && HouseAdView::OnCloseButton({target.x / scale, target.y / scale})) screen.TryClose(engine_.time());
+        if (scale > 0) screen.PressAt({target.x / scale, target.y / scale}, engine_.time());
         return true;
       }
       case SDL_FINGERDOWN:

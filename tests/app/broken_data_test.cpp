@@ -110,6 +110,9 @@ std::vector<Case> Cases() {
       {"a picture of infinite size", "art/sym_bell.svg",
        Write("art/sym_bell.svg", "<svg width=\"1e99\" height=\"inf\"></svg>"),
        "art/sprites.json: sym_bell.file = \"sym_bell.svg\": not an SVG picture", nullptr},
+      {"a lobby entry that opens a scene the game does not have", "scenes/lobby.json",
+       Edit("scenes/lobby.json", EditComponent("Lobby", [](Json& c) { c["slotData"][1]["sceneName"] = "Starfall"; })),
+       ".slotData[1].sceneName = \"Starfall\": no scene of that name in the game", nullptr},
       // Numbers past what a double holds, which the parser refuses without saying where.
       {"a scene number past what a double holds", reelhaven,
        Write(reelhaven, "{\"objects\": [],\n \"settings\": {\"x\": 1e400}}"),

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/game_app.h"
+#include "platform/ad_networks.h"
 
 namespace sv {
 namespace {
@@ -142,6 +143,24 @@ TEST_F(QaFixture, ScriptedWebAndClockAndFrames) {
   app->Step();
   EXPECT_TRUE(request->done());
   EXPECT_EQ(request->result().text, "hello");
+}
+
+// A full-screen house ad is closed by a tap on its close button once the button is there, as in
+// the window; a tap elsewhere leaves it up.
+TEST_F(QaFixture, ATapOnTheHouseAdsCloseButtonClosesItOnceItIsThere) {
+  HouseAdScreen& screen = AdNetworksOf(app->engine()).screen;
+  ASSERT_TRUE(screen.ShowFullScreen(HouseAd{HouseAd::Kind::Interstitial, "admob", app->engine().time(), false}));
+  struct Step {
+    const char* script;
+    bool stillUp;
+  };
+  for (const Step& step : {Step{"tap 436 46\n", true}, Step{"seconds 3\ntap 240 400\n", true},
+                           Step{"tap 436 46\n", false}}) {
+    SCOPED_TRACE(step.script);
+    const auto [rc, out] = Run(step.script);
+    EXPECT_EQ(rc, 0) << out;
+    EXPECT_EQ(screen.fullScreen().has_value(), step.stillUp);
+  }
 }
 
 }  // namespace
