@@ -99,8 +99,8 @@ def appodeal_demo():
 LOBBY_ENTRIES = [
     ("lobby_reelhaven", "Reelhaven", 1),
     ("lobby_dropverer", "DropVerer", 2),
-    ("lobby_starfall", "Starfall", 10),
-    ("lobby_moonrise", "Moonrise", 20),
+    ("ComingSoon Logo", "", 0),
+    ("ComingSoon Logo", "", 0),
     ("ComingSoon Logo", "", 0),
     ("ComingSoon Logo", "", 0),
     ("ComingSoon Logo", "", 0),
@@ -130,9 +130,9 @@ def marquee():
     return bulbs
 
 
-# Machine symbols below the picker, each tinted at random when the lobby opens.
-DECORATIONS = [("sym_seven", 84, 520), ("sym_bell", 240, 500), ("sym_starcoin", 396, 520),
-               ("sym_moon", 150, 620), ("sym_bar1", 330, 620)]
+# Machine symbols, each tinted at random when the lobby opens: two either side of BACK, clear of
+# the machine poster (y 360..700).
+DECORATIONS = [("sym_seven", 42, 738), ("sym_moon", 104, 738), ("sym_bar1", 376, 738), ("sym_starcoin", 438, 738)]
 DECORATION_TINTS = ["#ffffff", "#ffe27a", "#ffb3c8", "#b3e6ff", "#c8ffb3", "#e0c8ff"]
 
 

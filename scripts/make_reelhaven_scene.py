@@ -252,7 +252,7 @@ BUTTONS = [
     ("PayTable", "PayTable", "btn_win", (5.55, -10.35), 0.85),
     ("MaxBet", "MaxBet", "btn_maxbet", (-2.85, -10.35), 0.85),
     ("Boost", "Boost", "btn_boost", (-0.95, -10.35), 0.75),
-    ("CollectBonus", "CollectBonus", "btn_collect", (4.69, y_of_px(60) + 0.42), 0.65),
+    ("CollectBonus", "CollectBonus", "btn_collect", (4.4, y_of_px(60) + 0.42), 0.85),  # a COLLECT pill
     ("Settings", "Settings", "btn_settings", (6.05, 4.63), 0.7),
     ("Lobby", "Lobby", "btn_lobby", (-3.55, 4.63), 0.7),
 ]
@@ -262,7 +262,7 @@ PAYS_POSITION = (3.65, -10.35)  # between SPIN and the win button
 BUTTON_SIZES = {
     "btn_spin": (3.652, 3.696), "btn_lines_minus": (1.76, 1.804), "btn_lines_plus": (1.76, 1.804),
     "btn_bet_minus": (1.76, 1.804), "btn_bet_plus": (1.76, 1.804), "btn_win": (2.772, 1.628),
-    "btn_maxbet": (2.992, 1.628), "btn_boost": (1.76, 1.804), "btn_collect": (1.76, 1.804),
+    "btn_maxbet": (2.992, 1.628), "btn_boost": (1.76, 1.804), "btn_collect": (2.112, 0.968),
     "btn_settings": (1.584, 1.628), "btn_lobby": (1.584, 1.628),
 }
 

@@ -170,8 +170,10 @@ def displays():
                  {"time": 1.1, "offset": [0, 0.35, 0], "alpha": 1},
                  {"time": 1.6, "offset": [0, 0.6, 0], "alpha": 0}]}]}],
             active=False),
+        # The open list starts under the countdown, clear of the title.
         obj("ThemeChooser", (0, 0, 0), [{"type": "DropDown", "options": THEMES, "value": 0,
-                                         "position": [320, 20], "size": [144, 36]}]),
+                                         "position": [320, 20], "size": [144, 36], "listTop": 160,
+                                         "swatches": ["Skins/BgArrow/theme%d" % (i + 1) for i in range(len(THEMES))]}]),
         obj("WheelTitle", (0, y_of_px(86), 0), [sprite("wheel_title", "panel")]),
         obj("Countdown", (0, y_of_px(130), 0), [sprite("wheel_timer_pill", "panel"), {"type": "SpinTurnTimer",
                                                                                       "timerText": "timerText"}],

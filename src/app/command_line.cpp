@@ -1,13 +1,19 @@
 #include "app/command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <charconv>
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 
 #include "app/check_data.h"
 #include "app/game_app.h"
 #include "app/headless_runner.h"
+#include "app/program_environment.h"
 #include "app/user_dir_check.h"
+#include "app/user_dir_lock.h"
 #include "app/window_main.h"
 #include "flow/scene_list.h"
 #include "math/rtp_command.h"
@@ -40,6 +46,26 @@ bool AcceptStartScene(AppOptions& options, bool headless) {
   options.startScene.clear();
   return true;
 }
+// A seed is a whole number from 0 to 2^64-1 in plain digits. A sign, a fraction, an exponent, a
+// wider number or nothing at all is refused rather than read as some number near it.
+std::optional<uint64_t> ParseSeed(const std::string& text) {
+  if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
+  uint64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// The player's data folder, usable and held by this game alone; false (with an error line) when
+// the game must not start on it.
+bool TakeUserDir(const std::filesystem::path& dir, UserDirLock& lock) {
+  std::string problem = UserDirProblem(dir);
+  if (problem.empty()) problem = lock.Take(dir);
+  if (problem.empty()) return true;
+  std::cerr << "error: cannot use the data folder " << dir.string() << ": " << problem << "\n";
+  return false;
+}
 }  // namespace
 
 int RunCommandLine(const std::vector<std::string>& args, const ProgramEnvironment& environment) {
@@ -53,8 +79,7 @@ int RunCommandLine(const std::vector<std::string>& args, const ProgramEnvironmen
   cli.footer("Game math: starvault rtp --help, starvault sim --help");
   AppOptions options;
   bool headless = false, checkData = false, version = false;
-  std::string script, dataDir, userDir;
-  uint64_t seed = 0;
+  std::string script, dataDir, userDir, seed;
   cli.add_flag("--headless", headless, "Run without a window or audio device (needs --script)");
   cli.add_option("--script", script, "QA script to run headless");
   cli.add_option("--seed", seed, "Seed of the random source (default: from the clock)");
@@ -76,15 +101,24 @@ int RunCommandLine(const std::vector<std::string>& args, const ProgramEnvironmen
     cli.parse(reversed);
   } catch (const CLI::ParseError& e) {
     // Help goes to stdout with 0; every mistake in the arguments is a usage error on stderr.
-    return cli.exit(e, std::cout, std::cerr) == 0 ? 0 : kUsageError;
+    if (e.get_exit_code() == 0) return cli.exit(e, std::cout, std::cerr);
+    std::cerr << "error: " << e.what() << " (see starvault --help)\n";
+    return kUsageError;
   }
   if (version) {
     std::cout << "starvault " << kStarvaultVersion << "\n";
     return 0;
   }
   options.dataDir = FindGameData({dataDir, environment.gameData, environment.program});
+  ApplyEnvironment(environment, options);
   if (!userDir.empty()) options.userDir = userDir;
-  if (cli.count("--seed")) options.seed = seed;
+  if (cli.count("--seed")) {
+    options.seed = ParseSeed(seed);
+    if (!options.seed) {
+      std::cerr << "error: --seed takes a whole number from 0 to 18446744073709551615, not \"" << seed << "\"\n";
+      return kUsageError;
+    }
+  }
   if (checkData) {
     const int problems = CheckData(options.dataDir, std::cout);
     if (problems) std::cout << problems << " data problem(s)\n";
@@ -95,12 +129,17 @@ int RunCommandLine(const std::vector<std::string>& args, const ProgramEnvironmen
     std::cerr << "error: --headless needs --script FILE\n";
     return kUsageError;
   }
+  if (!headless && cli.count("--script")) {
+    std::cerr << "error: --script runs only with --headless\n";
+    return kUsageError;
+  }
   if (!AcceptStartScene(options, headless)) return kUsageError;
   if (options.userDir.empty()) options.userDir = DefaultUserDir();
-  if (const std::string problem = UserDirProblem(options.userDir); !problem.empty()) {
-    std::cerr << "error: cannot use the data folder " << options.userDir.string() << ": " << problem << "\n";
-    return 1;
-  }
+  // A file-size limit refuses a write (EFBIG) instead of ending the game: what could not be
+  // written is held, as on a full disk.
+  std::signal(SIGXFSZ, SIG_IGN);
+  UserDirLock lock;
+  if (!TakeUserDir(options.userDir, lock)) return 1;
   if (headless) return RunHeadless(options, script, std::cout, std::cerr);
   return RunWindowGame(options);
 }

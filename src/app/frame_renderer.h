@@ -25,6 +25,9 @@ class FrameRenderer {
   // Draws into the renderer's current viewport, which is engine.screenSize() pixels. `gui` may
   // be null; its last pass is drawn over the scene.
   void Render(Engine& engine, const Gui* gui);
+  // Fills the whole output (`output` pixels, viewport reset) with the background art, cropped to
+  // cover it and darkened outside `game`, so that letterbox bars continue the night sky.
+  void RenderBars(Vec2 output, Rect game);
   SceneRenderer& scene() { return scene_; }
 
  private:

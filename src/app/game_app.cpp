@@ -12,6 +12,7 @@
 #include "platform/curl_web_client.h"
 #include "platform/install_layout.h"
 #include "platform/leaderboard_private_code.h"
+#include "platform/offline_web_client.h"
 #include "platform/reachability.h"
 #include "platform/scripted_web_client.h"
 
@@ -49,6 +50,8 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
     web->SetOffline(options_.offline);
     scriptedWeb_ = web.get();
     web_ = std::move(web);
+  } else if (options_.offline) {
+    web_ = std::make_unique<OfflineWebClient>();
   } else {
     web_ = std::make_unique<CurlWebClient>();
   }
@@ -108,7 +111,7 @@ void GameApp::ApplyServiceSettings() {
   if (!given.countryCheck.empty()) settings.Set("consent", "countryCheckUrl", given.countryCheck);
   if (!given.leaderboard.empty()) settings.Set("leaderboard", "url", given.leaderboard);
   SetSettings(*engine_, std::move(settings));
-  engine_->process().Get<LeaderboardPrivateCode>().value = ReadLeaderboardPrivateCode(options_.userDir);
+  engine_->process().Get<LeaderboardPrivateCode>().value = ReadLeaderboardPrivateCode(options_.leaderboardPrivateCode, options_.userDir);
 }
 
 GameApp::~GameApp() {

@@ -13,9 +13,11 @@ namespace sv {
 
 namespace {
 
-constexpr Rect kBanner{80, 762, 320, 38};  // under the button row
+constexpr Rect kBanner{80, 776, 320, 24};  // along the bottom edge, below SPIN and the button row
 constexpr Rect kCard{40, 90, 400, 620};
 constexpr Rect kProgress{80, 660, 320, 10};
+
+float DesignScale(Vec2 screenSize) { return std::min(screenSize.x / kDesignScreen.x, screenSize.y / kDesignScreen.y); }
 
 SDL_FRect Scaled(const Rect& r, float scale) { return {r.x * scale, r.y * scale, r.w * scale, r.h * scale}; }
 
@@ -40,15 +42,16 @@ void FillRect(SDL_Renderer* renderer, const Rect& r, float scale, SDL_Color colo
   SDL_RenderFillRectF(renderer, &dst);
 }
 
-void RenderCloseButton(SDL_Renderer* renderer, TextCache& text, double wait, float scale) {
+// The skin's round close button; while the ad cannot be closed yet, dimmed with the seconds left.
+void RenderCloseButton(SDL_Renderer* renderer, ArtCache& art, TextCache& text, double wait, float scale) {
   const Rect& b = HouseAdView::kCloseButton;
-  FillRect(renderer, b, scale, wait > 0 ? SDL_Color{30, 16, 60, 200} : SDL_Color{240, 200, 90, 255});
+  DrawArt(renderer, art, wait > 0 ? "gui_close_down" : "gui_close_up", b, scale);
   const Vec2 centre{b.x + b.w / 2, b.y + b.h / 2};
-  DrawText(renderer, text, wait > 0 ? std::to_string(static_cast<int>(std::ceil(wait))) : "X", centre, 30, scale);
+  DrawText(renderer, text, wait > 0 ? std::to_string(static_cast<int>(std::ceil(wait))) : "X", centre, 26, scale);
 }
 
-void RenderFullScreen(SDL_Renderer* renderer, ArtCache& art, TextCache& text, const HouseAd& ad, double wait,
-                      float scale, Vec2 screenSize) {
+void RenderAd(SDL_Renderer* renderer, ArtCache& art, TextCache& text, const HouseAd& ad, double wait, float scale,
+              Vec2 screenSize) {
   SDL_SetRenderDrawColor(renderer, 6, 2, 20, 215);
   const SDL_FRect all{0, 0, screenSize.x, screenSize.y};
   SDL_RenderFillRectF(renderer, &all);
@@ -62,22 +65,25 @@ void RenderFullScreen(SDL_Renderer* renderer, ArtCache& art, TextCache& text, co
     DrawText(renderer, text, wait > 0 ? "Reward in " + std::to_string(static_cast<int>(std::ceil(wait))) : "Reward ready",
              {240, 640}, 22, scale);
   }
-  RenderCloseButton(renderer, text, wait, scale);
+  RenderCloseButton(renderer, art, text, wait, scale);
   DrawText(renderer, text, "Ad", {40, 46}, 18, scale);
 }
 
 }  // namespace
 
-void HouseAdView::Render(SDL_Renderer* renderer, ArtCache& art, TextCache& text, const HouseAdScreen& screen,
-                         double now, Vec2 screenSize) {
-  if (!screen.bannerVisible() && !screen.fullScreen()) return;
-  const float scale = std::min(screenSize.x / kDesignScreen.x, screenSize.y / kDesignScreen.y);
+void HouseAdView::RenderBanner(SDL_Renderer* renderer, ArtCache& art, const HouseAdScreen& screen, Vec2 screenSize) {
+  if (!screen.bannerVisible()) return;
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-  if (screen.bannerVisible()) DrawArt(renderer, art, "house_ad_banner", kBanner, scale);
-  if (const auto& ad = screen.fullScreen())
-    RenderFullScreen(renderer, art, text, *ad, screen.SecondsUntilClosable(now), scale, screenSize);
+  DrawArt(renderer, art, "house_ad_banner", kBanner, DesignScale(screenSize));
 }
 
-bool HouseAdView::OnCloseButton(Vec2 p) { return kCloseButton.Contains(p); }
+void HouseAdView::RenderFullScreen(SDL_Renderer* renderer, ArtCache& art, TextCache& text, const HouseAdScreen& screen,
+                                   double now, Vec2 screenSize) {
+  const auto& ad = screen.fullScreen();
+  if (!ad) return;
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  RenderAd(renderer, art, text, *ad, screen.SecondsUntilClosable(now), DesignScale(screenSize), screenSize);
+}
+
 
 }  // namespace sv

@@ -5,23 +5,23 @@
 #include <SDL.h>
 
 #include "platform/geometry.h"
+#include "platform/house_ad_screen.h"
 
 namespace sv {
 
 class ArtCache;
-class HouseAdScreen;
 class TextCache;
 
 class HouseAdView {
  public:
-  // Where the close button sits, in 480 x 800 design pixels.
-  static constexpr Rect kCloseButton{408, 18, 56, 56};  // above the card's top-right corner
+  // Where the close button sits, in 480 x 800 design pixels: above the card's top-right corner.
+  static constexpr Rect kCloseButton = HouseAdScreen::kCloseButton;
 
-  // Draws into the current viewport, which is `screenSize` pixels.
-  static void Render(SDL_Renderer* renderer, ArtCache& art, TextCache& text, const HouseAdScreen& screen,
-                     double now, Vec2 screenSize);
-  // Whether a design-space point is on the close button.
-  static bool OnCloseButton(Vec2 designPoint);
+  // Both draw into the current viewport, which is `screenSize` pixels. The banner goes under the
+  // GUI (a popup's veil dims it like the game), a full-screen ad over everything.
+  static void RenderBanner(SDL_Renderer* renderer, ArtCache& art, const HouseAdScreen& screen, Vec2 screenSize);
+  static void RenderFullScreen(SDL_Renderer* renderer, ArtCache& art, TextCache& text, const HouseAdScreen& screen,
+                               double now, Vec2 screenSize);
 };
 
 }  // namespace sv

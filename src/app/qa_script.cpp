@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 
@@ -137,12 +138,25 @@ std::string QaRunner::Execute(const QaCommand& c) {
     if (!SaveScreenshot(engine, &app_.gui(), art, c.rest, &engine.log())) return "could not write " + c.rest;
     return "";
   }
+  if (v == "shot-window") return WindowShot(c.rest);
   if (v == "gui-choose") return ChooseGui(c.rest);
   if (const QaHooks::Command* command = app_.qaHooks().FindCommand(v)) {
     QaContext context{engine, out_, [this](long n) { Frames(n); }};
     return (*command)(context, c.rest);
   }
   return "unknown command " + v;
+}
+
+// shot-window W H FILE: the frame as a window of W x H pixels shows it, letterbox bars and all.
+std::string QaRunner::WindowShot(const std::string& rest) {
+  std::istringstream words(rest);
+  float width = 0, height = 0;
+  std::string file;
+  if (!(words >> width >> height >> file) || width <= 0 || height <= 0) return "shot-window needs W H FILE";
+  Engine& engine = app_.engine();
+  if (!SaveWindowScreenshot(engine, &app_.gui(), app_.artSource(), {width, height}, file, &engine.log()))
+    return "could not write " + file + " (the window must letterbox to the game's screen size)";
+  return "";
 }
 
 std::string QaRunner::PressObject(const std::string& name) {
@@ -164,8 +178,17 @@ std::string QaRunner::PressObject(const std::string& name) {
 std::string QaRunner::Tap(const std::string& rest) {
   const auto point = ParseQaTapPoint(rest);
   if (!point) return "tap needs X Y";
+  // A tap on a full-screen house ad's close button closes it, as a press does in the window.
+  // Taps elsewhere still reach the game, so a script need not close every ad it brings up.
+  const Vec2 design{static_cast<float>(point->first), static_cast<float>(point->second)};
+  HouseAdScreen& ads = AdNetworksOf(app_.engine()).screen;
+  if (ads.fullScreen() && HouseAdScreen::kCloseButton.Contains(design)) {
+    ads.TryClose(app_.engine().time());
+    Frames(1);
+    return "";
+  }
   const Vec2 screen = app_.engine().screenSize();
-  const Vec2 p{static_cast<float>(point->first) * screen.x / 480.0f, static_cast<float>(point->second) * screen.y / 800.0f};
+  const Vec2 p{design.x * screen.x / 480.0f, design.y * screen.y / 800.0f};
   app_.engine().input().QueuePointerDown(p);
   Frames(1);
   app_.engine().input().QueuePointerUp(p);

@@ -5,6 +5,7 @@
 //   set Component.field VALUE
 //   print Component.field | print text NAME | print gui | print log | print pref KEY
 //   print scene | print objects | print notifications | print transform NAME | shot FILE.png
+//   shot-window W H FILE.png
 //   gui-choose LABEL ITEM | repeat N ... end | the commands game folders register (force-face, ...)
 // An object name NAME#K is the K-th active object called NAME (0-based, creation order).
 // Input commands run the frames they need: press, tap and gui two (down, then up); key one.
@@ -36,6 +37,7 @@ class QaRunner {
   std::string Print(const std::string& what);
   std::string PrintField(const std::string& path);
   std::string SetField(const std::string& path, const std::string& value);
+  std::string WindowShot(const std::string& rest);
   std::string PressObject(const std::string& name);
   std::string Tap(const std::string& rest);
   std::string PressGui(const std::string& text);

@@ -22,6 +22,12 @@ SDL_Surface* RenderOffscreen(Engine& engine, const Gui* gui, const ArtSource& ar
 bool SaveScreenshot(Engine& engine, const Gui* gui, const ArtSource& art, const std::string& pngPath,
                     Log* log = nullptr);
 
+// The frame as a window of `window` pixels shows it: letterboxed, with the bars drawn. The window
+// must letterbox to the engine's screen size (the size the frame was laid out at); false (logged)
+// otherwise or when it could not be written.
+bool SaveWindowScreenshot(Engine& engine, const Gui* gui, const ArtSource& art, Vec2 window,
+                          const std::string& pngPath, Log* log = nullptr);
+
 // Makes sure SDL video is up for offscreen work, with the dummy driver unless one is chosen.
 bool EnsureOffscreenVideo();
 

@@ -8,9 +8,11 @@ namespace sv {
 namespace fs = std::filesystem;
 
 std::string UserDirProblem(const fs::path& dir) {
-  std::error_code ec;
+  // Every step reports through an error code: a folder that cannot be entered is a reason, not
+  // an exception.
+  std::error_code ec, statError;
   fs::create_directories(dir, ec);
-  if (!fs::is_directory(dir)) return ec ? ec.message() : "not a folder";
+  if (!fs::is_directory(dir, statError)) return ec ? ec.message() : statError ? statError.message() : "not a folder";
   const fs::path probe = dir / ".starvault-write-probe";
   {
     std::ofstream file(probe, std::ios::binary | std::ios::trunc);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -92,7 +93,7 @@ class WindowLoop {
         const Vec2 target = input_.WindowToTarget({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
         const Vec2 size = engine_.screenSize();
         const float scale = std::min(size.x / kDesignScreen.x, size.y / kDesignScreen.y);
-        if (scale > 0 && HouseAdView::OnCloseButton({target.x / scale, target.y / scale})) screen.TryClose(engine_.time());
+        if (scale > 0) screen.PressAt({target.x / scale, target.y / scale}, engine_.time());
         return true;
       }
       case SDL_FINGERDOWN:
@@ -146,7 +147,8 @@ class WindowLoop {
       pw = ww;
       ph = wh;
     }
-    target_ = LetterboxRect({static_cast<float>(pw), static_cast<float>(ph)}, kDesignScreen);
+    output_ = {static_cast<float>(pw), static_cast<float>(ph)};
+    target_ = LetterboxRect(output_, kDesignScreen);
     if (target_.w <= 0 || target_.h <= 0) return;
     engine_.SetScreenSize({target_.w, target_.h});
     input_.SetLayout({static_cast<float>(ww), static_cast<float>(wh)}, {static_cast<float>(pw), static_cast<float>(ph)},
@@ -182,6 +184,7 @@ class WindowLoop {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
     SDL_RenderClear(renderer_);
+    if (target_.w < output_.x || target_.h < output_.y) frame_.RenderBars(output_, target_);
     const SDL_Rect viewport{static_cast<int>(target_.x), static_cast<int>(target_.y), static_cast<int>(target_.w),
                             static_cast<int>(target_.h)};
     SDL_RenderSetViewport(renderer_, &viewport);
@@ -214,6 +217,7 @@ class WindowLoop {
   WindowInput input_;
   AppLifecycle lifecycle_;
   Rect target_{0, 0, kDesignScreen.x, kDesignScreen.y};
+  Vec2 output_{kDesignScreen.x, kDesignScreen.y};  // the renderer's output, pixels
   Uint64 last_ = 0, lastPresent_ = 0;
   double accumulator_ = 0;
   bool closed_ = false;
@@ -228,6 +232,29 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
 
 void Fail(Engine& engine, const char* what) { engine.log().Error(std::string(what) + ": " + SDL_GetError()); }
 
+// Whether `driver` is one of the comma-separated names of `asked` (SDL_VIDEODRIVER's form).
+bool Names(const char* asked, const std::string& driver) {
+  if (!asked) return false;
+  const std::string list = asked;
+  for (size_t begin = 0; begin <= list.size();) {
+    const size_t end = std::min(list.find(',', begin), list.size());
+    if (SDL_strcasecmp(list.substr(begin, end - begin).c_str(), driver.c_str()) == 0) return true;
+    begin = end + 1;
+  }
+  return false;
+}
+
+// The displays the environment names, for the message when none can be used.
+std::string DisplaysNamed() {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if (!(x11 && *x11) && !(wayland && *wayland)) return "DISPLAY and WAYLAND_DISPLAY are not set";
+  std::string named;
+  if (x11 && *x11) named = std::string("DISPLAY=") + x11;
+  if (wayland && *wayland) named += (named.empty() ? "" : ", ") + std::string("WAYLAND_DISPLAY=") + wayland;
+  return named + " cannot be opened";
+}
+
 // The window's icon, rendered from the logo of the game's data (no icon when it is missing).
 void SetWindowIcon(SDL_Window* window, const std::filesystem::path& dataDir) {
   constexpr int kIconPixels = 64;
@@ -241,6 +268,24 @@ void SetWindowIcon(SDL_Window* window, const std::filesystem::path& dataDir) {
 }
 
 }  // namespace
+
+SdlVideo::SdlVideo() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    problem_ = std::string("no video: ") + SDL_GetError();
+    return;
+  }
+  open_ = true;
+  const char* current = SDL_GetCurrentVideoDriver();
+  const std::string driver = current ? current : "";
+  if (driver != "offscreen" && driver != "dummy") return;
+  if (Names(SDL_GetHint(SDL_HINT_VIDEODRIVER), driver)) return;
+  problem_ = "no display to open the window on (" + DisplaysNamed() +
+             "); SDL_VIDEODRIVER=offscreen runs the game without one, --headless runs a QA script";
+}
+
+SdlVideo::~SdlVideo() {
+  if (open_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
 
 int RunWindow(WindowHost& host) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");

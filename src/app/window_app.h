@@ -2,6 +2,8 @@
 // The game in a window: a resizable portrait SDL window (480 x 800 to start) showing the game
 // letterboxed at 3:5, fixed engine steps caught up with real time and one render per loop, the
 // window's input and lifecycle fed to the engine, and the F1 developer overlay.
+#include <string>
+
 #include "app/art_cache.h"
 
 namespace sv {
@@ -23,6 +25,23 @@ class WindowHost {
   virtual ArtSource art() const = 0;
   // The game asked to stop (after engine.Quit(), or on its own).
   virtual bool WantsQuit() const = 0;
+};
+
+// SDL's video, opened for as long as this lives. Without a display SDL falls back to its
+// offscreen driver, where the game would run unseen and never end; that driver (or the dummy one)
+// counts as a problem unless SDL_VIDEODRIVER asked for it.
+class SdlVideo {
+ public:
+  SdlVideo();
+  ~SdlVideo();
+  SdlVideo(const SdlVideo&) = delete;
+  SdlVideo& operator=(const SdlVideo&) = delete;
+  // "" when a window can be shown; otherwise why not, naming the missing display.
+  const std::string& problem() const { return problem_; }
+
+ private:
+  bool open_ = false;
+  std::string problem_;
 };
 
 // Runs until the game quits or the window is closed (which calls engine.Quit() first).

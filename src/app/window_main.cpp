@@ -1,5 +1,7 @@
 #include "app/window_main.h"
 
+#include <iostream>
+
 #include "app/audio_output.h"
 #include "app/window_app.h"
 
@@ -24,6 +26,12 @@ class GameWindowHost final : public WindowHost {
 }  // namespace
 
 int RunWindowGame(AppOptions options) {
+  // A missing display stops the start before the game loads or sends anything.
+  SdlVideo video;
+  if (!video.problem().empty()) {
+    std::cerr << "error: " << video.problem() << "\n";
+    return 1;
+  }
   // The sound output outlives the engine: components stop their voices when destroyed.
   SdlAudioSink audio;
   options.headless = false;

@@ -10,6 +10,7 @@
 #include "cascade/grid_payout.h"
 #include "platform/data_reader.h"
 #include "platform/field_reader.h"
+#include "slot/line_machine_fields.h"
 #include "slot/slot_records.h"
 
 namespace sv {
@@ -26,16 +27,13 @@ struct CascadeRules {
 };
 
 // The fields of a cascading machine file and their limits, declared for any record that holds
-// them under these names (the machine for its scene data and QA, CascadeMachineFile for tools).
+// them under these names (the machine for its scene data and QA, CascadeMachineFile for tools);
+// the fields every line machine gives are InspectLineMachineFields, with this machine's bet limit.
 template <typename Machine>
 void InspectCascadeMachineFields(FieldVisitor& v, Machine& m) {
-  v.Field("iconSize", m.iconSize, Range(0.01, 100));
-  v.Field("scatterSize", m.scatterSize);
-  v.Field("maxBet", m.maxBet, Range(0, 1000));
-  v.Field("betAmounts", m.betAmounts, Range(0, 1e6));
-  v.Field("payoutOrder", m.payoutOrder);
-  v.Field("iconInfo", m.iconInfo);
-  v.Field("linesInfo", m.linesInfo);
+  const auto scatter = [&m](FieldVisitor& own) { own.Field("scatterSize", m.scatterSize); };
+  const auto betTable = [&m](FieldVisitor& own) { own.Field("betAmounts", m.betAmounts, Range(0, 1e6)); };
+  InspectLineMachineFields(v, m, Range(0, 1000), scatter, betTable);
 }
 
 // A cascading machine file's contents outside a scene (no links resolved).

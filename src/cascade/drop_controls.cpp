@@ -10,15 +10,6 @@
 namespace sv {
 
 namespace {
-constexpr float kButtonRayLength = 100;
-const Color kDimmed{0.5f, 0.5f, 0.5f, 1};
-const Color kLit{1, 1, 1, 1};
-
-void Tint(const Ref<GameObject>& object, Color color) {
-  if (!object) return;
-  if (auto* renderer = object->GetComponent<SpriteRenderer>()) renderer->material->color = color;
-}
-
 // The platform's default decimal form: 0.25, 1, 2.5.
 std::string Decimal(float value) {
   std::ostringstream out;
@@ -43,39 +34,23 @@ void DropVerer::Click(Vec2 position) {
   if (!camera) camera = engine().MainCamera();
   if (!camera) return;
   PressButtonsAt(engine(), *camera, position, kButtonRayLength, buttonInfo,
-                 [this](const ButtonInfo& button) { DispatchButton(button.functionType); });
+                 [this](const ButtonInfo& button) { RunButtonOperation(*this, button.functionType); });
 }
 
-void DropVerer::DispatchButton(ButtonInfo::FunctionType type) {
-  using Type = ButtonInfo::FunctionType;
-  switch (type) {
-    case Type::Spin:
-      if (scattersLeft == 0) StartSequence(Spin(static_cast<float>(lineCount) * betPerLine()));
-      break;
-    case Type::DecreaseLines: DecreaseLines(); break;
-    case Type::IncreaseLines: IncreaseLines(); break;
-    case Type::DecreaseBet: DecreaseBet(); break;
-    case Type::IncreaseBet: IncreaseBet(); break;
-    case Type::PayTable: PayTable(); break;
-    case Type::MaxBet: MaxBet(); break;
-    case Type::Lobby: Lobby(); break;
-    case Type::Settings:
-    case Type::Boost:
-    case Type::CollectBonus:
-      break;  // no operation of this machine
-  }
+void DropVerer::SpinPressed() {
+  if (scattersLeft == 0) StartSequence(Spin(static_cast<float>(lineCount) * betPerLine()));
 }
 
 void DropVerer::IncreaseLines() {
   if (Busy()) return;
-  lineCount = lineCount >= lineTotal() ? 1 : lineCount + 1;
+  lineCount = NextLineCount(lineCount, lineTotal());
   UpdateText();
   SetVisuals();
 }
 
 void DropVerer::DecreaseLines() {
   if (Busy()) return;
-  lineCount = lineCount < 2 ? lineTotal() : lineCount - 1;
+  lineCount = PreviousLineCount(lineCount, lineTotal());
   UpdateText();
   SetVisuals();
 }
@@ -111,31 +86,11 @@ void DropVerer::AddExperience(float amount) {
   if (UserData* user = profile()) user->AddExperience(amount);
 }
 
-void DropVerer::DarkenButtons() {
-  using Type = ButtonInfo::FunctionType;
-  for (const ButtonInfo& button : buttonInfo)
-    if (button.functionType != Type::PayTable && button.functionType != Type::Settings &&
-        button.functionType != Type::Lobby)
-      Tint(button.sprite, kDimmed);
-}
+void DropVerer::DarkenButtons() { DimButtons(buttonInfo); }
 
-void DropVerer::LightenButtons() {
-  for (const ButtonInfo& button : buttonInfo) Tint(button.sprite, kLit);
-}
+void DropVerer::LightenButtons() { LightButtons(buttonInfo); }
 
-void DropVerer::UpdateText() {
-  using Type = DisplayInfo::FunctionType;
-  for (const DisplayInfo& display : displayInfo) {
-    TextMesh* text = display.textObject.get();
-    if (!text) continue;
-    switch (display.functionType) {
-      case Type::LineCount: UpdateLineCount(*text); break;
-      case Type::BetAmount: UpdateBetAmount(*text); break;
-      case Type::TotalBet: UpdateTotalBet(*text); break;
-      case Type::TotalWin: UpdateTotalWin(*text); break;
-    }
-  }
-}
+void DropVerer::UpdateText() { RefreshDisplays(*this, displayInfo); }
 
 void DropVerer::UpdateLineCount(TextMesh& text) { text.text = std::to_string(lineCount); }
 void DropVerer::UpdateBetAmount(TextMesh& text) { text.text = Decimal(betPerLine()); }

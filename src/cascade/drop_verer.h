@@ -23,13 +23,14 @@
 #include "platform/rendering.h"
 #include "profile/audio_info.h"
 #include "profile/user_data.h"
+#include "slot/line_machine_controls.h"
 #include "slot/slot_records.h"
 
 namespace sv {
 
 class Gui;
 
-class DropVerer : public Component {
+class DropVerer : public Component, public LineMachineControls {
   SV_COMPONENT(DropVerer)
  public:
   // --- Scene configuration --------------------------------------------------------------------
@@ -108,22 +109,23 @@ class DropVerer : public Component {
 
   // --- Controls -------------------------------------------------------------------------------
   virtual void Click(Vec2 position);
-  virtual void IncreaseLines();
-  virtual void DecreaseLines();
-  virtual void IncreaseBet();
-  virtual void DecreaseBet();
-  virtual void MaxBet();
-  virtual void PayTable() {}
-  virtual void Lobby();
+  // Refused while free spins remain: they start themselves.
+  void SpinPressed() override;
+  void IncreaseLines() override;
+  void DecreaseLines() override;
+  void IncreaseBet() override;
+  void DecreaseBet() override;
+  void MaxBet() override;
+  void Lobby() override;
   virtual void AddCoins(float amount, bool increment);
   virtual void AddExperience(float amount);
   virtual void DarkenButtons();
   virtual void LightenButtons();
   virtual void UpdateText();
-  virtual void UpdateLineCount(TextMesh& text);
-  virtual void UpdateBetAmount(TextMesh& text);
-  virtual void UpdateTotalWin(TextMesh& text);
-  virtual void UpdateTotalBet(TextMesh& text);
+  void UpdateLineCount(TextMesh& text) override;
+  void UpdateBetAmount(TextMesh& text) override;
+  void UpdateTotalWin(TextMesh& text) override;
+  void UpdateTotalBet(TextMesh& text) override;
 
   // --- Paylines -------------------------------------------------------------------------------
   virtual void GenerateLineInfo();
@@ -142,9 +144,9 @@ class DropVerer : public Component {
 
  private:
   void PointerInput();
-  void DispatchButton(ButtonInfo::FunctionType type);
   void DetectLandings();
   void BlinkWinningLines();
+  void DrawLine(int32_t ID, bool fromRight);  // from the line's number box on that side
   void ShowFreeSpinsLeft();
   void Refuse(const char* what) const;
   bool Busy() const { return spinning || dropping || scattersLeft > 0; }

@@ -11,6 +11,19 @@
 
 namespace sv {
 
+namespace {
+// A lobby entry that is not a placeholder must open a scene the game has: an unlocked button
+// that does nothing would break the lobby's promise.
+void ReportEntriesWithoutScene(const Lobby& lobby, const DataReader& d, Engine& engine) {
+  const std::vector<DataReader> entries = d.Children("slotData");
+  for (size_t i = 0; i < lobby.slotData.size() && i < entries.size(); ++i) {
+    const LevelInfo& entry = lobby.slotData[i];
+    if (entry.Icon.name != Lobby::kPlaceholder && !engine.HasScene(entry.sceneName))
+      entries[i].Error("sceneName", "no scene of that name in the game");
+  }
+}
+}  // namespace
+
 void RegisterFlowComponents(ComponentTypes& types) {
   types.Add<loading>();
   types.Add<GDPR>();
@@ -18,6 +31,7 @@ void RegisterFlowComponents(ComponentTypes& types) {
   types.Add<LobbyX>();
   // The profile template is a template of the lobby's scene file, named under "userData".
   types.Add<Lobby>([](Lobby& lobby, const DataReader& d, SceneLinks& links) {
+    ReportEntriesWithoutScene(lobby, d, links.engine());
     const std::string name = d.String("userData");
     if (name.empty()) return;
     lobby.userData = links.Template(name);

@@ -1,5 +1,6 @@
 #include "flow/leader_board_sample.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -21,7 +22,12 @@ constexpr float kTopMargin = 24;
 constexpr float kSideMargin = 10;
 const Color kWhite{1, 1, 1, 1};
 const Color kYellow{1, 0.92f, 0.016f, 1};
-const Color kBlack{0, 0, 0, 1};
+const Color kGold{1, 0.84f, 0.29f, 1};
+constexpr float kMedalSize = 22;  // GUI units, over the rank of the first three rows
+constexpr float kPlateMargin = 2;  // screen pixels the row plates reach beyond their labels
+constexpr float kPanelMargin = 8;  // screen pixels the name entry's panel reaches beyond its rows
+constexpr float kRowGap = 4;       // GUI units between rows (the layout's spacing)
+constexpr float kWaitingRowAlpha = 0.3f;
 
 // The holder's coins truncated toward zero, kept inside the integer range.
 int32_t TruncatedCoins(float coins) {
@@ -66,6 +72,7 @@ void LeaderBoardSample::OnGui(Gui& gui) {
   const Rect all{0, 0, native_width, native_height};
   if (backGroundImage.valid()) gui.DrawTexture(all, backGroundImage);
   gui.BeginArea({kSideMargin, kTopMargin, native_width - 2 * kSideMargin, native_height - kTopMargin});
+  gui.BeginUnderlay();
   gui.BeginVertical();
   RefreshScore();
   if (dl) scoreList = dl->list();
@@ -73,12 +80,24 @@ void LeaderBoardSample::OnGui(Gui& gui) {
   if (gs == gameState::leaderboard) OwnPosition(gui);
   Board(gui);
   gui.EndVertical();
+  gui.EndUnderlay();
   gui.EndArea();
-  if (gui.Button({320, 2, 28, 20}, "X")) engine().LoadScene("Reelhaven");
+  if (gui.Button({320, 2, 28, 20}, "X", &gui.Skin().Get("closebutton"))) engine().LoadScene("Reelhaven");
 }
 
 void LeaderBoardSample::EnterScore(Gui& gui) {
   gui.LayoutLabel("Total Score: " + std::to_string(totalScore));
+  const Rect first = gui.LastItemsBounds(1);
+  EnterScoreRows(gui);
+  // The name entry sits on a framed panel.
+  const Rect last = gui.LastItemsBounds(1);
+  const float bottom = std::max(first.y + first.h, last.y + last.h);
+  gui.UnderlayBox({first.x - kPanelMargin, first.y - kPanelMargin, first.w + 2 * kPanelMargin,
+                   bottom - first.y + 2 * kPanelMargin},
+                  gui.Skin().Get("box"));
+}
+
+void LeaderBoardSample::EnterScoreRows(Gui& gui) {
   if (currentScore.error) {
     gui.LayoutLabel("Please check internet connection");
     return;
@@ -126,31 +145,68 @@ void LeaderBoardSample::OwnPosition(Gui& gui) {
     return;
   }
   if (playerName.empty()) return;
-  gui.LayoutLabel("Your position");
+  GuiStyle caption = gui.Skin().Get("title");
+  caption.fontSize = kFontSize;  // the row keeps the label's height
+  caption.padding = gui.Skin().Get("label").padding;
+  gui.LayoutLabel("Your position", 0, 0, &caption);
   gui.SetContentColor(kYellow);
-  EntryRow(gui, std::to_string(currentScore.position), currentScore.playerName, std::to_string(currentScore.score));
+  EntryRow(gui, std::to_string(currentScore.position), currentScore.playerName, std::to_string(currentScore.score),
+           RowLook::Own);
   gui.SetContentColor(kWhite);
 }
 
 void LeaderBoardSample::EntryRow(Gui& gui, const std::string& rank, const std::string& name,
-                                 const std::string& score) {
+                                 const std::string& score, RowLook look) {
+  GuiStyle text = gui.Skin().Get("label");
+  text.bold = look != RowLook::Plain;
   gui.BeginHorizontal();
-  gui.LayoutLabel(rank, 40);
-  gui.LayoutLabel(name, 190);
-  gui.LayoutLabel(score, 110);
+  gui.LayoutLabel(rank, 40, 0, &text);
+  gui.LayoutLabel(name, 190, 0, &text);
+  gui.LayoutLabel(score, 110, 0, &text);
   gui.EndHorizontal();
+  if (look == RowLook::Header) return;
+  const Rect row = gui.LastItemsBounds(3);
+  gui.UnderlayBox({row.x - kPlateMargin, row.y - kPlateMargin, row.w + 2 * kPlateMargin, row.h + 2 * kPlateMargin},
+                  gui.Skin().Get(look == RowLook::Own ? "ownplate" : "plate"));
+  DrawMedal(gui, rank, row);
+}
+
+// Until the board has rows, faint empty plates stand where they will be.
+void LeaderBoardSample::DrawWaitingRows(Gui& gui, Rect label) {
+  const Color background = gui.GetBackgroundColor();
+  gui.SetBackgroundColor({1, 1, 1, kWaitingRowAlpha});
+  const float pitch = label.h + kRowGap * gui.Matrix().y;
+  for (int row = 1; row <= kMaxRows; ++row)
+    gui.UnderlayBox({label.x, label.y + pitch * static_cast<float>(row), label.w, label.h}, gui.Skin().Get("plate"));
+  gui.SetBackgroundColor(background);
+}
+
+void LeaderBoardSample::DrawMedal(Gui& gui, const std::string& rank, Rect row) {
+  static const GuiTexture kMedals[] = {{"gui_medal_1", {40, 40}}, {"gui_medal_2", {40, 40}}, {"gui_medal_3", {40, 40}}};
+  const int place = rank.size() == 1 ? rank[0] - '0' : 0;
+  if (place < 1 || place > 3) return;
+  const Vec3 m = gui.Matrix();
+  const float rankCentre = (row.x + 20 * m.x) / m.x, rowMiddle = (row.y + row.h * 0.5f) / m.y;
+  gui.Ornament({rankCentre - kMedalSize * 0.5f, rowMiddle - kMedalSize * 0.5f, kMedalSize, kMedalSize},
+               kMedals[place - 1], GuiScaleMode::ScaleToFit);
 }
 
 void LeaderBoardSample::Board(Gui& gui) {
   if (scoreList.empty() || !dl || !dl->singleEntryLoaded()) {
     gui.LayoutLabel("(loading...)");
+    DrawWaitingRows(gui, gui.LastItemsBounds(1));
     return;
   }
-  gui.SetContentColor(kBlack);
-  EntryRow(gui, "RANK", "NAME", "SCORE");
+  gui.SetContentColor(kGold);
+  EntryRow(gui, "RANK", "NAME", "SCORE", RowLook::Header);
   gui.SetContentColor(kWhite);
-  for (size_t i = 0; i < scoreList.size() && i < static_cast<size_t>(kMaxRows); ++i)
-    EntryRow(gui, std::to_string(i + 1), scoreList[i].playerName, std::to_string(scoreList[i].score));
+  for (size_t i = 0; i < scoreList.size() && i < static_cast<size_t>(kMaxRows); ++i) {
+    const bool own = !playerName.empty() && scoreList[i].playerName == playerName;
+    gui.SetContentColor(own ? kYellow : kWhite);
+    EntryRow(gui, std::to_string(i + 1), scoreList[i].playerName, std::to_string(scoreList[i].score),
+             own ? RowLook::Own : RowLook::Plain);
+  }
+  gui.SetContentColor(kWhite);
 }
 
 void LeaderBoardSample::Inspect(FieldVisitor& v) {

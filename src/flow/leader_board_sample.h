@@ -44,7 +44,13 @@ class LeaderBoardSample final : public Component {
   void TakeLookUp();
   void OwnPosition(Gui& gui);
   void Board(Gui& gui);
-  void EntryRow(Gui& gui, const std::string& rank, const std::string& name, const std::string& score);
+  enum class RowLook { Header, Plain, Own };
+  void EntryRow(Gui& gui, const std::string& rank, const std::string& name, const std::string& score,
+                RowLook look = RowLook::Plain);
+  void EnterScoreRows(Gui& gui);
+  void DrawWaitingRows(Gui& gui, Rect label);
+  // The medal of the first three places over the rank of a row (screen pixels).
+  void DrawMedal(Gui& gui, const std::string& rank, Rect row);
   LeaderboardClient* dl = nullptr;
 };
 

@@ -1,5 +1,8 @@
 #include "flow/lobby.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/game_object.h"
 #include "platform/gui.h"
 #include "profile/pref_keys.h"
@@ -10,6 +13,52 @@ namespace {
 constexpr float kProfileWait = 0.1f;
 constexpr float kGroupTop = 112;  // below the profile's coin, level and experience displays
 constexpr float kArrowWidth = 40;
+constexpr Color kLockedTint{0.62f, 0.6f, 0.72f, 1};  // a machine not reached yet is dimmed
+constexpr float kDotSize = 16, kDotGap = 4;          // paging dots under the tile row
+constexpr Vec2 kPosterPixels{400, 340};              // the posters' natural size
+constexpr float kPosterTop = 0.45f;                  // of the screen height: under the lobby's title
+constexpr float kPosterWidth = 400.0f / 480.0f;      // of the screen width
+constexpr float kPosterStrip = 282.0f / 340.0f;      // where the poster's caption strip starts
+
+// "Level N" on one line over the upper half of a locked tile.
+const GuiStyle& LevelStyle() {
+  static const GuiStyle style = [] {
+    GuiStyle s = GuiSkin::Default().Get("label");
+    s.fontSize = 11;
+    s.bold = true;
+    s.wordWrap = false;
+    s.shrinkToFit = true;
+    s.alignment = GuiAlign::MiddleCenter;
+    s.textColor = {1, 0.84f, 0.29f, 1};
+    s.background = {0.03f, 0.02f, 0.1f, 0.88f};
+    s.cornerRadius = 5;
+    s.padding = {1, 1, 0, 0};
+    return s;
+  }();
+  return style;
+}
+
+GuiStyle ArrowStyle(const char* up, const char* down) {
+  GuiStyle s = GuiSkin::Default().Get("picturebutton");
+  s.textColor = {0, 0, 0, 0};  // the picture is the arrow; the text names the button
+  s.backgroundTexture = {up, {40, 76}};
+  s.heldTexture = {down, {40, 76}};
+  return s;
+}
+
+const GuiStyle& PosterCaptionStyle() {
+  static const GuiStyle style = [] {
+    GuiStyle s = GuiSkin::Default().Get("title");
+    s.fontSize = 18;
+    return s;
+  }();
+  return style;
+}
+
+GuiTexture PosterOf(const LevelInfo& entry) {
+  const bool placeholder = entry.Icon.name == Lobby::kPlaceholder;
+  return {placeholder ? "coming_soon_logo_poster" : entry.Icon.name + "_poster", kPosterPixels};
+}
 }  // namespace
 
 void LevelInfo::Inspect(FieldVisitor& v) {
@@ -34,32 +83,88 @@ void Lobby::OnGui(Gui& gui) {
     groupRect_ = {static_cast<float>(static_cast<int>(width) / 2) - groupWidth / 2, kGroupTop, groupWidth,
                   buttonSize.y + 10};
     gui.BeginGroup(groupRect_, &gui.Skin().Get("box"));
-    DrawEntries(gui, groupWidth);
+    const int shown = DrawEntries(gui, groupWidth);
     gui.EndGroup();
+    DrawPoster(gui, shown);
   }
   DrawArrows(gui, width);
+  DrawPageDots(gui, width);
 }
 
-void Lobby::DrawEntries(Gui& gui, float groupWidth) {
+int Lobby::DrawEntries(Gui& gui, float groupWidth) {
   const int32_t level = StoredLevel();
+  int hovered = -1;
+  std::vector<bool> filled(5, false);
+  const float step = buttonSize.x + 5;
+  const float pageShift = pageNumber * (groupWidth - 5);
   for (size_t i = 0; i < slotData.size(); ++i) {
     const LevelInfo& entry = slotData[i];
     if (!entry.Icon.valid()) continue;
-    const Rect rect{static_cast<float>(i) * (buttonSize.x + 5) + 5 - pageNumber * (groupWidth - 5), 5, buttonSize.x,
-                    buttonSize.y};
-    DrawEntry(gui, entry, rect, level);
+    const Rect rect{static_cast<float>(i) * step + 5 - pageShift, 5, buttonSize.x, buttonSize.y};
+    if (DrawEntry(gui, entry, rect, level)) hovered = static_cast<int>(i);
+    const long slot = std::lround((rect.x - 5) / step);
+    if (slot >= 0 && slot < 5) filled[static_cast<size_t>(slot)] = true;
+  }
+  DrawEmptySlots(gui, filled, step);
+  return hovered;
+}
+
+// Slots of a page without a machine show a faint placeholder tile, so no page is a bare frame.
+void Lobby::DrawEmptySlots(Gui& gui, const std::vector<bool>& filled, float step) {
+  static const GuiTexture kSoon{"coming_soon_logo", {44, 66}};
+  for (size_t slot = 0; slot < filled.size(); ++slot) {
+    if (filled[slot]) continue;
+    gui.Ornament({static_cast<float>(slot) * step + 5, 5, buttonSize.x, buttonSize.y}, kSoon,
+                 GuiScaleMode::StretchToFill, 0.35f);
   }
 }
 
-void Lobby::DrawEntry(Gui& gui, const LevelInfo& entry, Rect rect, int32_t level) {
+bool Lobby::DrawEntry(Gui& gui, const LevelInfo& entry, Rect rect, int32_t level) {
   const bool placeholder = entry.Icon.name == kPlaceholder;
-  if (gui.Button(rect, entry.Icon)) {
+  const bool locked = level < entry.levelToUnlock && !placeholder;
+  const Color tint = gui.GetColor();
+  if (locked) gui.SetColor(kLockedTint);
+  const bool pressed = gui.Button(rect, entry.Icon);
+  gui.SetColor(tint);
+  if (pressed) {
     if (StoredLevel() >= entry.levelToUnlock && !placeholder) engine().LoadScene(entry.sceneName);
   }
-  if (level >= entry.levelToUnlock || placeholder) return;
+  const bool over = PointerOver(gui, groupRect_, rect);
+  if (!locked) return over;
   gui.DrawTexture({rect.x + lockOffset.x, rect.y + lockOffset.y, lockSize.x, lockSize.y}, lockTexture);
-  if (PointerOver(gui, groupRect_, rect))
-    gui.Label({rect.x, rect.y, rect.w, rect.h * 0.5f}, "Level " + std::to_string(entry.levelToUnlock));
+  if (over)
+    gui.Label({rect.x, rect.y, rect.w, rect.h * 0.5f}, "Level " + std::to_string(entry.levelToUnlock), &LevelStyle());
+  return over;
+}
+
+// Under the tile row, a large poster of the machine under the pointer, else of the first one open.
+void Lobby::DrawPoster(Gui& gui, int hovered) {
+  const int32_t level = StoredLevel();
+  const LevelInfo* shown = hovered >= 0 ? &slotData[static_cast<size_t>(hovered)] : nullptr;
+  for (size_t i = 0; !shown && i < slotData.size(); ++i)
+    if (slotData[i].Icon.valid() && slotData[i].Icon.name != kPlaceholder && level >= slotData[i].levelToUnlock)
+      shown = &slotData[i];
+  if (!shown) return;
+  const Vec2 screen = gui.ScreenSize();
+  const float w = std::floor(screen.x * kPosterWidth), h = std::floor(w * kPosterPixels.y / kPosterPixels.x);
+  const Rect poster{std::floor((screen.x - w) / 2), std::floor(screen.y * kPosterTop), w, h};
+  gui.Ornament(poster, PosterOf(*shown));
+  std::string caption = "Coming soon";
+  if (shown->Icon.name != kPlaceholder)
+    caption = level >= shown->levelToUnlock ? "Ready to play" : "Reach level " + std::to_string(shown->levelToUnlock);
+  const float strip = poster.y + h * kPosterStrip;
+  gui.OrnamentText({poster.x + w * 0.2f, strip, w * 0.6f, h * (1 - kPosterStrip) - h * 0.04f}, caption,
+                   PosterCaptionStyle());
+}
+
+void Lobby::DrawPageDots(Gui& gui, float screenWidth) {
+  static const GuiTexture kDot{"gui_dot", {16, 16}}, kDotOn{"gui_dot_on", {16, 16}};
+  const float row = kPages * kDotSize + (kPages - 1) * kDotGap;
+  const float top = kGroupTop + buttonSize.y + 10 + 6;
+  for (int page = 0; page < kPages; ++page) {
+    const float x = std::floor(screenWidth / 2 - row / 2) + static_cast<float>(page) * (kDotSize + kDotGap);
+    gui.Ornament({x, top, kDotSize, kDotSize}, std::lround(pageNumber) == page ? kDotOn : kDot);
+  }
 }
 
 bool Lobby::PointerOver(const Gui& gui, Rect group, Rect entry) const {
@@ -73,8 +178,10 @@ bool Lobby::PointerOver(const Gui& gui, Rect group, Rect entry) const {
 
 void Lobby::DrawArrows(Gui& gui, float screenWidth) {
   const float height = buttonSize.y + 10;
-  if (gui.Button({75, kGroupTop, kArrowWidth, height}, "<") && pageNumber > 0) pageNumber -= 1;
-  if (gui.Button({screenWidth - 115, kGroupTop, kArrowWidth, height}, ">") && pageNumber < kPages - 1)
+  static const GuiStyle left = ArrowStyle("gui_arrow_left_up", "gui_arrow_left_down");
+  static const GuiStyle right = ArrowStyle("gui_arrow_right_up", "gui_arrow_right_down");
+  if (gui.Button({75, kGroupTop, kArrowWidth, height}, "<", &left) && pageNumber > 0) pageNumber -= 1;
+  if (gui.Button({screenWidth - 115, kGroupTop, kArrowWidth, height}, ">", &right) && pageNumber < kPages - 1)
     pageNumber += 1;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Lobby: the machine picker. In the GUI pass it shows the machines five to a page in a group box,
-// with "<" and ">" to turn the five pages; a machine the player's level has not reached wears a
-// lock and, under the pointer, the level it needs. The first lobby of a process makes the profile.
+// with "<" and ">" to turn the five pages and dots showing the page; a machine the player's level has
+// not reached is dimmed, wears a lock and, under the pointer, the level it needs. Below the row, a
+// poster of the machine under the pointer (else of the first open one) fills the screen. The first lobby of a process makes the profile.
 #include <string>
 #include <vector>
 
@@ -42,9 +43,14 @@ class Lobby final : public Component {
   int32_t StoredLevel() const;
 
  private:
-  void DrawEntries(Gui& gui, float groupWidth);
-  void DrawEntry(Gui& gui, const LevelInfo& entry, Rect rect, int32_t level);
+  // Draw the page's entries; the index of the entry under the pointer, else -1.
+  int DrawEntries(Gui& gui, float groupWidth);
+  void DrawEmptySlots(Gui& gui, const std::vector<bool>& filled, float step);
+  // True when the pointer is over the entry.
+  bool DrawEntry(Gui& gui, const LevelInfo& entry, Rect rect, int32_t level);
+  void DrawPoster(Gui& gui, int hovered);
   void DrawArrows(Gui& gui, float screenWidth);
+  void DrawPageDots(Gui& gui, float screenWidth);
   bool PointerOver(const Gui& gui, Rect groupRect, Rect entry) const;
   int32_t menuNumber = 0;  // not read
   float pageOffset = 0;    // not read

@@ -1,5 +1,6 @@
 #pragma once
-// The game's scene list and component types: every scene name with its data file and builder.
+// The game's scene list and component types: what every folder registers (one line per folder in
+// the .cpp; src/flow/README.md, "Adding a game"), gathered for each caller's part.
 #include "platform/scene_builder.h"
 #include "platform/qa_hooks.h"
 #include "platform/scene_registry.h"

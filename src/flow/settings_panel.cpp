@@ -16,7 +16,60 @@ namespace {
 constexpr float kPanelWidth = 320, kPanelHeight = 250;
 constexpr float kVeilSize = 1000;      // world units: wider than any camera's view
 constexpr float kVeilDistance = 1;     // in front of the camera, before everything it shows
-constexpr float kTitleSize = 20;
+constexpr float kTitleSize = 22;
+
+// The mute row: a plate with its caption on the left and the sound switch at its right end.
+const GuiStyle& MuteStyle() {
+  static const GuiStyle style = [] {
+    const GuiSkin skin = GuiSkin::Default();
+    GuiStyle s = skin.Get("plate");
+    const GuiStyle& label = skin.Get("label");
+    s.fontSize = 16;
+    s.bold = true;
+    s.upperCase = true;
+    s.textColor = label.textColor;
+    s.textShadow = label.textShadow;
+    s.alignment = GuiAlign::MiddleLeft;
+    s.padding = {16, 16, 0, 0};
+    return s;
+  }();
+  return style;
+}
+
+const GuiStyle& CaptionStyle() {
+  static const GuiStyle style = [] {
+    GuiStyle s = GuiSkin::Default().Get("label");
+    s.fontSize = 16;
+    s.bold = true;
+    s.wordWrap = false;
+    s.upperCase = true;
+    s.alignment = GuiAlign::MiddleLeft;
+    return s;
+  }();
+  return style;
+}
+
+const GuiStyle& PercentStyle() {
+  static const GuiStyle style = [] {
+    GuiStyle s = CaptionStyle();
+    s.textColor = {1.0f, 0.84f, 0.29f, 1};
+    s.alignment = GuiAlign::MiddleRight;
+    return s;
+  }();
+  return style;
+}
+
+const GuiStyle& CloseStyle() {
+  static const GuiStyle style = [] {
+    GuiStyle s = GuiSkin::Default().Get("quietbutton");
+    s.fontSize = 16;
+    return s;
+  }();
+  return style;
+}
+
+const GuiTexture kSwitchOn{"gui_toggle_on", {64, 32}};
+const GuiTexture kSwitchOff{"gui_toggle_off", {64, 32}};
 }  // namespace
 
 void SettingsPanel::OnCreate() {
@@ -72,21 +125,23 @@ void SettingsPanel::OnGui(Gui& gui) {
   const Rect panel{std::floor((screen.x - kPanelWidth) / 2), std::floor((screen.y - kPanelHeight) / 2), kPanelWidth,
                    kPanelHeight};
   gui.BeginGroup(panel, &gui.Skin().Get("box"));
-  GuiStyle title = gui.Skin().Get("label");
-  title.alignment = GuiAlign::MiddleCenter;
+  GuiStyle title = gui.Skin().Get("title");
   title.fontSize = kTitleSize;
   gui.Label({0, 12, kPanelWidth, 30}, "SETTINGS", &title);
   VolumeRow(gui, 56, "Sound", soundVolume);
   VolumeRow(gui, 104, "Music", musicVolume);
-  if (gui.Button({20, 156, kPanelWidth - 40, 34}, mute ? "Unmute" : "Mute")) ToggleMute();
-  if (gui.Button({20, 200, kPanelWidth - 40, 34}, "Close")) Close();
+  const Rect muteRow{20, 156, kPanelWidth - 40, 34};
+  if (gui.Button(muteRow, mute ? "Unmute" : "Mute", &MuteStyle())) ToggleMute();
+  // The switch shows the sound: on while it plays, off while muted.
+  gui.Ornament({muteRow.x + muteRow.w - 68, muteRow.y + 3, 56, 28}, mute ? kSwitchOff : kSwitchOn);
+  if (gui.Button({20, 200, kPanelWidth - 40, 34}, "Close", &CloseStyle())) Close();
   gui.EndGroup();
 }
 
 void SettingsPanel::VolumeRow(Gui& gui, float top, const char* caption, float& volume) {
-  gui.Label({20, top, 70, 30}, caption);
+  gui.Label({20, top, 70, 30}, caption, &CaptionStyle());
   volume = gui.HorizontalSlider({90, top + 6, 160, 20}, volume, 0, 1);
-  gui.Label({256, top, 50, 30}, std::to_string(static_cast<int>(std::lround(volume * 100))) + "%");
+  gui.Label({256, top, 50, 30}, std::to_string(static_cast<int>(std::lround(volume * 100))) + "%", &PercentStyle());
 }
 
 void SettingsPanel::Inspect(FieldVisitor& v) {

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -138,25 +139,6 @@ Color DataReader::Colour(const std::string& key, Color fallback) const {
   return fallback;
 }
 
-std::vector<float> DataReader::Floats(const std::string& key) const {
-  const auto* v = Find(key);
-  if (!v) return {};
-  if (IsFloatArray(*v, 0, SIZE_MAX)) return v->get<std::vector<float>>();
-  TypeError(key, *v, "a list of numbers");
-  return {};
-}
-
-std::vector<int32_t> DataReader::Ints(const std::string& key) const {
-  const auto* v = Find(key);
-  if (!v) return {};
-  bool ok = v->is_array();
-  if (ok)
-    for (const auto& x : *v) ok = ok && IsInt32(x);
-  if (ok) return v->get<std::vector<int32_t>>();
-  TypeError(key, *v, "a list of integers");
-  return {};
-}
-
 std::vector<std::string> DataReader::Strings(const std::string& key) const {
   const auto* v = Find(key);
   if (!v) return {};
@@ -227,10 +209,11 @@ std::string Position(std::string_view text, size_t offset) {
   return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
-// The offset of the first bracket that opens a level past kMaxJsonDepth, or npos. Brackets inside
-// strings do not count. Keeps hostile files from the recursion of printing and copying values.
-size_t TooDeep(std::string_view text) {
-  int depth = 0;
+// Calls `visit(offset)` for the characters of `text` outside strings, in order, until it returns
+// true, and returns that offset (npos when it never does). `visit` may move the offset on to the
+// last character of a token it has read.
+template <typename Visit>
+size_t FindOutsideStrings(std::string_view text, Visit visit) {
   bool inString = false;
   for (size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
@@ -239,13 +222,37 @@ size_t TooDeep(std::string_view text) {
       else if (c == '"') inString = false;
     } else if (c == '"') {
       inString = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > kMaxJsonDepth) return i;
-    } else if (c == ']' || c == '}') {
-      --depth;
+    } else if (visit(i)) {
+      return i;
     }
   }
   return std::string_view::npos;
+}
+
+// The offset of the first bracket that opens a level past kMaxJsonDepth, or npos. Keeps hostile
+// files from the recursion of printing and copying values.
+size_t TooDeep(std::string_view text) {
+  int depth = 0;
+  return FindOutsideStrings(text, [&](size_t& i) {
+    if (text[i] == '[' || text[i] == '{') return ++depth > kMaxJsonDepth;
+    if (text[i] == ']' || text[i] == '}') --depth;
+    return false;
+  });
+}
+
+bool InNumber(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E'; }
+
+// The offset of the first number too large for a double (1e400), or npos: the parser refuses such
+// a number without saying where it stands.
+size_t OverflowingNumber(std::string_view text) {
+  return FindOutsideStrings(text, [&](size_t& i) {
+    if (text[i] != '-' && !(text[i] >= '0' && text[i] <= '9')) return false;
+    size_t end = i + 1;
+    while (end < text.size() && InNumber(text[end])) ++end;
+    if (std::isinf(std::strtod(std::string(text.substr(i, end - i)).c_str(), nullptr))) return true;
+    i = end - 1;
+    return false;
+  });
 }
 
 // The parser's own words without its prefix ("[json.exception...] parse error at line 1, column 2: ").
@@ -273,6 +280,11 @@ std::optional<nlohmann::json> ParseJsonText(std::string_view text, std::string* 
     return nlohmann::json::parse(text);
   } catch (const nlohmann::json::parse_error& e) {
     if (problem) *problem = Position(text, e.byte > 0 ? e.byte - 1 : 0) + ": " + ParseProblem(e.what());
+    return std::nullopt;
+  } catch (const nlohmann::json::out_of_range&) {
+    // A number past the range of a double: the only range the parser itself refuses.
+    const size_t at = OverflowingNumber(text);
+    if (problem) *problem = Position(text, at == std::string_view::npos ? 0 : at) + ": number too large";
     return std::nullopt;
   }
 }

@@ -53,8 +53,6 @@ class DataReader {
   Vec2 Vector2(const std::string& key, Vec2 fallback = {}) const;
   Vec3 Vector3(const std::string& key, Vec3 fallback = {}) const;
   Color Colour(const std::string& key, Color fallback = {}) const;
-  std::vector<float> Floats(const std::string& key) const;
-  std::vector<int32_t> Ints(const std::string& key) const;
   std::vector<std::string> Strings(const std::string& key) const;
   // A named value of an enumeration; an unknown name is an error and gives `fallback`.
   template <typename E>
@@ -115,8 +113,9 @@ bool IsFloatArray(const nlohmann::json& v, size_t least, size_t most);
 // How deep arrays and objects may nest in a data file (the game's own files stay under 20).
 inline constexpr int kMaxJsonDepth = 64;
 
-// Parses JSON text: nullopt when it is not valid JSON or nests deeper than kMaxJsonDepth, with the
-// problem and its line and column ("line 3, column 14: ...") in `problem`.
+// Parses JSON text: nullopt when it is not valid JSON, nests deeper than kMaxJsonDepth or holds a
+// number too large for a double (1e400), with the problem and its line and column
+// ("line 3, column 14: ...") in `problem`.
 std::optional<nlohmann::json> ParseJsonText(std::string_view text, std::string* problem);
 
 // Reads a JSON file; a missing or malformed file is reported (naming `shownName`, or the path when

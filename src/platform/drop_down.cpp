@@ -11,16 +11,11 @@ namespace {
 
 constexpr Vec2 kDesignSize{480, 800};
 
+// The head and the rows: the skin's violet pills with gold lettering.
 GuiStyle ListStyle() {
-  GuiStyle s = GuiSkin::Default().Get("button");
+  GuiStyle s = GuiSkin::Default().Get("quietbutton");
   s.fontSize = 15;
   s.alignment = GuiAlign::MiddleCenter;
-  s.cornerRadius = 10;
-  s.borderWidth = 2;
-  s.borderColor = {0.96f, 0.77f, 0.26f, 1};
-  s.background = {0.07f, 0.08f, 0.24f, 0.96f};
-  s.hoverBackground = {0.40f, 0.18f, 0.58f, 1};
-  s.activeBackground = {0.72f, 0.525f, 0.17f, 1};
   s.textColor = {1, 0.88f, 0.45f, 1};
   return s;
 }
@@ -44,11 +39,6 @@ void DropDown::SetValue(int32_t index) {
   for (const auto& listener : listeners) listener(value);
 }
 
-std::string DropDown::CurrentText() const {
-  if (value < 0 || static_cast<size_t>(value) >= options.size()) return "";
-  return options[static_cast<size_t>(value)];
-}
-
 void DropDown::OnCreate() {
   if (!options.empty()) value = std::clamp<int32_t>(value, 0, static_cast<int32_t>(options.size()) - 1);
 }
@@ -62,7 +52,10 @@ void DropDown::OnGui(Gui& gui) {
     gui.Label({rect.x - 90, rect.y, 84, rect.h}, caption, &captionStyle);
   }
   static const GuiStyle listStyle = ListStyle();
-  const int chosen = gui.Combo(rect, Label(), options, value, &listStyle);
+  GuiComboList list;
+  list.top = listTop;
+  for (const Texture& swatch : swatches) list.swatches.push_back(swatch);
+  const int chosen = gui.Combo(rect, Label(), options, value, &listStyle, &list);
   if (chosen != value) SetValue(chosen);
 }
 
@@ -74,6 +67,8 @@ void DropDown::Inspect(FieldVisitor& v) {
   v.Field("position", position);
   v.Field("size", size);
   v.Field("caption", caption);
+  v.Field("listTop", listTop);
+  v.Field("swatches", swatches);
 }
 
 }  // namespace sv

@@ -116,13 +116,6 @@ GameObject* Engine::FindWithTag(const std::string& tag) const {
   return nullptr;
 }
 
-std::vector<GameObject*> Engine::FindAllWithTag(const std::string& tag) const {
-  std::vector<GameObject*> out;
-  for (const auto& o : objects_)
-    if (o && !o->destroyed_ && o->tag_ == tag && o->ActiveInHierarchy()) out.push_back(o.get());
-  return out;
-}
-
 std::vector<GameObject*> Engine::Objects() const {
   std::vector<GameObject*> out;
   for (const auto& o : objects_)

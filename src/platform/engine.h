@@ -93,7 +93,6 @@ class Engine {
   // First active object with that name / tag, in creation order; nullptr if none.
   GameObject* Find(const std::string& name) const;
   GameObject* FindWithTag(const std::string& tag) const;
-  std::vector<GameObject*> FindAllWithTag(const std::string& tag) const;
   // Any object with that name, shown or hidden (scene building and tools only).
   GameObject* FindIncludingHidden(const std::string& name) const;
   // Destroyed at the end of this frame with its children.

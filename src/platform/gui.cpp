@@ -6,11 +6,11 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <type_traits>
 
+#include "platform/check.h"
 #include "platform/gui_fonts.h"
 #include "platform/field_text.h"
 #include "platform/gui_text.h"
@@ -82,7 +82,7 @@ const std::string& Gui::FontProblem() const { return fonts_->Problem(); }
 void Gui::MakeCurrent() const { ImGui::SetCurrentContext(context_); }
 
 void Gui::BeginPass(Vec2 screenSize, const GuiPointer& pointer, float dt) {
-  assert(!inPass_ && "BeginPass while a pass is open");
+  SV_CHECK(!inPass_, "BeginPass while a pass is open");
   if (inPass_) EndPass();
   MakeCurrent();
   screenSize_ = screenSize;
@@ -136,11 +136,13 @@ void Gui::OpenPassWindow() {
 }
 
 void Gui::EndPass() {
-  assert(inPass_ && "EndPass without BeginPass");
+  SV_CHECK(inPass_, "EndPass without BeginPass");
   if (!inPass_) return;
   MakeCurrent();
-  assert(groups_.empty() && "BeginGroup without EndGroup");
-  assert(!layout_.Active() && "BeginArea/BeginHorizontal/BeginVertical without End");
+  SV_CHECK(groups_.empty(), "BeginGroup without EndGroup");
+  SV_CHECK(!layout_.Active(), "BeginArea/BeginHorizontal/BeginVertical without End");
+  SV_CHECK(!underlay_, "BeginUnderlay without EndUnderlay");
+  if (underlay_) EndUnderlay();
   while (!groups_.empty()) EndGroup();
   while (layout_.Active()) layout_.End();
   ImGui::End();
@@ -203,11 +205,11 @@ bool Gui::Button(Rect rect, const std::string& text, const GuiStyle* style) {
 }
 
 bool Gui::Button(Rect rect, const GuiTexture& texture, const GuiStyle* style) {
-  return ButtonItem(rect, {}, &texture, StyleOr(style, "button"));
+  return ButtonItem(rect, {}, &texture, StyleOr(style, "picturebutton"));
 }
 
 void Gui::Label(Rect rect, const std::string& text, const GuiStyle* style) {
-  assert(inPass_ && "GUI item outside a pass");
+  SV_CHECK(inPass_, "GUI item outside a pass");
   const GuiStyle& s = StyleOr(style, "label");
   const Rect screen = ToScreen(ApplyFixedSize(rect, s));
   Record("label", text, screen);
@@ -216,34 +218,48 @@ void Gui::Label(Rect rect, const std::string& text, const GuiStyle* style) {
 }
 
 float Gui::HorizontalSlider(Rect rect, float value, float min, float max) {
-  assert(inPass_ && "GUI item outside a pass");
+  SV_CHECK(inPass_, "GUI item outside a pass");
   const Rect screen = ToScreen(rect);
   Record("slider", FormatNumber(value), screen);
   const std::string id = NextId("slider", {});
-  const GuiStyle& track = StyleOr(nullptr, "box");
-  DrawBackground({screen.x, screen.y + screen.h * 0.4f, screen.w, screen.h * 0.2f}, track, Look::Normal);
-  if (screen.w <= 0 || screen.h <= 0 || !(max > min)) return value;
+  if (screen.w <= 0 || screen.h <= 0 || !(max > min)) {
+    DrawSlider(screen, 0, false);
+    return value;
+  }
   ImGui::SetCursorScreenPos(Min(screen));
   ImGui::InvisibleButton(id.c_str(), ImVec2(screen.w, screen.h));
-  if (ImGui::IsItemActive()) {
+  const bool held = ImGui::IsItemActive();
+  if (held) {
     const float t = std::clamp((ImGui::GetIO().MousePos.x - screen.x) / screen.w, 0.0f, 1.0f);
     value = min + t * (max - min);
   }
-  const float t = std::clamp((value - min) / (max - min), 0.0f, 1.0f);
-  const float thumb = screen.h * 0.6f;
-  DrawBackground({screen.x + t * (screen.w - thumb), screen.y + screen.h * 0.2f, thumb, thumb},
-                 StyleOr(nullptr, "button"), ImGui::IsItemActive() ? Look::Held : Look::Normal);
+  DrawSlider(screen, std::clamp((value - min) / (max - min), 0.0f, 1.0f), held);
   return value;
 }
 
+void Gui::DrawSlider(Rect screen, float t, bool held) {
+  // A groove across the middle, filled in gold up to the value, and a knob at the value.
+  const Rect groove{screen.x, screen.y + screen.h * 0.25f, screen.w, screen.h * 0.5f};
+  DrawBackground(groove, StyleOr(nullptr, "slidertrack"), Look::Normal);
+  const float knob = screen.h;
+  const float centre = screen.x + knob * 0.5f + t * (screen.w - knob);
+  if (centre > groove.x) {
+    ImGui::PushClipRect(Min(groove), ImVec2(centre, groove.y + groove.h), true);
+    DrawBackground(groove, StyleOr(nullptr, "sliderfill"), Look::Normal);
+    ImGui::PopClipRect();
+  }
+  DrawBackground({centre - knob * 0.5f, screen.y, knob, knob}, StyleOr(nullptr, "sliderthumb"),
+                 held ? Look::Held : Look::Normal);
+}
+
 std::string Gui::TextField(Rect rect, const std::string& text, int maxLength, const GuiStyle* style) {
-  assert(inPass_ && "GUI item outside a pass");
+  SV_CHECK(inPass_, "GUI item outside a pass");
   const GuiStyle& s = StyleOr(style, "textfield");
   return TextFieldItem(ToScreen(ApplyFixedSize(rect, s)), text, maxLength, s);
 }
 
 void Gui::DrawTexture(Rect rect, const GuiTexture& texture, GuiScaleMode mode, float alpha) {
-  assert(inPass_ && "GUI item outside a pass");
+  SV_CHECK(inPass_, "GUI item outside a pass");
   const Rect screen = ToScreen(rect);
   Record("texture", {}, screen, texture.name);
   Color tint = Multiply(color_, contentColor_);
@@ -251,8 +267,62 @@ void Gui::DrawTexture(Rect rect, const GuiTexture& texture, GuiScaleMode mode, f
   DrawPicture(screen, texture, tint, mode);
 }
 
+void Gui::Ornament(Rect rect, const GuiTexture& texture, GuiScaleMode mode, float alpha) {
+  SV_CHECK(inPass_, "GUI item outside a pass");
+  Color tint = Multiply(color_, contentColor_);
+  tint.a *= alpha;
+  DrawPicture(ToScreen(rect), texture, tint, mode);
+}
+
+void Gui::OrnamentBox(Rect rect, const GuiStyle& style) {
+  SV_CHECK(inPass_, "GUI item outside a pass");
+  DrawBackground(ToScreen(ApplyFixedSize(rect, style)), style, Look::Normal);
+}
+
+void Gui::OrnamentText(Rect rect, const std::string& text, const GuiStyle& style) {
+  SV_CHECK(inPass_, "GUI item outside a pass");
+  DrawContentText(ToScreen(ApplyFixedSize(rect, style)), style, text);
+}
+
+void Gui::BeginUnderlay() {
+  SV_CHECK(inPass_ && !underlay_, "BeginUnderlay twice or outside a pass");
+  if (underlay_) return;
+  DrawList().ChannelsSplit(2);
+  DrawList().ChannelsSetCurrent(1);
+  underlay_ = true;
+}
+
+void Gui::UnderlayBox(Rect screen, const GuiStyle& style) {
+  SV_CHECK(inPass_, "GUI item outside a pass");
+  if (underlay_) DrawList().ChannelsSetCurrent(0);
+  DrawBackground(screen, style, Look::Normal);
+  if (underlay_) DrawList().ChannelsSetCurrent(1);
+}
+
+void Gui::EndUnderlay() {
+  SV_CHECK(underlay_, "EndUnderlay without BeginUnderlay");
+  if (!underlay_) return;
+  DrawList().ChannelsMerge();
+  underlay_ = false;
+}
+
+Rect Gui::LastItemsBounds(size_t count) const {
+  count = std::min(count, items_.size());
+  if (count == 0) return {};
+  float x0 = items_.back().rect.x, y0 = items_.back().rect.y;
+  float x1 = x0 + items_.back().rect.w, y1 = y0 + items_.back().rect.h;
+  for (size_t i = items_.size() - count; i < items_.size(); ++i) {
+    const Rect& r = items_[i].rect;
+    x0 = std::min(x0, r.x);
+    y0 = std::min(y0, r.y);
+    x1 = std::max(x1, r.x + r.w);
+    y1 = std::max(y1, r.y + r.h);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
 void Gui::BeginGroup(Rect rect, const GuiStyle* background) {
-  assert(inPass_ && "GUI item outside a pass");
+  SV_CHECK(inPass_, "GUI item outside a pass");
   if (background) DrawBoxItem(rect, {}, nullptr, *background);
   const Rect screen = ToScreen(rect);
   const Vec2 parent = groups_.empty() ? Vec2{} : groups_.back().origin;
@@ -261,14 +331,14 @@ void Gui::BeginGroup(Rect rect, const GuiStyle* background) {
 }
 
 void Gui::EndGroup() {
-  assert(!groups_.empty() && "EndGroup without BeginGroup");
+  SV_CHECK(!groups_.empty(), "EndGroup without BeginGroup");
   if (groups_.empty()) return;
   ImGui::PopClipRect();
   groups_.pop_back();
 }
 
 void Gui::DrawBoxItem(Rect rect, const std::string& text, const GuiTexture* texture, const GuiStyle& style) {
-  assert(inPass_ && "GUI item outside a pass");
+  SV_CHECK(inPass_, "GUI item outside a pass");
   const Rect screen = ToScreen(ApplyFixedSize(rect, style));
   Record("box", text, screen, texture ? texture->name : std::string());
   DrawBackground(screen, style, Look::Normal);
@@ -281,7 +351,7 @@ void Gui::DrawBoxItem(Rect rect, const std::string& text, const GuiTexture* text
 }
 
 bool Gui::ButtonItem(Rect rect, const std::string& text, const GuiTexture* texture, const GuiStyle& style) {
-  assert(inPass_ && "GUI item outside a pass");
+  SV_CHECK(inPass_, "GUI item outside a pass");
   const Rect screen = ToScreen(ApplyFixedSize(rect, style));
   const std::string pictureName = texture ? texture->name : std::string();
   Record("button", text, screen, pictureName);
@@ -434,9 +504,15 @@ void Gui::DrawBackground(Rect screen, const GuiStyle& style, Look look) {
   const Color tint = Tint(color_, backgroundColor_);
   const float rounding = style.cornerRadius * FontScale();
   if (style.backgroundTexture.valid()) {
-    const float shade = look == Look::Held ? kHeldDarkening : 1.0f;
-    DrawPicture(screen, style.backgroundTexture, Multiply(tint, {shade, shade, shade, 1}),
-                GuiScaleMode::StretchToFill);
+    const bool heldPicture = look == Look::Held && style.heldTexture.valid();
+    const float shade = look == Look::Held && !heldPicture ? kHeldDarkening : 1.0f;
+    const GuiTexture& picture = heldPicture ? style.heldTexture : style.backgroundTexture;
+    const Color shaded = Multiply(tint, {shade, shade, shade, 1});
+    if (style.fitBackground) {
+      DrawPicture(screen, picture, shaded, GuiScaleMode::ScaleToFit);
+    } else {
+      DrawSlicedPicture(screen, picture, style.slices, shaded);
+    }
   } else {
     Color fill = style.background;
     if (look == Look::Hovered && style.hoverBackground.a > 0) fill = style.hoverBackground;
@@ -449,13 +525,58 @@ void Gui::DrawBackground(Rect screen, const GuiStyle& style, Look look) {
   }
 }
 
+void Gui::DrawSlicedPicture(Rect screen, const GuiTexture& texture, const GuiInsets& slices, Color tint) {
+  const Vec2 px = texture.pixels;
+  const float across = slices.left + slices.right, down = slices.top + slices.bottom;
+  if (across <= 0 || down <= 0 || px.x <= across || px.y <= down || screen.w <= 0 || screen.h <= 0) {
+    DrawPicture(screen, texture, tint, GuiScaleMode::StretchToFill);
+    return;
+  }
+  if (!texture.valid() || tint.a <= 0) return;
+  // The border keeps the picture's shape at the matrix scale, smaller when the rectangle is too
+  // small for it; the middle row and column stretch.
+  const float scale = std::min({FontScale(), screen.w / across, screen.h / down});
+  const float xs[4] = {screen.x, screen.x + slices.left * scale, screen.x + screen.w - slices.right * scale,
+                       screen.x + screen.w};
+  const float ys[4] = {screen.y, screen.y + slices.top * scale, screen.y + screen.h - slices.bottom * scale,
+                       screen.y + screen.h};
+  const float us[4] = {0, slices.left / px.x, 1 - slices.right / px.x, 1};
+  const float vs[4] = {0, slices.top / px.y, 1 - slices.bottom / px.y, 1};
+  const GuiTextureId id = TextureId(texture);
+  const ImU32 colour = ToImColor(tint);
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      if (xs[column + 1] <= xs[column] || ys[row + 1] <= ys[row]) continue;
+      DrawList().AddImage(id, {xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}, {us[column], vs[row]},
+                          {us[column + 1], vs[row + 1]}, colour);
+    }
+  }
+}
+
 void Gui::DrawContentText(Rect screen, const GuiStyle& style, const std::string& text) {
   if (text.empty()) return;
-  const float pixelSize = style.fontSize * FontScale();
+  std::string shown = text;
+  if (style.upperCase) {
+    for (char& c : shown) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+  }
+  float pixelSize = style.fontSize * FontScale();
   const Rect inner = Inset(screen, style.padding, matrix_);
+  if (style.shrinkToFit && !style.wordWrap && pixelSize > 0) {
+    // Round-ended backgrounds leave less room than the rectangle: keep clear of the ends.
+    const float room = inner.w - (style.backgroundTexture.valid() ? screen.h * 0.3f : 0.0f);
+    const float width = MeasureGuiText(FontFor(pixelSize, style.bold), pixelSize, shown, 0).x;
+    if (width > room && room > 0) pixelSize *= room / width;
+  }
+  const ImFont& font = FontFor(pixelSize, style.bold);
+  if (style.textShadow.a > 0) {
+    const float drop = std::max(1.0f, FontScale());
+    const Color shadow = Multiply(style.textShadow, Tint(color_, contentColor_));
+    DrawGuiText(DrawList(), font, pixelSize, {inner.x, inner.y + drop}, {inner.x + inner.w, inner.y + inner.h + drop},
+                style.alignment, style.wordWrap, ToImColor(shadow), shown);
+  }
   const Color color = Multiply(style.textColor, Tint(color_, contentColor_));
-  DrawGuiText(DrawList(), FontFor(pixelSize, style.bold), pixelSize, Min(inner), Max(inner), style.alignment,
-              style.wordWrap, ToImColor(color), text);
+  DrawGuiText(DrawList(), font, pixelSize, Min(inner), Max(inner), style.alignment, style.wordWrap,
+              ToImColor(color), shown);
 }
 
 void Gui::DrawPicture(Rect screen, const GuiTexture& texture, Color tint, GuiScaleMode mode) {
@@ -506,13 +627,6 @@ GuiTextureId Gui::TextureId(const GuiTexture& texture) {
 ImFontAtlas& Gui::Fonts() const {
   MakeCurrent();
   return *ImGui::GetIO().Fonts;
-}
-
-void Gui::WithContext(const std::function<void()>& fn) const {
-  ImGuiContext* previous = ImGui::GetCurrentContext();
-  MakeCurrent();
-  fn();
-  ImGui::SetCurrentContext(previous);
 }
 
 }  // namespace sv

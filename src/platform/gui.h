@@ -37,6 +37,12 @@ struct GuiItem {
   std::string chosen;                // the item a combo shows
 };
 
+// Where a combo's open list goes and what its items show.
+struct GuiComboList {
+  float top = -1;                     // GUI units (the combo's group); negative: under the head
+  std::vector<GuiTexture> swatches;   // a picture per item at the left of its row; may be short
+};
+
 // How DrawTexture fits a picture into its rectangle.
 enum class GuiScaleMode {
   StretchToFill,  // fill the rectangle, ignoring the aspect ratio
@@ -100,19 +106,35 @@ class Gui {
   void Box(Rect rect, const GuiTexture& texture, const GuiStyle* style = nullptr);
   // True in the pass in which the pointer is released over the button after going down on it.
   bool Button(Rect rect, const std::string& text, const GuiStyle* style = nullptr);
+  // A picture button without a style is the picture alone (the skin's "picturebutton").
   bool Button(Rect rect, const GuiTexture& texture, const GuiStyle* style = nullptr);
   void Label(Rect rect, const std::string& text, const GuiStyle* style = nullptr);
-  // A horizontal slider from `min` to `max`; returns the value after this pass's dragging.
+  // A horizontal slider from `min` to `max`; returns the value after this pass's dragging. Drawn
+  // with the skin's "slidertrack", "sliderfill" (up to the value) and "sliderthumb".
   float HorizontalSlider(Rect rect, float value, float min, float max);
   // A one-line text field; returns the text after this pass's editing. At most maxLength bytes.
   std::string TextField(Rect rect, const std::string& text, int maxLength, const GuiStyle* style = nullptr);
   // A drop-down: a button showing items[selected] that opens the list of items below it. Returns
   // the index chosen in this pass, else `selected`. Recorded as a "combo" item named `label`.
+  // `list` may move the open list and give each item a swatch picture.
   int Combo(Rect rect, const std::string& label, const std::vector<std::string>& items, int selected,
-            const GuiStyle* style = nullptr);
+            const GuiStyle* style = nullptr, const GuiComboList* list = nullptr);
   // A picture, tinted by the colour and the content colour, times `alpha`.
   void DrawTexture(Rect rect, const GuiTexture& texture, GuiScaleMode mode = GuiScaleMode::StretchToFill,
                    float alpha = 1);
+  // Ornaments dress a screen without being items: drawn like DrawTexture, a style's background
+  // and Label, but not recorded, so the items a screen shows (and QA scripts read) stay its own.
+  void Ornament(Rect rect, const GuiTexture& texture, GuiScaleMode mode = GuiScaleMode::StretchToFill,
+                float alpha = 1);
+  void OrnamentBox(Rect rect, const GuiStyle& style);
+  void OrnamentText(Rect rect, const std::string& text, const GuiStyle& style);
+  // Between BeginUnderlay and EndUnderlay, UnderlayBox draws a style's background (a plate) at a
+  // rectangle of screen pixels under every item drawn since BeginUnderlay; outside, over them.
+  void BeginUnderlay();
+  void UnderlayBox(Rect screen, const GuiStyle& style);
+  void EndUnderlay();
+  // The rectangle (screen pixels) around the last `count` items of this pass; empty when none.
+  Rect LastItemsBounds(size_t count) const;
   // A group: following rectangles are relative to its corner and clipped to it. A style draws the
   // group's background as an empty box.
   void BeginGroup(Rect rect, const GuiStyle* background = nullptr);
@@ -157,8 +179,6 @@ class Gui {
   GuiTextureId TextureId(const GuiTexture& texture);
   ImFontAtlas& Fonts() const;
   ImGuiContext* Context() const { return context_; }
-  // Runs `fn` with this GUI's ImGui context current.
-  void WithContext(const std::function<void()>& fn) const;
   // Called inside every pass after the game's items, with the context current: a developer
   // overlay opens its own ImGui windows there.
   void SetOverlay(std::function<void()> overlay) { overlay_ = std::move(overlay); }
@@ -181,6 +201,8 @@ class Gui {
 
   Color Tint(Color base, Color layer) const;
   void DrawBackground(Rect screen, const GuiStyle& style, Look look);
+  void DrawSlicedPicture(Rect screen, const GuiTexture& texture, const GuiInsets& slices, Color tint);
+  void DrawSlider(Rect screen, float t, bool held);
   void DrawContentText(Rect screen, const GuiStyle& style, const std::string& text);
   void DrawPicture(Rect screen, const GuiTexture& texture, Color tint, GuiScaleMode mode);
   void DrawBoxItem(Rect rect, const std::string& text, const GuiTexture* texture, const GuiStyle& style);
@@ -196,6 +218,7 @@ class Gui {
   std::function<void()> overlay_;
 
   bool inPass_ = false;
+  bool underlay_ = false;
   bool hadPass_ = false;
   Vec2 screenSize_;
   Vec3 matrix_{1, 1, 1};

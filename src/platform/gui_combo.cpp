@@ -6,7 +6,7 @@
 namespace sv {
 
 int Gui::Combo(Rect rect, const std::string& label, const std::vector<std::string>& items, int selected,
-               const GuiStyle* style) {
+               const GuiStyle* style, const GuiComboList* list) {
   const GuiStyle& look = StyleOr(style, "button");
   const bool inRange = selected >= 0 && static_cast<size_t>(selected) < items.size();
   Record("combo", label, ToScreen(ApplyFixedSize(rect, look)));
@@ -22,11 +22,20 @@ int Gui::Combo(Rect rect, const std::string& label, const std::vector<std::strin
   bool& open = openCombos_[label];
   if (ButtonItem(rect, shown, nullptr, look)) open = !open;
   if (!open) return result;
+  const float top = list && list->top >= 0 ? list->top : rect.y + rect.h;
+  const bool swatches = list && !list->swatches.empty();
+  GuiStyle rowLook = look;
+  if (swatches) rowLook.padding.left += rect.h;  // the text keeps clear of the swatch
   for (size_t i = 0; i < items.size(); ++i) {
-    const Rect row{rect.x, rect.y + rect.h * static_cast<float>(i + 1), rect.w, rect.h};
-    if (ButtonItem(row, items[i], nullptr, look)) {
+    const Rect row{rect.x, top + rect.h * static_cast<float>(i), rect.w, rect.h};
+    if (ButtonItem(row, items[i], nullptr, rowLook)) {
       result = static_cast<int>(i);
       open = false;
+    }
+    if (swatches && i < list->swatches.size()) {
+      const float inset = rect.h * 0.12f;
+      Ornament({row.x + inset * 2, row.y + inset, rect.h - 2 * inset, rect.h - 2 * inset}, list->swatches[i],
+               GuiScaleMode::ScaleToFit);
     }
   }
   return result;

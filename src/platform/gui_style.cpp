@@ -11,33 +11,74 @@ constexpr Color kVioletDark{0.10f, 0.03f, 0.17f, 1};
 constexpr Color kGold{0.96f, 0.77f, 0.26f, 1};
 constexpr Color kBrass{0.72f, 0.525f, 0.17f, 1};
 constexpr Color kWhite{1, 1, 1, 1};
+constexpr Color kLettering{0.23f, 0.11f, 0.01f, 1};  // dark brown on gold
+constexpr Color kShadow{0, 0, 0, 0.7f};
+
+// The skin's pictures, at the natural sizes data/art gives them (a test checks they agree).
+GuiTexture Art(const char* name, float width, float height) { return {name, {width, height}}; }
+
+// The pill buttons' pictures: an 8 px glow margin around a 150 x 46 pill whose ends are round.
+constexpr GuiInsets kPillSlices{31, 31, 31, 33};
 
 GuiStyle BoxStyle() {
   GuiStyle s;
   s.fontSize = 14;
   s.alignment = GuiAlign::UpperCenter;
   s.textColor = kWhite;
+  s.textShadow = kShadow;
   s.background = kNavy;
-  s.borderColor = kBrass;
-  s.borderWidth = 2;
+  s.backgroundTexture = Art("gui_panel", 200, 200);
+  s.slices = {44, 44, 44, 44};
   s.cornerRadius = 8;
   s.padding = {6, 6, 6, 6};
   return s;
 }
 
-GuiStyle ButtonStyle() {
+GuiStyle PillStyle(const char* up, const char* down, Color text) {
   GuiStyle s;
   s.fontSize = 13;  // "Double Payout" fits a 100-unit button
   s.bold = true;
+  s.upperCase = true;
+  s.shrinkToFit = true;
   s.alignment = GuiAlign::MiddleCenter;
-  s.textColor = kWhite;
+  s.textColor = text;
   s.background = kViolet;
   s.hoverBackground = kVioletLight;
   s.activeBackground = kVioletDark;
-  s.borderColor = kGold;
-  s.borderWidth = 2;
+  s.backgroundTexture = Art(up, 166, 64);
+  s.heldTexture = Art(down, 166, 64);
+  s.slices = kPillSlices;
   s.cornerRadius = 10;
-  s.padding = {4, 4, 2, 2};
+  s.padding = {4, 4, 2, 2};  // layout rows measure buttons with it: keep it
+  return s;
+}
+
+GuiStyle ButtonStyle() { return PillStyle("btn_panel_gold_up", "btn_panel_gold_down", kLettering); }
+
+GuiStyle QuietButtonStyle() {
+  GuiStyle s = PillStyle("btn_panel_violet_up", "btn_panel_violet_down", kWhite);
+  s.textShadow = kShadow;
+  return s;
+}
+
+// A picture that is the whole button: no background, the picture filling the rectangle.
+GuiStyle PictureButtonStyle() {
+  GuiStyle s;
+  s.alignment = GuiAlign::MiddleCenter;
+  return s;
+}
+
+GuiStyle CloseButtonStyle() {
+  GuiStyle s;
+  s.fontSize = 14;
+  s.bold = true;
+  s.alignment = GuiAlign::MiddleCenter;
+  s.textColor = kWhite;
+  s.textShadow = kShadow;
+  s.background = kViolet;
+  s.backgroundTexture = Art("gui_close_up", 48, 48);
+  s.heldTexture = Art("gui_close_down", 48, 48);
+  s.fitBackground = true;
   return s;
 }
 
@@ -47,7 +88,20 @@ GuiStyle LabelStyle() {
   s.alignment = GuiAlign::UpperLeft;
   s.wordWrap = true;
   s.textColor = kWhite;
+  s.textShadow = kShadow;
   s.padding = {2, 2, 2, 2};
+  return s;
+}
+
+GuiStyle TitleStyle() {
+  GuiStyle s = LabelStyle();
+  s.fontSize = 20;
+  s.bold = true;
+  s.upperCase = true;
+  s.wordWrap = false;
+  s.shrinkToFit = true;
+  s.alignment = GuiAlign::MiddleCenter;
+  s.textColor = kGold;
   return s;
 }
 
@@ -59,10 +113,27 @@ GuiStyle TextFieldStyle() {
   s.background = {0.02f, 0.03f, 0.10f, 1};
   s.hoverBackground = {0.06f, 0.07f, 0.18f, 1};
   s.activeBackground = {0.08f, 0.09f, 0.22f, 1};
+  s.backgroundTexture = Art("gui_field", 120, 40);
+  s.slices = {14, 14, 14, 14};
   s.borderColor = kBrass;
-  s.borderWidth = 1;
   s.cornerRadius = 4;
   s.padding = {4, 4, 2, 2};
+  return s;
+}
+
+GuiStyle SliceStyle(const char* picture, float width, float height, GuiInsets slices) {
+  GuiStyle s;
+  s.background = kBrass;
+  s.backgroundTexture = Art(picture, width, height);
+  s.slices = slices;
+  return s;
+}
+
+GuiStyle SliderThumbStyle() {
+  GuiStyle s;
+  s.background = kGold;
+  s.backgroundTexture = Art("gui_slider_thumb", 40, 40);
+  s.heldTexture = Art("gui_slider_thumb_down", 40, 40);
   return s;
 }
 
@@ -72,8 +143,17 @@ GuiSkin GuiSkin::Default() {
   GuiSkin skin;
   skin.Set("box", BoxStyle());
   skin.Set("button", ButtonStyle());
+  skin.Set("quietbutton", QuietButtonStyle());
+  skin.Set("picturebutton", PictureButtonStyle());
+  skin.Set("closebutton", CloseButtonStyle());
   skin.Set("label", LabelStyle());
+  skin.Set("title", TitleStyle());
   skin.Set("textfield", TextFieldStyle());
+  skin.Set("slidertrack", SliceStyle("gui_slider_track", 120, 24, {12, 12, 12, 12}));
+  skin.Set("sliderfill", SliceStyle("gui_slider_fill", 120, 24, {12, 12, 12, 12}));
+  skin.Set("sliderthumb", SliderThumbStyle());
+  skin.Set("plate", SliceStyle("gui_plate", 120, 40, {20, 20, 20, 20}));
+  skin.Set("ownplate", SliceStyle("gui_plate_own", 120, 40, {20, 20, 20, 20}));
   return skin;
 }
 

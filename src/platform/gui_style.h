@@ -1,6 +1,7 @@
 #pragma once
 // How GUI items look: a style per kind of item (font size, alignment, colours, background picture,
 // border, padding) and a skin of named styles. Games copy a style from the skin and change it.
+// The default skin is the game's own: gold pill buttons, framed panels, art sliders and fields.
 #include <map>
 #include <string>
 
@@ -35,6 +36,13 @@ struct GuiStyle {
   Color hoverBackground{0, 0, 0, 0};      // buttons under the pointer; alpha 0 keeps `background`
   Color activeBackground{0, 0, 0, 0};     // buttons held down; alpha 0 keeps `background`
   GuiTexture backgroundTexture;           // stretched over the rectangle instead of the fill
+  GuiTexture heldTexture;                 // the picture of a held button; none darkens the background
+  GuiInsets slices;                       // picture pixels of the background's border that keep their
+                                          // shape (nine-slice); all 0 stretches the whole picture
+  bool fitBackground = false;             // the background picture keeps its aspect ratio, centred
+  Color textShadow{0, 0, 0, 0};           // drawn one unit below the text; alpha 0 draws none
+  bool upperCase = false;                 // draws the text in capitals (the item keeps its text)
+  bool shrinkToFit = false;               // one-line text too wide for the rectangle is drawn smaller
   Color borderColor{0, 0, 0, 0};
   float borderWidth = 0;                  // GUI units; 0 draws no border
   float cornerRadius = 0;                 // GUI units
@@ -43,7 +51,9 @@ struct GuiStyle {
   float fixedHeight = 0;                  // > 0 replaces the height of every rectangle drawn with it
 };
 
-// Named styles. The default skin has "box", "button", "label" and "textfield".
+// Named styles. The default skin has "box", "button", "label" and "textfield", and the game's own:
+// "quietbutton" (violet pill), "picturebutton" (a picture alone), "slidertrack", "sliderfill" and
+// "sliderthumb", "plate" and "ownplate" (rows), "title" (gold caption), "closebutton".
 class GuiSkin {
  public:
   static GuiSkin Default();

@@ -26,4 +26,10 @@ bool HouseAdScreen::TryClose(double now) {
   return true;
 }
 
+bool HouseAdScreen::PressAt(Vec2 designPoint, double now) {
+  if (!fullScreen_) return false;
+  if (kCloseButton.Contains(designPoint)) TryClose(now);
+  return true;
+}
+
 }  // namespace sv

@@ -1,9 +1,12 @@
 #pragma once
 // What the ad network stand-ins put on screen: a banner strip at the bottom and at most one
 // full-screen ad (an interstitial or a rewarded video). The window draws it and lets the player
-// close it; headless runs keep it as state only. The game never waits on it and never reads it.
+// close it (a headless `tap` on the close button does the same); headless runs keep it as state
+// only. The game never waits on it and never reads it.
 #include <optional>
 #include <string>
+
+#include "platform/geometry.h"
 
 namespace sv {
 
@@ -20,6 +23,8 @@ class HouseAdScreen {
   // An interstitial's close button appears after this long; a video counts down this long.
   static constexpr double kInterstitialCloseDelay = 3.0;
   static constexpr double kVideoLength = 5.0;
+  // Where the full-screen ad's close button sits, in 480 x 800 design pixels.
+  static constexpr Rect kCloseButton{408, 18, 56, 56};
 
   void ShowBanner(const std::string& network, bool personalised);
   void HideBanner() { banner_.reset(); }
@@ -27,6 +32,9 @@ class HouseAdScreen {
   bool ShowFullScreen(HouseAd ad);
   // Closes the full-screen ad when its close button is available at `now`; returns whether it did.
   bool TryClose(double now);
+  // A press at a design-space point while a full-screen ad is up: on the close button it tries to
+  // close the ad. Returns whether the press was the ad's (whether a full-screen ad is up).
+  bool PressAt(Vec2 designPoint, double now);
 
   const std::optional<HouseAd>& fullScreen() const { return fullScreen_; }
   bool bannerVisible() const { return banner_.has_value(); }

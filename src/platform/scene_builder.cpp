@@ -124,9 +124,62 @@ GameObject& BuildObject(Engine& engine, const DataReader& data, const ComponentT
   return object;
 }
 
+namespace {
+
+struct SceneSize {
+  size_t objects = 0, colliders = 0;
+};
+
+// The objects and colliders of one object's tree, counted on the raw data.
+void Measure(const nlohmann::json& object, SceneSize& size) {
+  if (!object.is_object()) return;
+  ++size.objects;
+  if (auto components = object.find("components"); components != object.end() && components->is_array())
+    for (const nlohmann::json& c : *components)
+      if (auto type = c.is_object() ? c.find("type") : c.end(); type != c.end() && type->is_string())
+        if (IsColliderType(type->get<std::string>())) ++size.colliders;
+  if (auto children = object.find("children"); children != object.end() && children->is_array())
+    for (const nlohmann::json& child : *children) Measure(child, size);
+}
+
+SceneSize MeasureScene(const nlohmann::json& scene) {
+  SceneSize size;
+  for (const char* list : {"objects", "templates"})
+    if (auto it = scene.find(list); it != scene.end() && (it->is_array() || it->is_object()))
+      for (const nlohmann::json& object : *it) Measure(object, size);
+  return size;
+}
+
+// A scene over the limits is reported as a whole and not checked object by object.
+bool WithinSceneLimits(const DataReader& scene) {
+  if (!scene.json().is_object()) return true;
+  const SceneSize size = MeasureScene(scene.json());
+  std::string problem;
+  if (size.objects > kMaxSceneObjects)
+    problem = std::to_string(size.objects) + " objects, more than the " + std::to_string(kMaxSceneObjects) +
+              " a scene may hold";
+  else if (size.colliders > kMaxSceneColliders)
+    problem = std::to_string(size.colliders) + " colliders, more than the " + std::to_string(kMaxSceneColliders) +
+              " a scene may hold";
+  if (problem.empty()) return true;
+  if (scene.errors()) scene.errors()->Add({scene.file(), "", "", problem});
+  return false;
+}
+
+}  // namespace
+
+bool IsColliderType(const std::string& type) {
+  return type.find("Collider") != std::string::npos || type == "CharacterController";
+}
+
 bool CheckSceneObjects(Engine& engine, const DataReader& scene, const ComponentTypes& types) {
   DataErrors* errors = scene.errors();
   const size_t before = errors ? errors->all().size() : 0;
+  if (!scene.Require("objects") || !WithinSceneLimits(scene)) {
+    scene.Raw("objects");
+    scene.Raw("templates");
+    return false;
+  }
   const DataReader templates = scene.Child("templates");
   for (const std::string& name : templates.Keys()) {
     const DataReader t = templates.Child(name);

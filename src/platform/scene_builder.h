@@ -98,8 +98,18 @@ GameObject& BuildObject(Engine& engine, const DataReader& data, const ComponentT
 // components) and resolves links.
 void BuildSceneObjects(Engine& engine, const DataReader& scene, const ComponentTypes& types);
 
+// How much one scene file may hold, objects and templates together (children count): several
+// times the largest shipped scene (about 260 objects, 120 colliders), few enough that a physics
+// step stays bounded even when every collider overlaps every other (the pairs grow with the
+// square of the colliders). A collider is a component whose type is a collider or a character
+// controller.
+inline constexpr size_t kMaxSceneObjects = 5000;
+inline constexpr size_t kMaxSceneColliders = 500;
+bool IsColliderType(const std::string& type);
+
 // Reads a scene file's objects and templates as a build would, without building anything: each
-// object's own keys and each component's data through its type's check. Problems go to the
+// object's own keys and each component's data through its type's check. A scene without an
+// "objects" list, or over the limits above, is a problem of its own. Problems go to the
 // scene's errors; returns true when there was none (the scene can be built).
 bool CheckSceneObjects(Engine& engine, const DataReader& scene, const ComponentTypes& types);
 

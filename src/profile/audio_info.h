@@ -9,6 +9,8 @@
 
 namespace sv {
 
+class AudioSource;
+
 struct AudioInfo {
   std::string clipName;     // label only
   float audioVolume = 1;    // 0..1
@@ -19,5 +21,8 @@ struct AudioInfo {
     v.Field("audioClip", audioClip);
   }
 };
+
+// Plays `info` once on `source`: its clip at its volume, with the source's loop turned off.
+void PlayOnce(AudioSource& source, const AudioInfo& info);
 
 }  // namespace sv

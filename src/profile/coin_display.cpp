@@ -103,13 +103,12 @@ void UserData::PlayLoopSound() {
 void UserData::PlayEndSound() {
   AudioSource* source = audioSource();
   if (!source) return;
-  source->loop = false;
-  if (audioInfo.size() <= kEndSound) {
-    source->Stop();
+  if (audioInfo.size() > kEndSound) {
+    PlayOnce(*source, audioInfo[kEndSound]);
     return;
   }
-  SetClip(*source, audioInfo[kEndSound]);
-  source->Play();
+  source->loop = false;
+  source->Stop();
 }
 
 }  // namespace sv

@@ -11,6 +11,7 @@
 
 #include "platform/data_reader.h"
 #include "platform/field_reader.h"
+#include "slot/line_machine_fields.h"
 #include "slot/payout.h"
 #include "slot/slot_records.h"
 
@@ -32,18 +33,18 @@ struct MachineBonusFields {
 
 // The fields of a machine file, declared for any record that holds them under these names (the
 // slot machine for its scene data and QA, ThreeReelMachineFile for the tools). `fromFile`: read from a
-// machine file, which must give the strip length.
+// machine file, which must give the strip length. The fields every line machine gives are
+// InspectLineMachineFields, with this machine's bet limit.
 template <typename Machine>
 void InspectMachineFields(FieldVisitor& v, Machine& m, bool fromFile) {
   v.Field("iconsPerReel", m.iconsPerReel, {.required = fromFile, .min = 1, .max = kMaxStripLength});
   v.Field("iconsPerReelDifference", m.iconsPerReelDifference, Range(0, 50));
-  v.Field("iconSize", m.iconSize, Range(0.01, 100));
-  v.Field("reboundAmount", m.reboundAmount, Range(0, 100));
-  v.Field("reboundSpeed", m.reboundSpeed, Range(0, 1000));
-  v.Field("maxBet", m.maxBet, Range(1, static_cast<double>(kThreeReelBets.size())));
-  v.Field("payoutOrder", m.payoutOrder);
-  v.Field("iconInfo", m.iconInfo);
-  v.Field("linesInfo", m.linesInfo);
+  const auto rebound = [&m](FieldVisitor& own) {
+    own.Field("reboundAmount", m.reboundAmount, Range(0, 100));
+    own.Field("reboundSpeed", m.reboundSpeed, Range(0, 1000));
+  };
+  const auto fixedBets = [](FieldVisitor&) {};  // the bets are kThreeReelBets
+  InspectLineMachineFields(v, m, Range(1, static_cast<double>(kThreeReelBets.size())), rebound, fixedBets);
 }
 
 // A machine file's contents outside a scene (no links resolved): what the math tools read.

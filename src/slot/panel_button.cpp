@@ -5,14 +5,7 @@
 
 namespace sv {
 
-void SlotPanelButton::OnCreate() {
-  if (auto* renderer = gameObject().GetComponent<SpriteRenderer>()) buttonUp = renderer->sprite;
-}
-
-void SlotPanelButton::OnPointerPress() { ShowPicture(buttonDown); }
-
-void SlotPanelButton::OnPointerRelease() {
-  ShowPicture(buttonUp);
+void SlotPanelButton::Released() {
   RidodEzora* machine = slot.get();
   if (!machine) {
     engine().log().Warn("Panel button " + gameObject().name() + ": no slot machine to run " + action);
@@ -22,16 +15,10 @@ void SlotPanelButton::OnPointerRelease() {
   else engine().log().Warn("Panel button " + gameObject().name() + ": no panel operation " + action);
 }
 
-void SlotPanelButton::ShowPicture(const Sprite& sprite) {
-  if (!sprite.valid()) return;
-  if (auto* renderer = gameObject().GetComponent<SpriteRenderer>()) renderer->sprite = sprite;
-}
-
 void SlotPanelButton::Inspect(FieldVisitor& v) {
   v.Field("action", action, kRequired);
   v.Field("slot", slot);
-  v.Field("buttonDown", buttonDown);
-  v.Field("buttonUp", buttonUp, kState);
+  InspectPictures(v);
   v.Field("presses", presses, kState);
 }
 

@@ -6,30 +6,24 @@
 //   {"type": "SlotPanelButton", "action": "YesQuit", "buttonDown": SPRITE, "slot": "SlotCamera"}
 #include <string>
 
-#include "platform/assets.h"
-#include "platform/component.h"
+#include "platform/picture_button.h"
 #include "platform/scene_builder.h"
 
 namespace sv {
 
 class RidodEzora;
 
-class SlotPanelButton final : public Component {
+class SlotPanelButton final : public PictureButton {
   SV_COMPONENT(SlotPanelButton)
  public:
   std::string action;
   Ref<RidodEzora> slot;  // the machine whose operation runs
-  Sprite buttonUp;       // taken from the object's picture at creation
-  Sprite buttonDown;
   int32_t presses = 0;   // releases that ran the operation
 
-  void OnCreate() override;
-  void OnPointerPress() override;
-  void OnPointerRelease() override;
   void Inspect(FieldVisitor& v) override;
 
  private:
-  void ShowPicture(const Sprite& sprite);
+  void Released() override;
 };
 
 void RegisterPanelButton(ComponentTypes& types);

@@ -4,23 +4,20 @@
 // line template generator.
 #include <string>
 
+#include "slot/payline_drawing.h"
 #include "slot/ridod_ezora.h"
 
 namespace sv {
 
 namespace {
-constexpr float kBlinkPeriod = 1;
-constexpr float kBlinkVisible = 0.75f;
+constexpr int32_t kSegments = 3;  // one per reel
+// A line from the right keeps the end point its scene gives its own segment.
+constexpr PaylineEnds kLineEnds{.leftBox = {0.5f, 0, -0.5f},
+                                .rightBox = {-0.5f, 0, -0.5f},
+                                .reach = {RidodEzora::kLineReach, 0, 0},
+                                .joinRightBox = false};
 
 LineRenderer* DrawingOf(GameObject* object) { return object ? object->GetComponent<LineRenderer>() : nullptr; }
-
-void SetPolyline(LineRenderer& line, Vec3 from, Vec3 to, float width) {
-  line.startWidth = width;
-  line.endWidth = width;
-  line.SetPosition(0, from);
-  line.SetPosition(1, to);
-}
-constexpr int32_t kSegments = 3;  // one per reel
 }  // namespace
 
 std::array<int32_t, 3> RidodEzora::LineCells(const LineInfo& line) const {
@@ -57,82 +54,38 @@ void RidodEzora::GenerateLineInfo() {
   }
 }
 
-void RidodEzora::LineVisuals(int32_t ID) {
-  if (ID < 0 || ID >= lineTotal()) return;
-  const LineInfo& line = linesInfo.lineInfo[ID];
-  LineRenderer* own = DrawingOf(line.lineParent.get());
-  if (!own) return;
-  const auto cells = LineCells(line);
-  const float width = linesInfo.lineWidth;
-  SetPolyline(*own, line.lineBoxPosition + Vec3{0.5f, 0, -0.5f}, linePositions[cells[0]], width);
-  LineRenderer* previous = own;
-  const auto& children = line.lineParent->children();
-  for (int32_t i = 0; i < 3 && i < static_cast<int32_t>(children.size()); ++i) {
-    LineRenderer* segment = DrawingOf(children[i]);
-    if (!segment) continue;
-    segment->material = previous->material;
-    const Vec3 to = i < 2 ? linePositions[cells[i + 1]] : linePositions[cells[2]] + Vec3{kLineReach, 0, 0};
-    SetPolyline(*segment, linePositions[cells[i]], to, width);
-    previous = segment;
-  }
-}
+void RidodEzora::LineVisuals(int32_t ID) { DrawLine(ID, false); }
 
-void RidodEzora::ReverseLineVisuals(int32_t ID) {
+void RidodEzora::ReverseLineVisuals(int32_t ID) { DrawLine(ID, true); }
+
+void RidodEzora::DrawLine(int32_t ID, bool fromRight) {
   if (ID < 0 || ID >= lineTotal()) return;
   const LineInfo& line = linesInfo.lineInfo[ID];
-  LineRenderer* own = DrawingOf(line.lineParent.get());
-  if (!own) return;
-  const auto cells = LineCells(line);
-  const float width = linesInfo.lineWidth;
-  // The line's own segment keeps its configured end point.
-  own->startWidth = width;
-  own->endWidth = width;
-  own->SetPosition(0, line.lineBoxPosition - Vec3{0.5f, 0, 0.5f});
-  LineRenderer* previous = own;
-  const auto& children = line.lineParent->children();
-  for (int32_t c = 2; c >= 0; --c) {
-    if (c >= static_cast<int32_t>(children.size())) continue;
-    LineRenderer* segment = DrawingOf(children[c]);
-    if (!segment) continue;
-    segment->material = previous->material;
-    const Vec3 to = c > 0 ? linePositions[cells[c - 1]] : linePositions[cells[0]] - Vec3{kLineReach, 0, 0};
-    SetPolyline(*segment, linePositions[cells[c]], to, width);
-    previous = segment;
-  }
+  DrawPayline(line, LineCells(line), linePositions, linesInfo.lineWidth, kLineEnds, fromRight);
 }
 
 void RidodEzora::BlinkWinningLines() {
-  if (UserData* user = profile(); user && coinShower) {
-    const bool counting = user->fluxCoins != user->coins;
-    if (counting && !coinShower->emitting) coinShower->emitting = true;
-    if (!counting && coinShower->emitting) coinShower->emitting = false;
-  }
-  effectsTimer += engine().deltaTime();
-  for (LineInfo& line : linesInfo.lineInfo) {
-    if (!line.winner) continue;
-    if (effectsTimer < kBlinkVisible) SetShown(line.lineParent, true);
-    if (effectsTimer > kBlinkVisible) SetShown(line.lineParent, false);
-  }
-  if (effectsTimer >= kBlinkPeriod) effectsTimer = 0;
+  if (UserData* user = profile(); user && coinShower) ShowCoinShowerWhileCounting(*coinShower, *user);
+  sv::BlinkWinningLines(linesInfo, effectsTimer, engine().deltaTime());
 }
 
 void RidodEzora::IncreaseLines() {
   if (spinning || (profile() && profile()->inBonusGame)) return;
-  lineCount = lineCount >= lineTotal() ? 1 : lineCount + 1;
+  lineCount = NextLineCount(lineCount, lineTotal());
   UpdateText();
   SetVisuals();
 }
 
 void RidodEzora::DecreaseLines() {
   if (spinning || (profile() && profile()->inBonusGame)) return;
-  lineCount = lineCount < 2 ? lineTotal() : lineCount - 1;
+  lineCount = PreviousLineCount(lineCount, lineTotal());
   UpdateText();
   SetVisuals();
 }
 
 void RidodEzora::SetVisuals() {
   displayWinningEffects = false;
-  for (int32_t i = 0; i < lineTotal(); ++i) SetShown(linesInfo.lineInfo[i].lineParent, i < lineCount);
+  ShowFirstLines(linesInfo, lineCount);
 }
 
 void RidodEzora::CreateLine() { generatingLine = true; }

@@ -10,12 +10,6 @@ namespace sv {
 namespace {
 constexpr float kGiftCoins = 500;
 
-constexpr Color kGold{0.96f, 0.77f, 0.26f, 1};
-constexpr Color kGoldLight{1.0f, 0.88f, 0.45f, 1};
-constexpr Color kBrass{0.72f, 0.525f, 0.17f, 1};
-constexpr Color kShadowBrown{0.23f, 0.14f, 0.02f, 1};
-constexpr Color kSecondaryText{0.79f, 0.76f, 0.90f, 1};
-
 // The popup's own area adds nothing to the veil: its picture is the popup.
 const GuiStyle& BackdropStyle() {
   static const GuiStyle style = [] {
@@ -26,54 +20,32 @@ const GuiStyle& BackdropStyle() {
   return style;
 }
 
-// The button that grants something: gold with dark lettering.
-GuiStyle GoldButton(float fontSize) {
-  GuiStyle s = GuiSkin::Default().Get("button");
+// The skin's pill buttons in capitals: gold grants something, violet declines.
+GuiStyle Pill(const char* skinStyle, float fontSize) {
+  GuiStyle s = GuiSkin::Default().Get(skinStyle);
   s.fontSize = fontSize;
-  s.textColor = kShadowBrown;
-  s.background = kGold;
-  s.hoverBackground = kGoldLight;
-  s.activeBackground = kBrass;
-  s.borderColor = {1, 0.97f, 0.8f, 1};
-  s.cornerRadius = 14;
   return s;
 }
 
 const GuiStyle& PrimaryStyle() {
-  static const GuiStyle style = GoldButton(17);
+  static const GuiStyle style = Pill("button", 17);
   return style;
 }
 
 // The boost choice's longer labels (14 px: the smallest text on a popup).
 const GuiStyle& CompactPrimaryStyle() {
-  static const GuiStyle style = GoldButton(14);
+  static const GuiStyle style = Pill("button", 14);
   return style;
 }
 
-// The button that declines: the skin's violet.
 const GuiStyle& SecondaryStyle() {
-  static const GuiStyle style = [] {
-    GuiStyle s = GuiSkin::Default().Get("button");
-    s.fontSize = 17;
-    s.cornerRadius = 14;
-    return s;
-  }();
+  static const GuiStyle style = Pill("quietbutton", 17);
   return style;
 }
 
 // The quiet "never again" choice.
 const GuiStyle& QuietStyle() {
-  static const GuiStyle style = [] {
-    GuiStyle s = GuiSkin::Default().Get("button");
-    s.fontSize = 14;
-    s.bold = false;
-    s.textColor = kSecondaryText;
-    s.background = {0.04f, 0.06f, 0.18f, 0.85f};
-    s.borderColor = kBrass;
-    s.borderWidth = 1;
-    s.cornerRadius = 12;
-    return s;
-  }();
+  static const GuiStyle style = Pill("quietbutton", 14);
   return style;
 }
 }  // namespace

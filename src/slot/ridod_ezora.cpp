@@ -103,13 +103,6 @@ void RidodEzora::AddExperience(float amount) {
   if (user->level > before && winPresenter) winPresenter->PresentLevelUp(user->level);
 }
 
-void RidodEzora::PlayOnce(AudioSource& source, const AudioInfo& info) {
-  source.clip = info.audioClip;
-  source.loop = false;
-  source.volume = info.audioVolume;
-  source.Play();
-}
-
 void RidodEzora::ShowSprite(GameObject* object, const Sprite& sprite) {
   if (!object) return;
   if (auto* renderer = object->GetComponent<SpriteRenderer>()) renderer->sprite = sprite;

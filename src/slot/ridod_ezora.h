@@ -20,6 +20,7 @@
 #include "profile/audio_info.h"
 #include "profile/user_data.h"
 #include "slot/forced_face.h"
+#include "slot/line_machine_controls.h"
 #include "slot/machine_file.h"
 #include "slot/payout.h"
 #include "slot/slot_records.h"
@@ -31,7 +32,7 @@ class Paytable;
 class WinPresenter;
 struct GuiStyle;
 
-class RidodEzora : public Component {
+class RidodEzora : public Component, public LineMachineControls {
   SV_COMPONENT(RidodEzora)
  public:
   // --- Scene configuration --------------------------------------------------------------------
@@ -171,10 +172,10 @@ class RidodEzora : public Component {
 
   // --- Buttons, displays and paylines (the parts the spin cycle uses) -------------------------
   virtual void UpdateText();
-  virtual void UpdateLineCount(TextMesh& text);
-  virtual void UpdateBetAmount(TextMesh& text);
-  virtual void UpdateTotalWin(TextMesh& text);
-  virtual void UpdateTotalBet(TextMesh& text);
+  void UpdateLineCount(TextMesh& text) override;
+  void UpdateBetAmount(TextMesh& text) override;
+  void UpdateTotalWin(TextMesh& text) override;
+  void UpdateTotalBet(TextMesh& text) override;
   // The bet per line.
   virtual float GetTotalBet();
   virtual void DarkenButtons();
@@ -182,24 +183,26 @@ class RidodEzora : public Component {
   virtual void ButtonsUp();
   virtual void Click(Vec3 position);
   virtual void ClickBonus(Vec3 position);
-  virtual void MaxBet();
+  // Refused while free spins remain: they start themselves.
+  void SpinPressed() override;
+  void MaxBet() override;
   virtual Task BlinkWinBet();
   virtual void setDefaultButtonLeaderBoard();
   virtual void GenerateLineInfo();
   virtual void LineVisuals(int32_t ID);
   virtual void ReverseLineVisuals(int32_t ID);
   // Lines 1 to lineCount play; both are refused while the reels run or a bonus game runs.
-  virtual void IncreaseLines();
-  virtual void DecreaseLines();
+  void IncreaseLines() override;
+  void DecreaseLines() override;
   // Shows the active lines and hides the others.
   virtual void SetVisuals();
   // Asks the next frame for one line template (a set-up aid; the running game never calls it).
   virtual void CreateLine();
   // The bet index cycles through the bet table; refused while the reels run or a bonus game runs.
-  virtual void IncreaseBet();
-  virtual void DecreaseBet();
+  void IncreaseBet() override;
+  void DecreaseBet() override;
   // The win button: the card gamble with the last win as its stake, or the leaderboard.
-  virtual void PayTable();
+  void PayTable() override;
   // Nothing to read back: the profile keeps the saved state.
   virtual void GetSavedData();
   virtual Task ShowBigWin();
@@ -233,14 +236,14 @@ class RidodEzora : public Component {
 
   // --- Popups, boosts and panels (popups.cpp, boosts.cpp, free_bonus.cpp, panels.cpp) ----------
   // The Boost button: shows the boost choice.
-  virtual void Boost();
+  void Boost() override;
   virtual void SetMoreBonus();
   virtual void ReSetMoreBonus();
   // Shows `timer` seconds as "mm:ss" on the text mesh of `object2`.
   virtual void setDisplayedTimer(GameObject* object2, float timer);
   // Blinks the collect-bonus button while the free bonus is ready.
   virtual Task ShowCollectBonus();
-  virtual void CollectBonus();
+  void CollectBonus() override;
   // Takes the bonus-spin offer: the next game of the rotation.
   virtual void BonusSpinWin();
   virtual void PrivacyPolicy();
@@ -273,8 +276,6 @@ class RidodEzora : public Component {
   virtual void FadeBonusPictures();
   // Back key, double-payout indicator, more-bonus countdown.
   virtual void UpdatePanelsAndTimers();
-  // Runs the operation named after a pressed button's function type (Settings and Lobby have none).
-  virtual void DispatchButton(ButtonInfo::FunctionType type);
 
   // --- Helpers --------------------------------------------------------------------------------
   UserData* profile() const { return userData.get(); }
@@ -289,8 +290,6 @@ class RidodEzora : public Component {
   std::array<int32_t, 3> LineCells(const LineInfo& line) const;
   // Cell values x_r of payline `a`: the face ID plus the reel's blank stop.
   void LineCellValues(int32_t a, float cells[3]) const;
-  // Plays `info` once on `source` at the sound's own volume.
-  static void PlayOnce(AudioSource& source, const AudioInfo& info);
   static void ShowSprite(GameObject* object, const Sprite& sprite);
   static void SetShown(const Ref<GameObject>& object, bool shown);
 
@@ -318,6 +317,7 @@ class RidodEzora : public Component {
   void PressAt(Vec2 position);
   void MoveReels();
   void BlinkWinningLines();
+  void DrawLine(int32_t ID, bool fromRight);  // from the line's number box on that side
   void FreeSpinStep();
   void SpringBack();
   // Spin-end steps.

@@ -7,23 +7,6 @@
 
 namespace sv {
 
-namespace {
-constexpr float kButtonRayLength = 100;
-const Color kDimmed{0.5f, 0.5f, 0.5f, 1};
-const Color kLit{1, 1, 1, 1};
-
-void SetMaterialColor(GameObject& object, Color color) {
-  if (auto* renderer = object.GetComponent<SpriteRenderer>())
-    if (renderer->material->color != color) renderer->material->color = color;
-}
-
-// The win, settings and lobby buttons stay lit while the reels run.
-bool StaysLit(ButtonInfo::FunctionType type) {
-  using Type = ButtonInfo::FunctionType;
-  return type == Type::PayTable || type == Type::Settings || type == Type::Lobby;
-}
-}  // namespace
-
 void RidodEzora::PointerInput() {
   Input& input = engine().input();
   if (input.PointerPressedThisFrame()) {
@@ -61,31 +44,13 @@ void RidodEzora::Click(Vec3 position) {
   const Vec2 screen{position.x, position.y};
   PressButtonsAt(engine(), *camera, screen, kButtonRayLength, buttonInfo, [this](ButtonInfo& button) {
     ShowSprite(button.sprite.get(), button.buttonDown);
-    DispatchButton(button.functionType);
+    RunButtonOperation(*this, button.functionType);
   });
 }
 
-void RidodEzora::DispatchButton(ButtonInfo::FunctionType type) {
-  using Type = ButtonInfo::FunctionType;
+void RidodEzora::SpinPressed() {
   UserData* user = profile();
-  switch (type) {
-    case Type::Spin:
-      // Refused while free spins remain: they start themselves.
-      if (!user || user->scattersLeft == 0) StartSequence(Spin(static_cast<float>(lineCount) * betPerLine()));
-      break;
-    case Type::DecreaseLines: DecreaseLines(); break;
-    case Type::IncreaseLines: IncreaseLines(); break;
-    case Type::DecreaseBet: DecreaseBet(); break;
-    case Type::IncreaseBet: IncreaseBet(); break;
-    case Type::PayTable: PayTable(); break;
-    case Type::MaxBet: MaxBet(); break;
-    case Type::Boost: Boost(); break;
-    case Type::CollectBonus: CollectBonus(); break;
-    case Type::Settings:
-    case Type::Lobby:
-      // No slot operation: their objects may carry behaviour of their own.
-      break;
-  }
+  if (!user || user->scattersLeft == 0) StartSequence(Spin(static_cast<float>(lineCount) * betPerLine()));
 }
 
 void RidodEzora::ButtonsUp() {
@@ -93,14 +58,8 @@ void RidodEzora::ButtonsUp() {
     if (button.sprite) ShowSprite(button.sprite.get(), button.buttonUp);
 }
 
-void RidodEzora::DarkenButtons() {
-  for (ButtonInfo& button : buttonInfo)
-    if (button.sprite && !StaysLit(button.functionType)) SetMaterialColor(*button.sprite, kDimmed);
-}
+void RidodEzora::DarkenButtons() { DimButtons(buttonInfo); }
 
-void RidodEzora::LightenButtons() {
-  for (ButtonInfo& button : buttonInfo)
-    if (button.sprite) SetMaterialColor(*button.sprite, kLit);
-}
+void RidodEzora::LightenButtons() { LightButtons(buttonInfo); }
 
 }  // namespace sv

@@ -10,19 +10,7 @@ namespace sv {
 
 int32_t RidodEzora::activeLines() const { return std::clamp(lineCount, 0, lineTotal()); }
 
-void RidodEzora::UpdateText() {
-  using Type = DisplayInfo::FunctionType;
-  for (DisplayInfo& display : displayInfo) {
-    if (!display.textObject) continue;
-    TextMesh& text = *display.textObject;
-    switch (display.functionType) {
-      case Type::LineCount: UpdateLineCount(text); break;
-      case Type::BetAmount: UpdateBetAmount(text); break;
-      case Type::TotalBet: UpdateTotalBet(text); break;
-      case Type::TotalWin: UpdateTotalWin(text); break;
-    }
-  }
-}
+void RidodEzora::UpdateText() { RefreshDisplays(*this, displayInfo); }
 
 void RidodEzora::UpdateLineCount(TextMesh& text) { text.text = std::to_string(lineCount); }
 

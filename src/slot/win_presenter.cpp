@@ -60,11 +60,7 @@ void WinPresenter::PresentWin(float amount, float lineBet, bool big) {
 }
 
 void WinPresenter::PlayJingle(const AudioInfo& sound) {
-  if (!winAudio || !sound.audioClip.valid()) return;
-  winAudio->clip = sound.audioClip;
-  winAudio->loop = false;
-  winAudio->volume = sound.audioVolume;
-  winAudio->Play();
+  if (winAudio && sound.audioClip.valid()) PlayOnce(*winAudio, sound);
 }
 
 // The amount floats up from the bottom row and fades; a newer win takes the riser over.

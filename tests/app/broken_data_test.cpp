@@ -38,6 +38,13 @@ std::function<void(Json&)> EditComponent(std::string type, std::function<void(Js
   };
 }
 
+// `count` bodies with a trigger box each, all in one place, at the end of a scene's objects.
+void AddTriggerBodies(Json& scene, int count) {
+  const Json body = {{"name", "Trigger"},
+                     {"components", {{{"type", "Rigidbody2D"}}, {{"type", "BoxCollider2D"}, {"isTrigger", true}}}}};
+  for (int i = 0; i < count; ++i) scene["objects"].push_back(body);
+}
+
 struct Case {
   const char* name;
   const char* file;                        // under the data folder
@@ -103,6 +110,27 @@ std::vector<Case> Cases() {
       {"a picture of infinite size", "art/sym_bell.svg",
        Write("art/sym_bell.svg", "<svg width=\"1e99\" height=\"inf\"></svg>"),
        "art/sprites.json: sym_bell.file = \"sym_bell.svg\": not an SVG picture", nullptr},
+      {"a lobby entry that opens a scene the game does not have", "scenes/lobby.json",
+       Edit("scenes/lobby.json", EditComponent("Lobby", [](Json& c) { c["slotData"][1]["sceneName"] = "Starfall"; })),
+       ".slotData[1].sceneName = \"Starfall\": no scene of that name in the game", nullptr},
+      // Numbers past what a double holds, which the parser refuses without saying where.
+      {"a scene number past what a double holds", reelhaven,
+       Write(reelhaven, "{\"objects\": [],\n \"settings\": {\"x\": 1e400}}"),
+       "reelhaven.json: not valid JSON: line 2, column 20: number too large", "Reelhaven"},
+      {"a machine number past what a double holds", "machines/reelhaven.json",
+       Write("machines/reelhaven.json", "{\"iconsPerReel\": -1e309}"),
+       "machines/reelhaven.json: not valid JSON: line 1, column 18: number too large", "Reelhaven"},
+      {"a sprite number past what a double holds", "art/sprites.json",
+       Write("art/sprites.json", "{\"sym_moon\": {\"text\": \"1e400\", \"size\": [1E400, 3]}}"),
+       "art/sprites.json: not valid JSON: line 1, column 41: number too large", nullptr},
+      {"a scene without its objects", "scenes/gdpr.json", Edit("scenes/gdpr.json", [](Json& j) { j.erase("objects"); }),
+       "data/scenes/gdpr.json: objects: missing key", "GDPR"},
+      {"a scene of 50,000 overlapping trigger bodies", "scenes/dice.json",
+       Edit("scenes/dice.json", [](Json& j) { AddTriggerBodies(j, 50000); }),
+       "data/scenes/dice.json: 50032 objects, more than the 5000 a scene may hold", "demoDice"},
+      {"a scene of more colliders than a scene may hold", "scenes/dice.json",
+       Edit("scenes/dice.json", [](Json& j) { AddTriggerBodies(j, 492); }),
+       "data/scenes/dice.json: 501 colliders, more than the 500 a scene may hold", "demoDice"},
       {"settings nested 200,000 deep", "settings.json",
        Write("settings.json", std::string(200000, '[') + std::string(200000, ']')),
        "settings.json: not valid JSON: line 1, column 65: nested deeper than 64 levels", nullptr},

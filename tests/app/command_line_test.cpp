@@ -1,14 +1,13 @@
 // The program's answers to mistakes on its command line: usage errors exit 2 with the message on
-// stderr, a data folder that cannot be written stops the start with 1, an unknown start scene
-// stops a headless run, and a script's errors go to stderr.
+// stderr, a data folder that cannot be used stops the start with 1, an unknown start scene stops a
+// headless run, and a script's errors go to stderr.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+
+#include "program_run.h"
 
 #include "starvault_version.h"
 
@@ -16,25 +15,8 @@ namespace sv {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Outcome {
-  int rc = -1;
-  std::string out, err;
-};
-
-std::string ReadAll(const fs::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-Outcome RunStarvault(const std::string& args, const fs::path& dir) {
-  const fs::path out = dir / "stdout.txt", err = dir / "stderr.txt";
-  const std::string command = std::string(STARVAULT_BINARY) + " " + args + " >" + out.string() + " 2>" + err.string();
-  const int status = std::system(command.c_str());
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(out), ReadAll(err)};
-}
+using test::Outcome;
+using test::RunStarvault;
 
 class CommandLineTest : public ::testing::Test {
  protected:
@@ -44,6 +26,7 @@ class CommandLineTest : public ::testing::Test {
     std::ofstream(dir_ / "ok.qa") << "print scene\n";
     std::ofstream(dir_ / "bad.qa") << "print scene\nbogus\n";
     std::ofstream(dir_ / "a-file") << "not a folder";
+    fs::create_directory_symlink("loop", dir_ / "loop");
   }
   void TearDown() override { fs::remove_all(dir_); }
   std::string Script(const char* name) const { return (dir_ / name).string(); }
@@ -59,8 +42,9 @@ TEST_F(CommandLineTest, MistakesExitWithTheirCodeAndTheMessageOnStderr) {
     std::string stdoutIs;
   };
   const std::vector<Case> cases = {
-      {"--no-such-flag", 2, "no-such-flag", ""},
-      {"--seed many", 2, "many", ""},
+      {"--no-such-flag", 2, "error: The following argument was not expected: --no-such-flag", ""},
+      {"--seed", 2, "error: --seed: 1 required TEXT missing", ""},
+      {"--seed many", 2, "error: --seed takes a whole number from 0 to 18446744073709551615, not \"many\"", ""},
       {"--headless", 2, "--headless needs --script FILE", ""},
       {"--headless --scene Nowhere --script " + Script("ok.qa") + Data(), 2, "error: no scene named Nowhere", ""},
       {"--headless --scene EngineCheck --script " + Script("ok.qa") + Data(), 0, "", "scene=EngineCheck\n"},
@@ -71,6 +55,19 @@ TEST_F(CommandLineTest, MistakesExitWithTheirCodeAndTheMessageOnStderr) {
        "error: cannot use the data folder " + Script("a-file"), ""},
       {"--headless --scene EngineCheck --script " + Script("ok.qa") + " --data-dir " + Script("a-file") + "/below", 1,
        "error: cannot use the data folder", ""},
+      // Folders the system refuses to look into, as it refuses a folder without the right to enter.
+      {"--headless --scene EngineCheck --script " + Script("ok.qa") + " --data-dir " + Script("loop") + "/below", 1,
+       "error: cannot use the data folder " + Script("loop") + "/below: Too many levels of symbolic links", ""},
+      {"--headless --scene EngineCheck --script " + Script("ok.qa") + " --data-dir " + Script("") + std::string(300, 'n'),
+       1, "error: cannot use the data folder " + Script("") + std::string(300, 'n') + ": File name too long", ""},
+      {"--script " + Script("ok.qa") + Data(), 2, "error: --script runs only with --headless", ""},
+      {"--seed -1", 2, "error: --seed takes a whole number from 0 to 18446744073709551615, not \"-1\"", ""},
+      {"--seed 18446744073709551616", 2, "not \"18446744073709551616\"", ""},
+      {"--seed 1e23", 2, "not \"1e23\"", ""},
+      {"--seed ''", 2, "not \"\"", ""},
+      {"--seed ' 7'", 2, "not \" 7\"", ""},
+      {"--headless --seed 18446744073709551615 --scene EngineCheck --script " + Script("ok.qa") + Data(), 0, "",
+       "scene=EngineCheck\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);

@@ -11,6 +11,7 @@
 #include "platform/engine.h"
 #include "platform/gui.h"
 #include "platform/rendering.h"
+#include "support/engine_world.h"
 
 namespace sv {
 namespace {
@@ -27,7 +28,6 @@ class ScreenshotTest : public ::testing::Test {
   void SetUp() override {
     testing::StartOffscreenSdl();
     folder_.Write("red.svg", testing::SolidSvg("#ff0000"));
-    engine_.log().SetEcho(false);
     GameObject& eye = engine_.CreateObject("Main Camera");
     eye.SetPosition({0, 0, -10});
     eye.AddComponent<Camera>().background = {0, 0, 1, 1};
@@ -37,7 +37,8 @@ class ScreenshotTest : public ::testing::Test {
   ArtSource art() const { return {folder_.path(), {}}; }
 
   testing::TempFolder folder_;
-  Engine engine_{EngineConfig{}, EngineServices{}};
+  test::EngineWorld world_{test::EngineWorld::Setup{.gameData = false}};
+  Engine& engine_ = world_.engine();
 };
 
 TEST_F(ScreenshotTest, WritesAPngOfTheScreenSizeThatReadsBack) {
@@ -78,6 +79,25 @@ TEST_F(ScreenshotTest, DrawsTheGuiPassOverTheScene) {
   EXPECT_EQ(testing::PixelAt(frame, 240, 400), (Rgb{0, 255, 0})) << "the GUI box covers the sprite";
   EXPECT_EQ(testing::PixelAt(frame, 240, 340), (Rgb{255, 0, 0})) << "the sprite outside the box";
   SDL_FreeSurface(frame);
+}
+
+TEST_F(ScreenshotTest, AWindowShotFillsTheLetterboxBarsWithTheBackgroundArt) {
+  folder_.Write("background.svg", testing::SolidSvg("#00ff00"));
+  engine_.SetScreenSize({480, 800});
+  const auto png = folder_.path() / "tall.png";
+  ASSERT_TRUE(SaveWindowScreenshot(engine_, nullptr, art(), {480, 1040}, png.string(), &engine_.log()));
+  SDL_Surface* image = IMG_Load(png.string().c_str());
+  ASSERT_NE(image, nullptr) << IMG_GetError();
+  EXPECT_EQ(image->h, 1040);
+  EXPECT_EQ(testing::PixelAt(image, 240, 520), (Rgb{255, 0, 0})) << "the game in the middle";
+  for (int y : {10, 1030}) {
+    const Rgb bar = testing::PixelAt(image, 240, y);
+    EXPECT_GT(bar.g, 100) << "bar at " << y << " shows the (darkened) background";
+    EXPECT_LT(bar.r, 30) << "bar at " << y;
+  }
+  SDL_FreeSurface(image);
+  // A window that would show the game at another size than it was laid out at is refused.
+  EXPECT_FALSE(SaveWindowScreenshot(engine_, nullptr, art(), {960, 1040}, png.string(), &engine_.log()));
 }
 
 TEST_F(ScreenshotTest, AnUnwritablePathFailsAndIsLogged) {

@@ -123,7 +123,9 @@ TEST(DropVererTest, ASpinCostsLinesTimesBetAndAddsItAsExperience) {
     EXPECT_EQ(m.dropping, c.starts) << c.coins;
     EXPECT_FLOAT_EQ(world.profile().coins, c.starts ? 0 : c.coins) << c.coins;
     EXPECT_FLOAT_EQ(world.profile().experience, experience + (c.starts ? 20 : 0)) << c.coins;
-    if (c.starts) EXPECT_EQ(world.engine().prefs().GetFloat("Coins", -1), 0) << "the price is stored when taken";
+    if (c.starts) {
+      EXPECT_EQ(world.engine().prefs().GetFloat("Coins", -1), 0) << "the price is stored when taken";
+    }
   }
 }
 
@@ -198,6 +200,41 @@ TEST(DropVererTest, AMachineThatCannotBePlayedRefusesToSpinAndSaysSo) {
   bool said = false;
   for (const std::string& line : world.log().History()) said = said || line.find("spin refused") != std::string::npos;
   EXPECT_TRUE(said);
+}
+
+// Every line runs from its number box through its five cells and on five units past the far
+// column; the lines of the right-hand boxes are drawn from the right. All pieces share the
+// line's material and width.
+TEST(DropVererTest, EveryLineIsDrawnFromItsBoxThroughItsFiveCells) {
+  DropWorld world;
+  DropVerer& m = world.machine();
+  const auto& anchor = m.linePositions;
+  const Vec3 reach{5, 0, -0.5f};
+  int fromRightLines = 0;
+  for (const LineInfo& line : m.linesInfo.lineInfo) {
+    SCOPED_TRACE(line.lineParent->name());
+    const auto& cells = line.lineNumbers;
+    ASSERT_EQ(cells.size(), 5u);
+    const auto& own = *line.lineParent->GetComponent<LineRenderer>();
+    const auto& segments = line.lineParent->children();
+    ASSERT_EQ(segments.size(), 5u);
+    const bool fromRight = line.lineBoxPosition.x > 0;
+    fromRightLines += fromRight;
+    EXPECT_EQ(own.positions[0], line.lineBoxPosition + (fromRight ? Vec3{-0.5f, 0, 0.5f} : Vec3{0.5f, 0, -0.5f}));
+    EXPECT_EQ(own.positions[1], anchor[cells[fromRight ? 4 : 0]]);
+    for (size_t c = 0; c < 5; ++c) {
+      const auto& segment = *segments[c]->GetComponent<LineRenderer>();
+      EXPECT_EQ(segment.material, own.material) << c;
+      EXPECT_EQ(segment.startWidth, m.linesInfo.lineWidth) << c;
+      EXPECT_EQ(segment.positions[0], anchor[cells[c]]) << c;
+      Vec3 end;
+      if (fromRight) end = c > 0 ? anchor[cells[c - 1]] : anchor[cells[0]] - reach;
+      else end = c < 4 ? anchor[cells[c + 1]] : anchor[cells[4]] + reach;
+      EXPECT_EQ(segment.positions[1], end) << c;
+    }
+  }
+  EXPECT_GT(fromRightLines, 0);
+  EXPECT_LT(fromRightLines, static_cast<int>(m.linesInfo.lineInfo.size()));
 }
 
 }  // namespace

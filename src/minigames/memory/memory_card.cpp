@@ -30,6 +30,9 @@ void MemoryCard::SetMemorycard(const Texture& t, int32_t number, int32_t value) 
   auto* renderer = gameObject().GetComponent<MeshRenderer>();
   if (renderer && renderer->materials.size() > kFaceMaterial) renderer->materials[kFaceMaterial]->texture = t.name;
   else engine().log().Warn("Memory card " + gameObject().name() + " has no face material for its picture");
+  // Only the side that is up is drawn: a dimmed face is see-through and must not show the back.
+  if (renderer)
+    for (auto& material : renderer->materials) material->cullBackFaces = true;
   cardValue = value;
   cardnumber = number;
 }

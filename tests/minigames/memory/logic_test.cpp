@@ -103,6 +103,9 @@ TEST(MemoryLogic, TheRevealGreysTheLosersAndTurnsTheRestOneByOne) {
   for (MemoryCard* c : table.cards()) {
     EXPECT_EQ(c->gameObject().transform.localRotation.EulerAngles().z > 179, true) << "every card ends face up";
     EXPECT_EQ(c->selected, c->cardnumber == 1) << "revealed cards are not selected";
+    // A dimmed face is see-through: the back behind it must not be drawn through it.
+    for (const auto& material : c->gameObject().GetComponent<MeshRenderer>()->materials)
+      EXPECT_TRUE(material->cullBackFaces) << "only the side that is up is drawn";
   }
 }
 
