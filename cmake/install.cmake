@@ -17,6 +17,9 @@ foreach(component game server)
   endif()
   install(FILES ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/NOTICE.md ${CMAKE_SOURCE_DIR}/CHANGELOG.md
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package} COMPONENT ${component})
+  # Where a Debian user looks for the licence.
+  install(FILES ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package}
+    RENAME copyright COMPONENT ${component})
 endforeach()
 
 # Desktop integration: the launcher, its metadata, the icon rendered in src/CMakeLists.txt and
@@ -31,4 +34,15 @@ install(FILES ${CMAKE_BINARY_DIR}/dist/com.starvault.Starvault.metainfo.xml
 install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons COMPONENT game)
 install(FILES ${CMAKE_BINARY_DIR}/dist/starvault.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 COMPONENT game)
 install(FILES ${CMAKE_BINARY_DIR}/dist/starvault-server.8 DESTINATION ${CMAKE_INSTALL_MANDIR}/man8
+  COMPONENT server)
+
+# The server's systemd unit (deploy/), its program path rewritten at install time to the prefix
+# actually installed to (/usr in the Debian package). It is installed, not enabled.
+install(CODE "
+  file(READ \"${CMAKE_SOURCE_DIR}/deploy/starvault-server.service\" unit)
+  string(REPLACE \"/usr/local/bin/starvault-server\" \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/starvault-server\"
+    unit \"\${unit}\")
+  file(WRITE \"${CMAKE_BINARY_DIR}/dist/installed/starvault-server.service\" \"\${unit}\")
+" COMPONENT server)
+install(FILES ${CMAKE_BINARY_DIR}/dist/installed/starvault-server.service DESTINATION lib/systemd/system
   COMPONENT server)

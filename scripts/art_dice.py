@@ -2,14 +2,14 @@
 the rails, the start and end panels, the start picture of the GUI pass, the tap prompt and the
 back button.
 
-Run through make_art.py (which calls BUILDERS here); the helpers come from make_art.
+Run through make_art.py (which calls BUILDERS here); the helpers come from art_reelhaven.
 World sizes assume the dice camera's 24 pixels per unit (about 20 x 34 units on the screen).
 """
 
 import random
 
-from make_art import (Svg, el, rrect, poly_d, star_points, card, lettering, button_svg, ButtonStyle, GOLD, IVORY,
-                      GOLD_STOPS, METAL_STOPS, WHITE_STOPS)
+from art_reelhaven import (Svg, el, rrect, poly_d, star_points, card, lettering, button_svg, ButtonStyle,
+                           GOLD, IVORY, GOLD_STOPS, METAL_STOPS, WHITE_STOPS)
 
 DICE_PX_PER_UNIT = 24  # the dice camera shows about 20 x 34 units on the 480 x 800 screen
 DIE_CELL = 128          # one face of the die picture; six faces in 3 columns x 2 rows

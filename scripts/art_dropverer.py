@@ -2,12 +2,12 @@
 units wide, each with three win frames), the wild and comet emblems, the grid window and frame,
 the trap doors and the spark of an exploding symbol.
 
-Run through make_art.py (which calls BUILDERS here); the helpers come from make_art. World sizes
+Run through make_art.py (which calls BUILDERS here); the helpers come from art_reelhaven. World sizes
 use the slot camera's 45.45 pixels per unit (17.6 units over 800 pixels).
 """
 
-import make_art as A
-from make_art import Svg, el, rrect, soft_spot, twinkle, lettering, GOLD_STOPS, WHITE_STOPS
+import art_reelhaven as A
+from art_reelhaven import Svg, el, rrect, soft_spot, twinkle, lettering, GOLD_STOPS, WHITE_STOPS
 
 SYMBOL_UNITS = 1.7
 GRID_W, GRID_H = 9.1, 5.3     # grid window, world units

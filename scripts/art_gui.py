@@ -2,13 +2,13 @@
 slider groove, fill and knob, close button, switch), the row plates with the medals of the first three,
 and the lobby's arrows and page dots.
 
-Run through make_art.py (which calls BUILDERS here); the helpers come from make_art.
+Run through make_art.py (which calls BUILDERS here); the helpers come from art_reelhaven.
 The GUI draws most of these as nine-slice pictures: the comments give the border that keeps its
 shape, which the skin (src/platform/gui_style.cpp) repeats with each picture's size.
 """
 
-import make_art as A
-from make_art import Svg, el, rrect, lettering, GOLD_STOPS, GOLD, BRASS, DANGER
+import art_reelhaven as A
+from art_reelhaven import Svg, el, rrect, lettering, GOLD_STOPS, GOLD, BRASS, DANGER
 
 FACE_STOPS = [(0, "#3a1a7a"), (0.5, "#1c0e4a"), (1, A.VIOLET)]
 

@@ -2,14 +2,14 @@
 six horses with their jockeys' silks, their legs, the horse buttons, the panels, the finish
 banner and the progress strip's pieces.
 
-Run through make_art.py (which calls BUILDERS here); the helpers come from make_art.
+Run through make_art.py (which calls BUILDERS here); the helpers come from art_reelhaven.
 World sizes assume the race camera's 80 pixels per unit (10 units over 800 pixels).
 """
 
 import random
 
-import make_art as A
-from make_art import Svg, el, rrect, soft_spot, twinkle, lettering, GOLD_STOPS, WHITE_STOPS
+import art_reelhaven as A
+from art_reelhaven import Svg, el, rrect, soft_spot, twinkle, lettering, GOLD_STOPS, WHITE_STOPS
 
 PX_PER_UNIT = 80.0
 

@@ -1,12 +1,12 @@
 """Vector art of the memory card table: the felt, the card back, the six card faces with their
 coin values, the header, the result plate and the back button.
 
-Run through make_art.py (which calls BUILDERS here); the helpers come from make_art.
+Run through make_art.py (which calls BUILDERS here); the helpers come from art_reelhaven.
 World sizes assume the table camera's 72.7 pixels per unit (11 units over 800 pixels).
 """
 
-import make_art as A
-from make_art import Svg, el, rrect, soft_spot, twinkle, lettering, GOLD_STOPS, WHITE_STOPS
+import art_reelhaven as A
+from art_reelhaven import Svg, el, rrect, soft_spot, twinkle, lettering, GOLD_STOPS, WHITE_STOPS
 
 PX_PER_UNIT = 800 / 11.0
 

@@ -20,8 +20,8 @@ Index
 
 import math
 
-import make_art as art
-from make_art import Svg, el, rrect, poly_d, num, lettering, mix, darker, lighter, GOLD_STOPS
+import art_reelhaven as art
+from art_reelhaven import Svg, el, rrect, poly_d, num, lettering, mix, darker, lighter, GOLD_STOPS
 
 # [SECTION] Skins and sizes -------------------------------------------------------------------------
 

@@ -41,6 +41,9 @@ else
   echo "check-packages: this starvault-server has no --version yet; checked its --help" >&2
 fi
 
+grep -qx "ExecStart=/usr/bin/starvault-server .*" /usr/lib/systemd/system/starvault-server.service ||
+  fail "the server's systemd unit is missing or does not start /usr/bin/starvault-server"
+
 dpkg -L starvault starvault-server > files.txt
 "${sudo_cmd[@]}" apt-get remove --purge -y -qq starvault starvault-server >/dev/null
 left=()

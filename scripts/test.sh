@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with AddressSanitizer and UBSan, runs every test, packages that
-# build as Debian packages and installs, runs and removes them (scripts/check-packages.sh), then runs
-# each fuzz program briefly (scripts/fuzz.sh, FUZZ_SECONDS each, default 10) so that a regression fails.
+# Installs what is missing, builds with AddressSanitizer and UBSan (warnings are errors), runs every
+# test, packages that build as Debian packages and installs, runs and removes them
+# (scripts/check-packages.sh), then runs each fuzz program briefly (scripts/fuzz.sh, FUZZ_SECONDS
+# each, default 10) so that a regression fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh test redis package
 jobs=$(nproc)
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTARVAULT_SANITIZE=ON -DSTARVAULT_TESTS=ON -DSTARVAULT_BENCH=OFF >/dev/null
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTARVAULT_SANITIZE=ON -DSTARVAULT_TESTS=ON -DSTARVAULT_BENCH=OFF \
+  -DSTARVAULT_WERROR=ON >/dev/null
 cmake --build build-test -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software

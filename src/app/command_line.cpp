@@ -11,6 +11,7 @@
 #include "app/check_data.h"
 #include "app/game_app.h"
 #include "app/headless_runner.h"
+#include "app/program_environment.h"
 #include "app/user_dir_check.h"
 #include "app/user_dir_lock.h"
 #include "app/window_main.h"
@@ -109,6 +110,7 @@ int RunCommandLine(const std::vector<std::string>& args, const ProgramEnvironmen
     return 0;
   }
   options.dataDir = FindGameData({dataDir, environment.gameData, environment.program});
+  ApplyEnvironment(environment, options);
   if (!userDir.empty()) options.userDir = userDir;
   if (cli.count("--seed")) {
     options.seed = ParseSeed(seed);

@@ -111,7 +111,7 @@ void GameApp::ApplyServiceSettings() {
   if (!given.countryCheck.empty()) settings.Set("consent", "countryCheckUrl", given.countryCheck);
   if (!given.leaderboard.empty()) settings.Set("leaderboard", "url", given.leaderboard);
   SetSettings(*engine_, std::move(settings));
-  engine_->process().Get<LeaderboardPrivateCode>().value = ReadLeaderboardPrivateCode(options_.userDir);
+  engine_->process().Get<LeaderboardPrivateCode>().value = ReadLeaderboardPrivateCode(options_.leaderboardPrivateCode, options_.userDir);
 }
 
 GameApp::~GameApp() {

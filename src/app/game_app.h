@@ -45,6 +45,7 @@ struct AppOptions {
   AudioSink* audio = nullptr;          // sound output (the window's); default records
   ServiceAddresses services;           // web service addresses given on the command line
   bool liveWeb = false;                // headless runs use the real network (libcurl)
+  std::string leaderboardPrivateCode;  // given at launch; default: the player's folder's file
 };
 
 // The player's data folder when none is given: $XDG_DATA_HOME/starvault, else

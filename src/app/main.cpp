@@ -1,4 +1,5 @@
 // The starvault program: the game in a window, headless QA runs, the data check and the math tools.
+// The one place that reads the environment; the rest of the game is handed what it says.
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -11,5 +12,7 @@ int main(int argc, char** argv) {
   sv::ProgramEnvironment environment;
   environment.program = sv::RunningProgram();
   if (const char* gameData = std::getenv("STARVAULT_GAME_DATA")) environment.gameData = gameData;
+  if (const char* server = std::getenv("STARVAULT_SERVER")) environment.server = server;
+  if (const char* code = std::getenv("STARVAULT_LEADERBOARD_PRIVATE_CODE")) environment.leaderboardPrivateCode = code;
   return sv::RunCommandLine(args, environment);
 }

@@ -1,13 +1,14 @@
 #include "math/bucket_sampler.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
+
+#include "platform/check.h"
 
 namespace sv {
 
 BucketSampler::BucketSampler(std::span<const double> probabilities) {
-  assert(!probabilities.empty() && probabilities.size() < kCut);
+  SV_CHECK(!probabilities.empty() && probabilities.size() < kCut, "a sampler needs 1 to 255 outcomes");
   double total = 0;
   for (double p : probabilities) total += p;
   constexpr double kUnits = static_cast<double>(uint64_t{1} << (kBits + kFineBits));

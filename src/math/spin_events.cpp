@@ -1,8 +1,9 @@
 #include "math/spin_events.h"
 
 #include <bit>
-#include <cassert>
 #include <cstdint>
+
+#include "platform/check.h"
 
 // Method. The lines of one spin share cells, so their events are not independent, and the nine
 // cells together have up to 11^9 outcomes. But once the blank stops and the three cells of two
@@ -53,7 +54,7 @@ class BlankStateEvents {
  public:
   BlankStateEvents(const std::array<ReelAlphabet, 3>& reels, int blanks, const ThreeReelMath& math, int lines)
       : reels_(reels), sum_(ChooseReels(reels)) {
-    assert(reels_[w_].size() <= 64);
+    SV_CHECK(reels_[w_].size() <= 64, "a reel of more than 64 symbols does not fit the stop masks");
     const size_t k = reels_[w_].size();
     full_ = k == 64 ? ~uint64_t{0} : (uint64_t{1} << k) - 1;
     BuildMasks(blanks, math.bonusIconID);

@@ -1,6 +1,5 @@
 #include "platform/build_settings.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -75,7 +74,6 @@ BuildSettings BuildSettings::FromJson(const nlohmann::json& json, std::string* e
 
 std::string BuildSettings::ServerAddress() const {
   if (!serverOverride_.empty()) return serverOverride_;
-  if (const char* env = std::getenv("STARVAULT_SERVER"); env && *env) return env;
   auto it = values_.find("server.address");
   return it == values_.end() ? kDefaultServer : it->second;
 }

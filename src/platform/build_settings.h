@@ -2,8 +2,8 @@
 // Build settings: the addresses, identifiers and links a build of the game is made with, read from
 // the game data's settings.json as {"section": {"key": "text", ...}, ...}. A value may hold the
 // placeholder "{server}", replaced by the backend address: the file's "server.address", unless the
-// environment variable STARVAULT_SERVER names another one (scripts/play.sh points the game at the
-// backend it starts that way). Missing files and keys give the caller's fallback.
+// game start sets another one (from --server or the environment). Missing files and keys give the
+// caller's fallback.
 #include <filesystem>
 #include <map>
 #include <string>
@@ -26,7 +26,7 @@ class BuildSettings {
   bool Has(const std::string& section, const std::string& key) const;
   // The backend address "{server}" stands for.
   std::string ServerAddress() const;
-  // Makes "{server}" stand for `address`, over the file and the environment (the command line).
+  // Makes "{server}" stand for `address` instead of the file's (the command line, the environment).
   void SetServerAddress(std::string address) { serverOverride_ = std::move(address); }
   void Set(const std::string& section, const std::string& key, std::string value);
 

@@ -6,11 +6,11 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <type_traits>
 
+#include "platform/check.h"
 #include "platform/gui_fonts.h"
 #include "platform/field_text.h"
 #include "platform/gui_text.h"
@@ -82,7 +82,7 @@ const std::string& Gui::FontProblem() const { return fonts_->Problem(); }
 void Gui::MakeCurrent() const { ImGui::SetCurrentContext(context_); }
 
 void Gui::BeginPass(Vec2 screenSize, const GuiPointer& pointer, float dt) {
-  assert(!inPass_ && "BeginPass while a pass is open");
+  SV_CHECK(!inPass_, "BeginPass while a pass is open");
   if (inPass_) EndPass();
   MakeCurrent();
   screenSize_ = screenSize;
@@ -136,12 +136,12 @@ void Gui::OpenPassWindow() {
 }
 
 void Gui::EndPass() {
-  assert(inPass_ && "EndPass without BeginPass");
+  SV_CHECK(inPass_, "EndPass without BeginPass");
   if (!inPass_) return;
   MakeCurrent();
-  assert(groups_.empty() && "BeginGroup without EndGroup");
-  assert(!layout_.Active() && "BeginArea/BeginHorizontal/BeginVertical without End");
-  assert(!underlay_ && "BeginUnderlay without EndUnderlay");
+  SV_CHECK(groups_.empty(), "BeginGroup without EndGroup");
+  SV_CHECK(!layout_.Active(), "BeginArea/BeginHorizontal/BeginVertical without End");
+  SV_CHECK(!underlay_, "BeginUnderlay without EndUnderlay");
   if (underlay_) EndUnderlay();
   while (!groups_.empty()) EndGroup();
   while (layout_.Active()) layout_.End();
@@ -209,7 +209,7 @@ bool Gui::Button(Rect rect, const GuiTexture& texture, const GuiStyle* style) {
 }
 
 void Gui::Label(Rect rect, const std::string& text, const GuiStyle* style) {
-  assert(inPass_ && "GUI item outside a pass");
+  SV_CHECK(inPass_, "GUI item outside a pass");
   const GuiStyle& s = StyleOr(style, "label");
   const Rect screen = ToScreen(ApplyFixedSize(rect, s));
   Record("label", text, screen);
@@ -218,7 +218,7 @@ void Gui::Label(Rect rect, const std::string& text, const GuiStyle* style) {
 }
 
 float Gui::HorizontalSlider(Rect rect, float value, float min, float max) {
-  assert(inPass_ && "GUI item outside a pass");
+  SV_CHECK(inPass_, "GUI item outside a pass");
   const Rect screen = ToScreen(rect);
   Record("slider", FormatNumber(value), screen);
   const std::string id = NextId("slider", {});
@@ -253,13 +253,13 @@ void Gui::DrawSlider(Rect screen, float t, bool held) {
 }
 
 std::string Gui::TextField(Rect rect, const std::string& text, int maxLength, const GuiStyle* style) {
-  assert(inPass_ && "GUI item outside a pass");
+  SV_CHECK(inPass_, "GUI item outside a pass");
   const GuiStyle& s = StyleOr(style, "textfield");
   return TextFieldItem(ToScreen(ApplyFixedSize(rect, s)), text, maxLength, s);
 }
 
 void Gui::DrawTexture(Rect rect, const GuiTexture& texture, GuiScaleMode mode, float alpha) {
-  assert(inPass_ && "GUI item outside a pass");
+  SV_CHECK(inPass_, "GUI item outside a pass");
   const Rect screen = ToScreen(rect);
   Record("texture", {}, screen, texture.name);
   Color tint = Multiply(color_, contentColor_);
@@ -268,24 +268,24 @@ void Gui::DrawTexture(Rect rect, const GuiTexture& texture, GuiScaleMode mode, f
 }
 
 void Gui::Ornament(Rect rect, const GuiTexture& texture, GuiScaleMode mode, float alpha) {
-  assert(inPass_ && "GUI item outside a pass");
+  SV_CHECK(inPass_, "GUI item outside a pass");
   Color tint = Multiply(color_, contentColor_);
   tint.a *= alpha;
   DrawPicture(ToScreen(rect), texture, tint, mode);
 }
 
 void Gui::OrnamentBox(Rect rect, const GuiStyle& style) {
-  assert(inPass_ && "GUI item outside a pass");
+  SV_CHECK(inPass_, "GUI item outside a pass");
   DrawBackground(ToScreen(ApplyFixedSize(rect, style)), style, Look::Normal);
 }
 
 void Gui::OrnamentText(Rect rect, const std::string& text, const GuiStyle& style) {
-  assert(inPass_ && "GUI item outside a pass");
+  SV_CHECK(inPass_, "GUI item outside a pass");
   DrawContentText(ToScreen(ApplyFixedSize(rect, style)), style, text);
 }
 
 void Gui::BeginUnderlay() {
-  assert(inPass_ && !underlay_ && "BeginUnderlay twice or outside a pass");
+  SV_CHECK(inPass_ && !underlay_, "BeginUnderlay twice or outside a pass");
   if (underlay_) return;
   DrawList().ChannelsSplit(2);
   DrawList().ChannelsSetCurrent(1);
@@ -293,14 +293,14 @@ void Gui::BeginUnderlay() {
 }
 
 void Gui::UnderlayBox(Rect screen, const GuiStyle& style) {
-  assert(inPass_ && "GUI item outside a pass");
+  SV_CHECK(inPass_, "GUI item outside a pass");
   if (underlay_) DrawList().ChannelsSetCurrent(0);
   DrawBackground(screen, style, Look::Normal);
   if (underlay_) DrawList().ChannelsSetCurrent(1);
 }
 
 void Gui::EndUnderlay() {
-  assert(underlay_ && "EndUnderlay without BeginUnderlay");
+  SV_CHECK(underlay_, "EndUnderlay without BeginUnderlay");
   if (!underlay_) return;
   DrawList().ChannelsMerge();
   underlay_ = false;
@@ -322,7 +322,7 @@ Rect Gui::LastItemsBounds(size_t count) const {
 }
 
 void Gui::BeginGroup(Rect rect, const GuiStyle* background) {
-  assert(inPass_ && "GUI item outside a pass");
+  SV_CHECK(inPass_, "GUI item outside a pass");
   if (background) DrawBoxItem(rect, {}, nullptr, *background);
   const Rect screen = ToScreen(rect);
   const Vec2 parent = groups_.empty() ? Vec2{} : groups_.back().origin;
@@ -331,14 +331,14 @@ void Gui::BeginGroup(Rect rect, const GuiStyle* background) {
 }
 
 void Gui::EndGroup() {
-  assert(!groups_.empty() && "EndGroup without BeginGroup");
+  SV_CHECK(!groups_.empty(), "EndGroup without BeginGroup");
   if (groups_.empty()) return;
   ImGui::PopClipRect();
   groups_.pop_back();
 }
 
 void Gui::DrawBoxItem(Rect rect, const std::string& text, const GuiTexture* texture, const GuiStyle& style) {
-  assert(inPass_ && "GUI item outside a pass");
+  SV_CHECK(inPass_, "GUI item outside a pass");
   const Rect screen = ToScreen(ApplyFixedSize(rect, style));
   Record("box", text, screen, texture ? texture->name : std::string());
   DrawBackground(screen, style, Look::Normal);
@@ -351,7 +351,7 @@ void Gui::DrawBoxItem(Rect rect, const std::string& text, const GuiTexture* text
 }
 
 bool Gui::ButtonItem(Rect rect, const std::string& text, const GuiTexture* texture, const GuiStyle& style) {
-  assert(inPass_ && "GUI item outside a pass");
+  SV_CHECK(inPass_, "GUI item outside a pass");
   const Rect screen = ToScreen(ApplyFixedSize(rect, style));
   const std::string pictureName = texture ? texture->name : std::string();
   Record("button", text, screen, pictureName);

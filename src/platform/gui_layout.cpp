@@ -1,12 +1,13 @@
 #include "platform/gui_layout.h"
 
 #include <algorithm>
-#include <cassert>
+
+#include "platform/check.h"
 
 namespace sv {
 
 void GuiLayout::BeginPass() {
-  assert(stack_.empty() && "a layout group was left open in the previous pass");
+  SV_CHECK(stack_.empty(), "a layout group was left open in the previous pass");
   stack_.clear();
   flexibleShares_.swap(nextFlexibleShares_);
   nextFlexibleShares_.clear();
@@ -42,7 +43,7 @@ void GuiLayout::Push(Group group) {
 }
 
 void GuiLayout::End() {
-  assert(!stack_.empty() && "End without a matching Begin");
+  SV_CHECK(!stack_.empty(), "End without a matching Begin");
   if (stack_.empty()) return;
   const Group g = stack_.back();
   stack_.pop_back();
@@ -58,7 +59,7 @@ void GuiLayout::End() {
 }
 
 Rect GuiLayout::Next(Vec2 natural, float width, float height) {
-  assert(!stack_.empty() && "layout item outside BeginArea");
+  SV_CHECK(!stack_.empty(), "layout item outside BeginArea");
   if (stack_.empty()) return {0, 0, width > 0 ? width : natural.x, height > 0 ? height : natural.y};
   Group& g = Top();
   const bool stretch = !g.horizontal && g.available.x > 0;

@@ -1,6 +1,5 @@
 #include "platform/leaderboard_private_code.h"
 
-#include <cstdlib>
 #include <fstream>
 
 namespace sv {
@@ -14,8 +13,8 @@ std::string FirstLine(std::string text) {
 
 }  // namespace
 
-std::string ReadLeaderboardPrivateCode(const std::filesystem::path& userDir) {
-  if (const char* code = std::getenv("STARVAULT_LEADERBOARD_PRIVATE_CODE"); code && *code) return FirstLine(code);
+std::string ReadLeaderboardPrivateCode(const std::string& given, const std::filesystem::path& userDir) {
+  if (!given.empty()) return FirstLine(given);
   std::ifstream file(userDir / "leaderboard-private-code");
   std::string line;
   if (file) std::getline(file, line);

@@ -1,8 +1,9 @@
 #pragma once
 // The leaderboard's private code, the secret that lets this game write to its board. It is never
-// built in: it comes from the environment variable STARVAULT_LEADERBOARD_PRIVATE_CODE, else from
-// the first line of the file "leaderboard-private-code" in the player's data folder, else it stays
-// empty (writes are then refused by the server). It is never logged, printed or inspectable.
+// built in: it is the one the game start was given (main takes it from the environment variable
+// STARVAULT_LEADERBOARD_PRIVATE_CODE), else the first line of the file "leaderboard-private-code"
+// in the player's data folder, else it stays empty (writes are then refused by the server). It is
+// never logged, printed or inspectable.
 #include <filesystem>
 #include <string>
 
@@ -13,6 +14,7 @@ struct LeaderboardPrivateCode {
   std::string value;
 };
 
-std::string ReadLeaderboardPrivateCode(const std::filesystem::path& userDir);
+// The first line of `given` when there is one, else of the player's file.
+std::string ReadLeaderboardPrivateCode(const std::string& given, const std::filesystem::path& userDir);
 
 }  // namespace sv

@@ -1,7 +1,8 @@
 #include "slot/payout.h"
 
 #include <algorithm>
-#include <cassert>
+
+#include "platform/check.h"
 
 namespace sv {
 namespace {
@@ -276,7 +277,7 @@ float WinningValue(const LinePay& pay, float betPerLine, bool doublePayout) {
 }
 
 void EvaluateFace(const FaceInput& input, FaceResult& result) {
-  assert(input.lineNumbers.size() <= static_cast<size_t>(kMaxPaylines));
+  SV_CHECK(input.lineNumbers.size() <= static_cast<size_t>(kMaxPaylines), "more paylines than a face result holds");
   const int lineTotal = static_cast<int>(std::min<size_t>(input.lineNumbers.size(), kMaxPaylines));
   const int lineCount = input.lineCount;
   const std::array<int32_t, 3>* lines = input.lineNumbers.data();

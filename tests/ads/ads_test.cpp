@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <sstream>
+
 #include "ads/ad_pref_keys.h"
 #include "ads_world.h"
+#include "platform/appodeal_sdk.h"
 #include "platform/field_access.h"
+#include "platform/house_ad_screen.h"
 
 namespace sv {
 namespace {
@@ -194,6 +199,46 @@ TEST(AdsTest, ShowingUsesTheChosenNetworkOnceItsAdHasLoaded) {
   ASSERT_TRUE(world.networks().screen.fullScreen().has_value());
   EXPECT_EQ(world.networks().screen.fullScreen()->kind, HouseAd::Kind::RewardedVideo);
   EXPECT_TRUE(world.networks().screen.fullScreen()->personalised);  // consent was given
+}
+
+// Each placement is started with the player's answer, and what it shows follows it: a refusal holds
+// for the banner, the interstitial and the rewarded video alike.
+TEST(AdsTest, TheConsentAnswerHoldsForEveryPlacement) {
+  for (const bool agreed : {false, true}) {
+    SCOPED_TRACE(agreed ? "consent given" : "consent refused");
+    AdsWorld world;
+    world.web.Reply(AdsWorld::kSettingsUrl, "ad|2|2|2|2");  // every placement on the one SDK
+    Ads& ads = world.Create();
+    world.consent().AgreeBool = agreed;
+    world.consent().windowClosed = true;
+    world.Frames(5);
+    std::set<int> started;
+    for (const std::string& line : world.Calls()) {
+      std::istringstream words(line);
+      std::string prefix, network, call, key, flag;
+      int types = 0;
+      words >> prefix >> network >> call >> key >> types >> flag;
+      if (network != "appodeal" || call != "Initialize") continue;
+      started.insert(types);
+      EXPECT_EQ(flag, agreed ? "true" : "false") << line;
+    }
+    EXPECT_EQ(started, (std::set<int>{AppodealSdk::kBanner, AppodealSdk::kInterstitial, AppodealSdk::kRewardedVideo}));
+
+    HouseAdScreen& screen = world.networks().screen;
+    ASSERT_TRUE(screen.banner().has_value());
+    EXPECT_EQ(screen.banner()->personalised, agreed) << "banner";
+    world.Frames(120);
+    ads.ShowInterstitial();
+    ASSERT_TRUE(screen.fullScreen().has_value());
+    EXPECT_EQ(screen.fullScreen()->kind, HouseAd::Kind::Interstitial);
+    EXPECT_EQ(screen.fullScreen()->personalised, agreed) << "interstitial";
+    world.Frames(200);
+    ASSERT_TRUE(screen.TryClose(world.engine().time()));
+    ads.ShowVideo();
+    ASSERT_TRUE(screen.fullScreen().has_value());
+    EXPECT_EQ(screen.fullScreen()->kind, HouseAd::Kind::RewardedVideo);
+    EXPECT_EQ(screen.fullScreen()->personalised, agreed) << "rewarded video";
+  }
 }
 
 }  // namespace

@@ -6,25 +6,23 @@
 #include "platform/engine.h"
 #include "platform/gui.h"
 #include "platform/rendering.h"
+#include "support/engine_world.h"
 
 namespace sv {
 namespace {
 
 class DevOverlayTest : public ::testing::Test {
  protected:
-  DevOverlayTest() { services_.gui = &gui_; }
-  void SetUp() override {
-    engine_ = std::make_unique<Engine>(EngineConfig{}, services_);
-    engine_->log().SetEcho(false);
-  }
+  DevOverlayTest() { world_.services.gui = &gui_; }
+  void SetUp() override { engine_ = &world_.engine(); }
   int OverlayVertices() {
     engine_->Step();
     const ImDrawData* data = gui_.DrawData();
     return data ? data->TotalVtxCount : 0;
   }
   Gui gui_;
-  EngineServices services_;
-  std::unique_ptr<Engine> engine_;
+  test::EngineWorld world_{test::EngineWorld::Setup{.gameData = false}};  // torn down before the GUI
+  Engine* engine_ = nullptr;
 };
 
 TEST_F(DevOverlayTest, ListsEveryComponentWithItsFields) {

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "app/art_cache.h"
+#include "support/temp_dir.h"
 
 namespace sv::testing {
 
@@ -27,24 +28,13 @@ inline void StartOffscreenSdl() {
   }
 }
 
-// A fresh folder under the system temp dir, removed at the end of the test.
-class TempFolder {
+// A fresh temp folder (removed at the end of the test) that files are written into.
+class TempFolder : public test::TempDir {
  public:
-  TempFolder() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    path_ = std::filesystem::temp_directory_path() /
-            ("sv_app_" + std::string(info ? info->name() : "test") + "_" + std::to_string(getpid()));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~TempFolder() { std::filesystem::remove_all(path_); }
-  const std::filesystem::path& path() const { return path_; }
+  TempFolder() : TempDir("starvault-app") {}
   void Write(const std::string& name, const std::string& text) const {
-    std::ofstream(path_ / name, std::ios::binary) << text;
+    std::ofstream(path() / name, std::ios::binary) << text;
   }
-
- private:
-  std::filesystem::path path_;
 };
 
 // An SVG of `width` x `height` pixels filled with `fill` (e.g. "#ff0000").

@@ -8,25 +8,20 @@
 
 #include "app/game_app.h"
 #include "platform/ad_networks.h"
+#include "support/app_world.h"
 
 namespace sv {
 namespace {
 
 struct QaFixture : ::testing::Test {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("starvault-qa-" + std::to_string(::getpid()));
-  std::unique_ptr<GameApp> app;
-  void SetUp() override {
-    AppOptions options;
-    options.headless = true;
-    options.memoryStore = true;
-    options.echoLog = false;
-    options.seed = 1;
-    options.userDir = dir;
-    options.startScene = "EngineCheck";
-    app = std::make_unique<GameApp>(options);
+  std::unique_ptr<test::AppWorld> world;
+  GameApp* app = nullptr;
+  void SetUp() override { StartIn("EngineCheck"); }
+  void StartIn(const std::string& scene) {
+    world = std::make_unique<test::AppWorld>(1, [&scene](AppOptions& options) { options.startScene = scene; });
+    app = &world->app();
     app->Start();
   }
-  void TearDown() override { std::filesystem::remove_all(dir); }
   std::pair<int, std::string> Run(const std::string& script) {
     std::ostringstream out;
     QaRunner runner(*app, out);
@@ -171,17 +166,7 @@ namespace {
 
 // The slot scene, for the commands that reach its machine and the profile.
 struct QaSlotFixture : QaFixture {
-  void SetUp() override {
-    AppOptions options;
-    options.headless = true;
-    options.memoryStore = true;
-    options.echoLog = false;
-    options.seed = 1;
-    options.userDir = dir;
-    options.startScene = "Reelhaven";
-    app = std::make_unique<GameApp>(options);
-    app->Start();
-  }
+  void SetUp() override { StartIn("Reelhaven"); }
 };
 
 TEST_F(QaSlotFixture, HostileLinesAreErrorsAndLeaveTheGameAsItWas) {

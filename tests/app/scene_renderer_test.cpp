@@ -10,6 +10,7 @@
 #include "offscreen_support.h"
 #include "platform/engine.h"
 #include "platform/rendering.h"
+#include "support/engine_world.h"
 
 namespace sv {
 namespace {
@@ -30,8 +31,8 @@ class SceneRendererTest : public ::testing::Test {
     art_.Write("white.svg", testing::SolidSvg("#ffffff"));
     art_.Write("yellow.svg", testing::SolidSvg("#ffff00"));
     art_.Write("split.svg", testing::SplitSvg("#ff0000", "#0000ff"));
-    engine_ = std::make_unique<Engine>(EngineConfig{}, EngineServices{});
-    engine_->log().SetEcho(false);
+    world_ = std::make_unique<test::EngineWorld>(test::EngineWorld::Setup{.gameData = false});
+    engine_ = &world_->engine();
     camera_ = &AddCamera("Main Camera", kBackground);
   }
 
@@ -64,7 +65,8 @@ class SceneRendererTest : public ::testing::Test {
 
   testing::TempFolder art_;
   testing::SoftwareTarget target_{kWidth, kHeight};
-  std::unique_ptr<Engine> engine_;
+  std::unique_ptr<test::EngineWorld> world_;
+  Engine* engine_ = nullptr;
   Camera* camera_ = nullptr;
   std::unique_ptr<SceneRenderer> renderer_;
 };
@@ -272,8 +274,8 @@ TEST_F(SceneRendererTest, CulledMaterialsDrawOnlyTheSideThatFacesTheCamera) {
       {true, true, 180, false}, {false, true, 180, true}, {true, true, 60, true},
   };
   for (const Case& c : cases) {
-    engine_ = std::make_unique<Engine>(EngineConfig{}, EngineServices{});
-    engine_->log().SetEcho(false);
+    world_ = std::make_unique<test::EngineWorld>(test::EngineWorld::Setup{.gameData = false});
+    engine_ = &world_->engine();
     camera_ = &AddCamera("Main Camera", kBackground);
     GameObject& o = engine_->CreateObject("card");
     o.SetRotation(Quat::AxisAngle({0, 1, 0}, c.turnDegrees));

@@ -11,6 +11,7 @@
 #include "platform/engine.h"
 #include "platform/gui.h"
 #include "platform/rendering.h"
+#include "support/engine_world.h"
 
 namespace sv {
 namespace {
@@ -27,7 +28,6 @@ class ScreenshotTest : public ::testing::Test {
   void SetUp() override {
     testing::StartOffscreenSdl();
     folder_.Write("red.svg", testing::SolidSvg("#ff0000"));
-    engine_.log().SetEcho(false);
     GameObject& eye = engine_.CreateObject("Main Camera");
     eye.SetPosition({0, 0, -10});
     eye.AddComponent<Camera>().background = {0, 0, 1, 1};
@@ -37,7 +37,8 @@ class ScreenshotTest : public ::testing::Test {
   ArtSource art() const { return {folder_.path(), {}}; }
 
   testing::TempFolder folder_;
-  Engine engine_{EngineConfig{}, EngineServices{}};
+  test::EngineWorld world_{test::EngineWorld::Setup{.gameData = false}};
+  Engine& engine_ = world_.engine();
 };
 
 TEST_F(ScreenshotTest, WritesAPngOfTheScreenSizeThatReadsBack) {

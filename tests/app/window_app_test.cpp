@@ -11,6 +11,7 @@
 #include "platform/engine.h"
 #include "platform/gui.h"
 #include "platform/rendering.h"
+#include "support/engine_world.h"
 
 namespace sv {
 namespace {
@@ -29,9 +30,8 @@ class Listener final : public Component {
 class ScriptedHost final : public WindowHost {
  public:
   ScriptedHost(const std::filesystem::path& art, int lastStep) : art_(art), lastStep_(lastStep) {
-    services_.gui = &gui_;
-    engine_ = std::make_unique<Engine>(EngineConfig{}, services_);
-    engine_->log().SetEcho(false);
+    world_.services.gui = &gui_;
+    engine_ = &world_.engine();
     GameObject& eye = engine_->CreateObject("Main Camera");
     eye.SetPosition({0, 0, -10});
     eye.AddComponent<Camera>();
@@ -55,8 +55,8 @@ class ScriptedHost final : public WindowHost {
   std::filesystem::path art_;
   int lastStep_;
   Gui gui_;
-  EngineServices services_;
-  std::unique_ptr<Engine> engine_;
+  test::EngineWorld world_{test::EngineWorld::Setup{.gameData = false}};  // torn down before the GUI
+  Engine* engine_ = nullptr;
 };
 
 void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }

@@ -12,21 +12,18 @@
 #include "cards/card_stock.h"
 #include "platform/engine.h"
 #include "platform/rendering.h"
-#include "platform/scene_registry.h"
+#include "support/engine_world.h"
 
 namespace sv::test {
 
 struct CardWorld : ::testing::Test {
-  SceneRegistry scenes;
-  std::unique_ptr<Engine> engine;
+  EngineWorld world{EngineWorld::Setup{.gameData = false}};
+  Engine* engine = nullptr;
   CardAtlas* atlas = nullptr;
   CardStock* stock = nullptr;
 
   void SetUp() override {
-    EngineServices services;
-    services.scenes = &scenes;
-    engine = std::make_unique<Engine>(EngineConfig{}, services);
-    engine->log().SetEcho(false);
+    engine = &world.engine();
     atlas = &engine->CreateObject("Atlas").AddComponent<CardAtlas>();
     stock = &engine->CreateObject("Stock").AddComponent<CardStock>();
     stock->Paper = "Paper";

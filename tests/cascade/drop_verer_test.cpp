@@ -123,7 +123,9 @@ TEST(DropVererTest, ASpinCostsLinesTimesBetAndAddsItAsExperience) {
     EXPECT_EQ(m.dropping, c.starts) << c.coins;
     EXPECT_FLOAT_EQ(world.profile().coins, c.starts ? 0 : c.coins) << c.coins;
     EXPECT_FLOAT_EQ(world.profile().experience, experience + (c.starts ? 20 : 0)) << c.coins;
-    if (c.starts) EXPECT_EQ(world.engine().prefs().GetFloat("Coins", -1), 0) << "the price is stored when taken";
+    if (c.starts) {
+      EXPECT_EQ(world.engine().prefs().GetFloat("Coins", -1), 0) << "the price is stored when taken";
+    }
   }
 }
 

@@ -10,22 +10,13 @@
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/rendering.h"
+#include "support/engine_world.h"
 
 namespace sv {
 namespace {
 
-struct EffectsWorld {
-  EffectsWorld() {
-    log.SetEcho(false);
-    EngineServices services;
-    services.log = &log;
-    engine = std::make_unique<Engine>(EngineConfig{}, services);
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine->Step();
-  }
-  Log log;
-  std::unique_ptr<Engine> engine;
+struct EffectsWorld : test::EngineWorld {
+  EffectsWorld() : EngineWorld(Setup{.gameData = false}) {}
 };
 
 TEST(LightControlTest, TheColourRampRunsThroughItsSixCorners) {
@@ -46,7 +37,7 @@ TEST(LightControlTest, TheColourRampRunsThroughItsSixCorners) {
 TEST(LightControlTest, OnlyASpotLightTakesTheConeAngle) {
   for (LightType type : {LightType::Spot, LightType::Point, LightType::Directional}) {
     EffectsWorld world;
-    GameObject& o = world.engine->CreateObject("Lamp");
+    GameObject& o = world.engine().CreateObject("Lamp");
     Light& light = o.AddComponent<Light>();
     light.type = type;
     light.spotAngle = 12;
@@ -63,7 +54,7 @@ TEST(LightControlTest, OnlyASpotLightTakesTheConeAngle) {
 
 TEST(StrobeLightTest, StartsOffAndSwitchesEveryHalfPeriod) {
   EffectsWorld world;
-  GameObject& o = world.engine->CreateObject("Lamp");
+  GameObject& o = world.engine().CreateObject("Lamp");
   Light& light = o.AddComponent<Light>();
   o.AddComponent<StrobeLight>().time = 0.5f;
   world.Frames(1);
@@ -77,10 +68,10 @@ TEST(StrobeLightTest, StartsOffAndSwitchesEveryHalfPeriod) {
 TEST(RandomLookTest, AnEmptyColourListGivesARandomOpaqueColourOnThisObjectOnly) {
   EffectsWorld world;
   MaterialPtr shared = MakeMaterial({1, 1, 1, 1});
-  GameObject& a = world.engine->CreateObject("A");
+  GameObject& a = world.engine().CreateObject("A");
   a.AddComponent<SpriteRenderer>().material = shared;
   a.AddComponent<RandomLook>().randomcolor = true;
-  GameObject& b = world.engine->CreateObject("B");
+  GameObject& b = world.engine().CreateObject("B");
   b.AddComponent<SpriteRenderer>().material = shared;
   world.Frames(1);
   const Color got = a.GetComponent<SpriteRenderer>()->material->color;
@@ -91,7 +82,7 @@ TEST(RandomLookTest, AnEmptyColourListGivesARandomOpaqueColourOnThisObjectOnly) 
 
 TEST(RandomLookTest, PicksFromTheListsInOrderMaterialTextureColour) {
   EffectsWorld world;
-  GameObject& o = world.engine->CreateObject("A");
+  GameObject& o = world.engine().CreateObject("A");
   o.AddComponent<SpriteRenderer>();
   RandomLook& look = o.AddComponent<RandomLook>();
   look.randommaterial = look.randomtexture = look.randomcolor = true;
@@ -106,20 +97,20 @@ TEST(RandomLookTest, PicksFromTheListsInOrderMaterialTextureColour) {
 
 TEST(PickupTest, BecomesATriggerAndOnlyACharacterCollectsIt) {
   EffectsWorld world;
-  GameObject& coin = world.engine->CreateObject("Coin");
+  GameObject& coin = world.engine().CreateObject("Coin");
   BoxCollider& collider = coin.AddComponent<BoxCollider>();
   Pickup& pickup = coin.AddComponent<Pickup>();
   world.Frames(1);
   EXPECT_TRUE(collider.isTrigger);
-  GameObject& rock = world.engine->CreateObject("Rock");
+  GameObject& rock = world.engine().CreateObject("Rock");
   pickup.OnTriggerBegin3D({&rock});
   world.Frames(1);
-  EXPECT_NE(world.engine->Find("Coin"), nullptr);
-  GameObject& walker = world.engine->CreateObject("Walker");
+  EXPECT_NE(world.engine().Find("Coin"), nullptr);
+  GameObject& walker = world.engine().CreateObject("Walker");
   walker.AddComponent<CharacterController>();
   pickup.OnTriggerBegin3D({&walker});
   world.Frames(1);
-  EXPECT_EQ(world.engine->Find("Coin"), nullptr);
+  EXPECT_EQ(world.engine().Find("Coin"), nullptr);
 }
 
 }  // namespace

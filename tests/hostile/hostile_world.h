@@ -3,21 +3,17 @@
 // settings: the ad manager, the consent panel and the leaderboard client talk to loopback servers
 // through it while frames run as the game loop runs them.
 #include <chrono>
-#include <cstdlib>
 #include <functional>
-#include <memory>
 #include <string>
 #include <thread>
 
 #include "ads/ads.h"
 #include "ads/consent.h"
 #include "platform/curl_web_client.h"
-#include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/leaderboard_client.h"
-#include "platform/log.h"
-#include "platform/pref_store.h"
 #include "platform/rendering.h"
+#include "support/engine_world.h"
 
 namespace sv::test {
 
@@ -25,37 +21,27 @@ namespace sv::test {
 inline constexpr std::chrono::milliseconds kTestConnectTimeout{300};
 inline constexpr std::chrono::milliseconds kTestTotalTimeout{500};
 
-class HostileWorld {
+class HostileWorld : public EngineWorld {
  public:
   using Clock = std::chrono::steady_clock;
 
-  HostileWorld() {
-    log.SetEcho(false);
-    unsetenv("STARVAULT_SERVER");
-    EngineServices services;
-    services.log = &log;
-    services.prefs = &prefs;
-    services.web = &web;
-    EngineConfig config;
-    config.dataDir = STARVAULT_DATA_DIR;
-    engine_ = std::make_unique<Engine>(config, services);
-  }
+  HostileWorld() { services.web = &liveWeb; }
+  ~HostileWorld() { Restart(); }  // the engine ends before the web client it uses
 
-  Engine& engine() { return *engine_; }
-  ConsentFlags& consent() { return engine_->process().Get<ConsentFlags>(); }
+  ConsentFlags& consent() { return engine().process().Get<ConsentFlags>(); }
 
   // The ad manager on its profile object, asking `url` for its settings.
   Ads& CreateAds(const std::string& url) {
-    Ads& ads = engine_->CreateObject("UserData(Clone)").AddComponent<Ads>();
+    Ads& ads = engine().CreateObject("UserData(Clone)").AddComponent<Ads>();
     ads.URL = url;
     return ads;
   }
   // The consent panel with its hidden terms panel and text, asking `url` for the country.
   Consent& CreateConsent(const std::string& url) {
-    GameObject& panel = engine_->CreateObject("TermsOfServicePanel");
-    TextMesh& text = engine_->CreateObject("ChangeText").AddComponent<TextMesh>();
+    GameObject& panel = engine().CreateObject("TermsOfServicePanel");
+    TextMesh& text = engine().CreateObject("ChangeText").AddComponent<TextMesh>();
     panel.SetActive(false);
-    Consent& consent = engine_->CreateObject("Consent").AddComponent<Consent>();
+    Consent& consent = engine().CreateObject("Consent").AddComponent<Consent>();
     consent.TermsOfServicePanel = panel.ref();
     consent.ChangeText = text.RefTo(&text);
     consent.URL = url;
@@ -64,7 +50,7 @@ class HostileWorld {
   }
   bool TermsShown() const { return terms_ && terms_->activeSelf(); }
   LeaderboardClient& CreateLeaderboard(const std::string& url) {
-    LeaderboardClient& client = engine_->CreateObject("Leaderboard").AddComponent<LeaderboardClient>();
+    LeaderboardClient& client = engine().CreateObject("Leaderboard").AddComponent<LeaderboardClient>();
     client.serverUrl = url;
     client.publicCode = "00112233445566778899aabb";
     return client;
@@ -76,7 +62,7 @@ class HostileWorld {
     int frames = 0;
     while (!done() && Clock::now() < end) {
       const auto before = Clock::now();
-      engine_->Step();
+      engine().Step();
       longestFrame = std::max(longestFrame, Clock::now() - before);
       ++frames;
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -91,13 +77,10 @@ class HostileWorld {
     return count;
   }
 
-  Log log;
-  MemoryPrefStore prefs;
-  CurlWebClient web{kTestConnectTimeout, kTestTotalTimeout};
+  CurlWebClient liveWeb{kTestConnectTimeout, kTestTotalTimeout};
   Clock::duration longestFrame{};
 
  private:
-  std::unique_ptr<Engine> engine_;
   GameObject* terms_ = nullptr;
 };
 

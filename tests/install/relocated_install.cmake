@@ -27,19 +27,27 @@ if(NOT out MATCHES "checking the data folder ${WORK}/moved/share/starvault\n" OR
   message(FATAL_ERROR "the data check did not check the moved data:\n${out}")
 endif()
 
-run_ok(${bin}/starvault-server --help)
-if(NOT out MATCHES "--config")
-  message(FATAL_ERROR "starvault-server --help printed:\n${out}")
+# The server starts on its installed default configuration and is stopped with SIGTERM.
+execute_process(COMMAND timeout 3 ${bin}/starvault-server --port 0 --data ${WORK}/server
+  WORKING_DIRECTORY ${WORK}/elsewhere OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT out MATCHES "^starvault-server listening on http://127.0.0.1:[0-9]+")
+  message(FATAL_ERROR "the moved starvault-server did not start:\n${out}\n${err}")
 endif()
 
 foreach(installed share/starvault-server/config.json share/doc/starvault/LICENSE share/doc/starvault/NOTICE.md
-        share/doc/starvault/CHANGELOG.md share/doc/starvault-server/LICENSE share/applications/starvault.desktop
-        share/metainfo/com.starvault.Starvault.metainfo.xml share/icons/hicolor/16x16/apps/starvault.png
-        share/icons/hicolor/256x256/apps/starvault.png share/man/man6/starvault.6 share/man/man8/starvault-server.8)
+        share/doc/starvault/CHANGELOG.md share/doc/starvault/copyright share/doc/starvault-server/LICENSE
+        share/applications/starvault.desktop share/metainfo/com.starvault.Starvault.metainfo.xml
+        share/icons/hicolor/16x16/apps/starvault.png share/icons/hicolor/256x256/apps/starvault.png
+        share/man/man6/starvault.6 share/man/man8/starvault-server.8 lib/systemd/system/starvault-server.service)
   if(NOT EXISTS ${WORK}/moved/${installed})
     message(FATAL_ERROR "not installed: ${installed}")
   endif()
 endforeach()
+
+file(READ ${WORK}/moved/lib/systemd/system/starvault-server.service unit)
+if(NOT unit MATCHES "\nExecStart=${WORK}/first/bin/starvault-server ")
+  message(FATAL_ERROR "the systemd unit does not start the installed program:\n${unit}")
+endif()
 
 run_ok(${CMAKE_COMMAND} -DBIN=${bin}/starvault -DSCRIPT=${SOURCE}/tests/scenarios/engine_check.qa
   -DEXPECTED=${SOURCE}/tests/scenarios/engine_check.expected -DWORK=${WORK}/player

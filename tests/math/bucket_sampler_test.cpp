@@ -57,5 +57,9 @@ TEST(BucketSamplerTest, DrawsFollowTheDistribution) {
     EXPECT_NEAR(counts[i], kDraws * target[i], 5 * std::sqrt(kDraws * target[i] * (1 - target[i])) + 1) << i;
 }
 
+TEST(BucketSamplerDeathTest, NoOutcomesStop) {
+  EXPECT_DEATH(BucketSampler(std::vector<double>{}), "check failed: a sampler needs 1 to 255 outcomes");
+}
+
 }  // namespace
 }  // namespace sv

@@ -8,13 +8,7 @@
 namespace sv {
 namespace {
 
-class BuildSettingsTest : public ::testing::Test {
- protected:
-  void SetUp() override { unsetenv("STARVAULT_SERVER"); }
-  void TearDown() override { unsetenv("STARVAULT_SERVER"); }
-};
-
-TEST_F(BuildSettingsTest, ExpandsTheServerPlaceholderFromTheFileOrTheEnvironment) {
+TEST(BuildSettingsTest, ExpandsTheServerPlaceholderFromTheFileOrTheGivenAddress) {
   const auto json = nlohmann::json::parse(R"({"server": {"address": "http://10.0.0.1:9000"},
     "ads": {"settingsUrl": "{server}/verer/a.php", "bundle": "com.x"}})");
   std::string error;
@@ -22,11 +16,15 @@ TEST_F(BuildSettingsTest, ExpandsTheServerPlaceholderFromTheFileOrTheEnvironment
   EXPECT_EQ(error, "");
   EXPECT_EQ(settings.Get("ads", "settingsUrl"), "http://10.0.0.1:9000/verer/a.php");
   EXPECT_EQ(settings.Get("ads", "bundle"), "com.x");
-  setenv("STARVAULT_SERVER", "http://127.0.0.1:4242", 1);
+  // The environment is main's to read and hand down; the settings never look at it.
+  setenv("STARVAULT_SERVER", "http://127.0.0.1:5151", 1);
+  EXPECT_EQ(settings.Get("ads", "settingsUrl"), "http://10.0.0.1:9000/verer/a.php");
+  unsetenv("STARVAULT_SERVER");
+  settings.SetServerAddress("http://127.0.0.1:4242");
   EXPECT_EQ(settings.Get("ads", "settingsUrl"), "http://127.0.0.1:4242/verer/a.php");
 }
 
-TEST_F(BuildSettingsTest, MissingKeysGiveTheFallbackAndBadEntriesAreNamed) {
+TEST(BuildSettingsTest, MissingKeysGiveTheFallbackAndBadEntriesAreNamed) {
   const struct {
     const char* json;
     const char* errorPart;  // "" when the file is fine
@@ -47,7 +45,7 @@ TEST_F(BuildSettingsTest, MissingKeysGiveTheFallbackAndBadEntriesAreNamed) {
   }
 }
 
-TEST_F(BuildSettingsTest, TheShippedFileHasEveryAddressAndIdentifier) {
+TEST(BuildSettingsTest, TheShippedFileHasEveryAddressAndIdentifier) {
   std::string error;
   BuildSettings settings = BuildSettings::Load(STARVAULT_DATA_DIR "/settings.json", &error);
   EXPECT_EQ(error, "");

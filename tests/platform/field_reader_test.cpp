@@ -7,6 +7,7 @@
 #include "platform/field_access.h"
 #include "platform/rendering.h"
 #include "platform/scene_builder.h"
+#include "support/engine_world.h"
 
 namespace sv {
 namespace {
@@ -76,7 +77,8 @@ struct SceneWorld {
     for (const DataError& e : errors.all()) out.push_back(e.ToString());
     return out;
   }
-  Engine engine{{}, {}};
+  test::EngineWorld world{test::EngineWorld::Setup{.gameData = false}};
+  Engine& engine = world.engine();
   ComponentTypes types;
   DataErrors errors;
 };

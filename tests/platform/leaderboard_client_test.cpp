@@ -7,6 +7,7 @@
 #include "platform/field_access.h"
 #include "platform/leaderboard_private_code.h"
 #include "platform/scripted_web_client.h"
+#include "support/engine_world.h"
 
 namespace sv {
 namespace {
@@ -17,17 +18,15 @@ const std::string kSecret = "private-code-0123456789abcdefghij";
 const std::string kUrl = std::string(kBase) + "/" + kBoard + "/";
 
 struct LeaderboardClientTest : ::testing::Test {
-  ScriptedWebClient web;
-  Log log;
-  std::unique_ptr<Engine> engine;
+  test::EngineWorld world{test::EngineWorld::Setup{.gameData = false}};
+  ScriptedWebClient& web = world.web;
+  Log& log = world.log;
+  Engine* engine = nullptr;
   LeaderboardClient* client = nullptr;
 
   void SetUp() override {
-    log.SetEcho(false);
-    EngineServices services;
-    services.web = &web;
-    services.log = &log;
-    engine = std::make_unique<Engine>(EngineConfig{}, services);
+    web.SetOffline(false);  // a request waits for the answer a case scripts
+    engine = &world.engine();
     BuildSettings settings;
     settings.Set("leaderboard", "url", std::string(kBase) + "/");
     settings.Set("leaderboard", "publicCode", kBoard);

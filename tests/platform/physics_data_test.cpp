@@ -7,6 +7,7 @@
 #include "platform/physics2d.h"
 #include "platform/physics3d.h"
 #include "platform/scene_builder.h"
+#include "support/engine_world.h"
 
 namespace sv {
 namespace {
@@ -20,7 +21,8 @@ struct DataWorld {
     links.Resolve();
     return built;
   }
-  Engine engine{{}, {}};
+  test::EngineWorld world{test::EngineWorld::Setup{.gameData = false}};
+  Engine& engine = world.engine();
   ComponentTypes types;
   DataErrors errors;
 };

@@ -19,6 +19,7 @@
 
 #include "platform/durable_pref_store.h"
 #include "platform/log.h"
+#include "support/temp_dir.h"
 
 namespace sv {
 namespace {
@@ -29,24 +30,6 @@ using Value = MemoryPrefStore::Value;
 constexpr int32_t kIntFallback = 424242;
 constexpr float kFloatFallback = 4.25f;
 const std::string kStringFallback = "fallback";
-
-// A fresh folder under the system temp folder, removed with everything in it at the end.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "starvault-prefs-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path_ = pattern;
-    EXPECT_FALSE(path_.empty()) << "mkdtemp failed";
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) fs::remove_all(path_, ignored);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 std::string ReadAll(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -174,7 +157,7 @@ class PrefStoreTest : public testing::TestWithParam<Backend> {
     EXPECT_EQ(log_.TakeRecent(), std::vector<std::string>());
   }
 
-  TempFolder folder_;
+  test::TempDir folder_;
   Log log_;
   std::unique_ptr<PrefStore> store_;
 };
@@ -243,7 +226,7 @@ class SqlitePrefStoreTest : public testing::Test {
     return found;
   }
 
-  TempFolder folder_;
+  test::TempDir folder_;
   fs::path file_ = folder_.path() / "prefs.db";
   Log log_;
 };
@@ -378,6 +361,27 @@ TEST_F(SqlitePrefStoreTest, ARefusedWriteIsNeverReportedKeptAndReachesTheFileOnc
     EXPECT_NE(lines[1].find("changes are held in memory"), std::string::npos) << lines[1];
     EXPECT_NE(lines.back().find("saving again (3 held changes written)"), std::string::npos) << lines.back();
   }
+}
+
+// A file that refuses one key (a trigger in it fails that insert) turns a batch of held changes
+// into one that fails halfway: the change before the refused one goes with it, so the file never
+// holds part of a batch.
+TEST_F(SqlitePrefStoreTest, ABatchThatFailsHalfwayLeavesNoneOfItsChangesInTheFile) {
+  auto store = Open();
+  ASSERT_TRUE(store->SetFloat("Coins", 500));
+  ExecOn(file_, "CREATE TRIGGER refuse_level BEFORE INSERT ON kv WHEN NEW.k = 'Level' "
+                "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
+  HeldLock lock;
+  lock.Take(file_);
+  EXPECT_FALSE(store->SetFloat("Coins", 490)) << "held while the file is locked";
+  lock.Release();
+  std::this_thread::sleep_for(DurablePrefStore::kRetryPause + std::chrono::milliseconds(50));
+  EXPECT_FALSE(store->SetInt("Level", 2)) << "the batch of Coins and Level fails at Level";
+  EXPECT_TRUE(store->HoldsUnsavedChanges());
+  EXPECT_EQ(QueryOne(file_, "SELECT count(*) FROM kv WHERE k = 'Coins' AND v = 500"), "1")
+      << "the batch's first change was rolled back with the refused one";
+  EXPECT_EQ(QueryOne(file_, "SELECT count(*) FROM kv WHERE k = 'Level'"), "0");
+  EXPECT_EQ(store->GetFloat("Coins"), 490) << "reads still see the held changes";
 }
 
 std::string RandomBytes(size_t count, uint32_t seed) {

@@ -7,11 +7,13 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/rendering.h"
+#include "support/engine_world.h"
 
 namespace sv::test {
 
 struct RayFixture : ::testing::Test {
-  Engine engine{EngineConfig{}, EngineServices{}};
+  EngineWorld world{EngineWorld::Setup{.gameData = false}};
+  Engine& engine = world.engine();
   Camera* camera = nullptr;
   void SetUp() override {
     GameObject& cam = engine.CreateObject("Cam");

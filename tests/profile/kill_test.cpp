@@ -47,7 +47,7 @@ fs::path WriteSpinScript(const fs::path& folder) {
 kill::Play SpinPlay(const fs::path& folder) { return {WriteSpinScript(folder), "20240301", {"--scene", "Reelhaven"}}; }
 
 TEST(KillTest, AGameKilledAtAnyMomentKeepsEveryCompletedBalanceWrite) {
-  test::TempFolder folder;
+  test::TempDir folder;
   const kill::Play play = SpinPlay(folder.path());
 
   // A whole run first: the same seed gives the same balances in every run.
@@ -88,7 +88,7 @@ TEST(KillTest, AGameKilledAtAnyMomentKeepsEveryCompletedBalanceWrite) {
 // One losing spin on a fresh profile, its balance printed once the reels rest, then a long idle
 // in which the game is killed: the store must hold the balance with the price taken.
 TEST(KillTest, AKillAfterALosingSpinKeepsThePriceTaken) {
-  test::TempFolder folder;
+  test::TempDir folder;
   const fs::path script = folder.path() / "lose.qa";
   {
     std::ofstream out(script);

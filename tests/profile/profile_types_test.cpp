@@ -15,12 +15,9 @@ using test::Device;
 // An engine with the platform's and the profile's component types.
 struct TemplateWorld {
   TemplateWorld() {
-    log.SetEcho(false);
-    EngineServices services;
-    services.prefs = &device.memory;
-    services.clock = &device.clock;
-    services.log = &log;
-    engine = std::make_unique<Engine>(EngineConfig{}, services);
+    world.services.prefs = &device.memory;
+    world.services.clock = &device.clock;
+    engine = &world.engine();
     engine->sounds().Add("coin_loop", 1.2f);
     engine->sounds().Add("coin_end", 0.4f);
     RegisterPlatformComponents(types);
@@ -53,8 +50,8 @@ struct TemplateWorld {
     return object.GetComponent<UserData>();
   }
   Device device;
-  Log log;
-  std::unique_ptr<Engine> engine;
+  test::EngineWorld world{test::EngineWorld::Setup{.gameData = false}};  // torn down before the device
+  Engine* engine = nullptr;
   ComponentTypes types;
   DataErrors errors;
 };

@@ -21,6 +21,8 @@
 #include "platform/rendering.h"
 #include "platform/services.h"
 #include "profile/user_data.h"
+#include "support/engine_world.h"
+#include "support/temp_dir.h"
 
 namespace sv::test {
 
@@ -47,14 +49,10 @@ class ProfileWorld {
  public:
   explicit ProfileWorld(Device& device, NotificationService* notifications = nullptr)
       : device_(device) {
-    log_.SetEcho(false);
-    EngineServices services;
-    services.prefs = device.store;
-    services.clock = &device.clock;
-    services.notifications = notifications ? notifications : &localNotifications_;
-    services.audio = &audio_;
-    services.log = &log_;
-    engine_ = std::make_unique<Engine>(EngineConfig{}, services);
+    world_.services.prefs = device.store;
+    world_.services.clock = &device.clock;
+    world_.services.notifications = notifications ? notifications : &localNotifications_;
+    engine_ = &world_.engine();
   }
 
   // Builds the displays and the profile; the profile's creation runs when the build ends.
@@ -86,25 +84,19 @@ class ProfileWorld {
   // As many frames as `seconds` of game time.
   void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
 
-  bool Logged(const std::string& line) const {
-    const auto& lines = log_.History();
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-  }
+  bool Logged(const std::string& line) const { return world_.Logged(line); }
   // Logged lines that start with `prefix`.
   std::vector<std::string> LinesStartingWith(const std::string& prefix) const {
-    std::vector<std::string> out;
-    for (const std::string& line : log_.History())
-      if (line.rfind(prefix, 0) == 0) out.push_back(line);
-    return out;
+    return world_.LinesStartingWith(prefix);
   }
 
   Engine& engine() { return *engine_; }
   UserData& profile() { return *profile_; }
   PrefStore& prefs() { return *device_.store; }
   ManualClock& clock() { return device_.clock; }
-  RecordingAudioSink& audio() { return audio_; }
+  RecordingAudioSink& audio() { return world_.audio; }
   LocalNotificationService& notifications() { return localNotifications_; }
-  Log& log() { return log_; }
+  Log& log() { return world_.log; }
   const std::string& coinText() const { return coinText_->text; }
   const std::string& levelText() const { return levelText_->text; }
   const std::string& expText() const { return expText_->text; }
@@ -113,10 +105,9 @@ class ProfileWorld {
 
  private:
   Device& device_;
-  Log log_;
-  RecordingAudioSink audio_;
   LocalNotificationService localNotifications_;
-  std::unique_ptr<Engine> engine_;  // last: torn down before the services it uses
+  EngineWorld world_{EngineWorld::Setup{.gameData = false}};  // torn down before the services above
+  Engine* engine_ = nullptr;
   UserData* profile_ = nullptr;
   TextMesh* coinText_ = nullptr;
   TextMesh* levelText_ = nullptr;
@@ -160,23 +151,5 @@ inline void Scramble(UserData& p) {
   p.isMoreBonus = !p.isMoreBonus;
   p.isMoreScatter = !p.isMoreScatter;
 }
-
-// A fresh folder under the system temp folder, removed with everything in it at the end.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "starvault-profile-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path_ = pattern;
-    EXPECT_FALSE(path_.empty()) << "mkdtemp failed";
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 }  // namespace sv::test

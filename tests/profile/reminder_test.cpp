@@ -12,7 +12,7 @@ namespace {
 
 using test::Device;
 using test::ProfileWorld;
-using test::TempFolder;
+using test::TempDir;
 
 // Keeps the calls in order on top of a local service.
 class RecordingNotifications final : public NotificationService {
@@ -89,7 +89,7 @@ TEST(ReminderTest, CreationSchedulesTheReminderWithEveryField) {
 }
 
 TEST(ReminderTest, TheScheduleKeptInAFileSurvivesARestart) {
-  TempFolder folder;
+  TempDir folder;
   const auto file = folder.path() / "notifications.json";
   Device device;
   int64_t scheduledAt = 0;

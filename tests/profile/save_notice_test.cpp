@@ -13,6 +13,7 @@
 #include "app/game_app.h"
 #include "app/qa_script.h"
 #include "platform/durable_pref_store.h"
+#include "support/app_world.h"
 #include "profile_world.h"
 
 namespace sv {
@@ -24,13 +25,11 @@ constexpr const char* kLosingSpin =
 class SaveNoticeTest : public testing::Test {
  protected:
   void SetUp() override {
-    AppOptions options;
-    options.headless = true;
-    options.echoLog = false;
-    options.seed = 1;
-    options.userDir = folder_.path();
-    options.startScene = "Reelhaven";
-    app_ = std::make_unique<GameApp>(options);
+    world_ = std::make_unique<test::AppWorld>(1, [](AppOptions& options) {
+      options.memoryStore = false;  // the store on disk, which another connection can lock
+      options.startScene = "Reelhaven";
+    });
+    app_ = &world_->app();
     app_->Start();
   }
   void TearDown() override {
@@ -44,7 +43,7 @@ class SaveNoticeTest : public testing::Test {
   }
   // Another connection takes the write lock and keeps it until Release.
   void Lock() {
-    ASSERT_EQ(sqlite3_open((folder_.path() / "prefs.sqlite").c_str(), &lock_), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open((world_->userDir() / "prefs.sqlite").c_str(), &lock_), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(lock_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(lock_);
   }
   void Release() {
@@ -54,8 +53,8 @@ class SaveNoticeTest : public testing::Test {
   }
   static bool Has(const std::string& out, const std::string& part) { return out.find(part) != std::string::npos; }
 
-  test::TempFolder folder_;
-  std::unique_ptr<GameApp> app_;
+  std::unique_ptr<test::AppWorld> world_;
+  GameApp* app_ = nullptr;
   sqlite3* lock_ = nullptr;
 };
 

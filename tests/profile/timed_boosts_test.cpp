@@ -11,7 +11,7 @@ namespace {
 
 using test::Device;
 using test::ProfileWorld;
-using test::TempFolder;
+using test::TempDir;
 
 // Stands in for the slot machine's camera: counts the messages it gets.
 class MessageCounter final : public Component {
@@ -143,7 +143,7 @@ TEST(TimedBoostsTest, ADoublePayoutFlagWithoutItsTimerEndsAtOnceAndSavesAUsableT
 }
 
 TEST(TimedBoostsTest, ADoublePayoutResumesWithItsSecondsLeftAfterARestartAnHourLater) {
-  TempFolder folder;
+  TempDir folder;
   Log storeLog;
   storeLog.SetEcho(false);
   Device device;

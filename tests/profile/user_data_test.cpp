@@ -22,7 +22,7 @@ using test::Device;
 using test::ProfileWorld;
 using test::SavedState;
 using test::Scramble;
-using test::TempFolder;
+using test::TempDir;
 using Value = MemoryPrefStore::Value;
 
 TEST(UserDataTest, AFirstRunWritesTheFirstRunValuesAndShowsThem) {
@@ -168,7 +168,7 @@ TEST(UserDataTest, ResumeRestoresExactlyWhatThePauseSaved) {
 }
 
 TEST(UserDataTest, QuitSavesSoTheNextStartOnTheSameFileHasIt) {
-  TempFolder folder;
+  TempDir folder;
   Device device;
   Log storeLog;
   storeLog.SetEcho(false);
@@ -226,7 +226,7 @@ TEST(UserDataTest, AStoreWithUnreadableValuesStartsWithDefaultsAndSaysWhatItFoun
 }
 
 TEST(UserDataTest, ADatabaseThatCannotBeReadIsKeptAsideAndTheGameStartsAfresh) {
-  TempFolder folder;
+  TempDir folder;
   const auto file = folder.path() / "prefs.db";
   std::ofstream(file, std::ios::binary) << std::string(4096, 'x');
   Log storeLog;

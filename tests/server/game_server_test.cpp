@@ -183,7 +183,7 @@ TEST_P(GameServerTest, FloodFromOneAddressIsLimitedAndReadsGoOn) {
                            "application/json");
     ASSERT_TRUE(res);
     (res->status == 200 ? accepted : limited) += 1;
-    if (res->status != 200) EXPECT_EQ(res->status, 429);
+    if (res->status != 200) { EXPECT_EQ(res->status, 429); }
   }
   EXPECT_GE(accepted, 5);
   EXPECT_LE(accepted, 7);  // the burst, plus what refilled while the loop ran
@@ -347,7 +347,9 @@ TEST_P(GameServerTest, ATrustedProxyNamesTheClientForLimitsAndCountry) {
       EXPECT_EQ(res->status, row.status) << row.forwardedFor;
       EXPECT_NE(res->body.find(row.answer), std::string::npos) << res->body;
     }
-    if (trust) EXPECT_GT(LinesWith(server.lines(), " 198.51.100.7 POST "), 0u) << "the log names the client";
+    if (trust) {
+      EXPECT_GT(LinesWith(server.lines(), " 198.51.100.7 POST "), 0u) << "the log names the client";
+    }
   }
 }
 
@@ -389,6 +391,9 @@ TEST(GameServerStore, ServersSharingARedisShareTheWriteLimit) {
   }
   EXPECT_EQ(accepted, 10) << "one burst for the address, whichever server it writes to";
   EXPECT_EQ(limited, 20);
+  auto guess = clientA.Post(kEntries.c_str(), {{kPrivateCodeHeader, "Guessed-code_0123456789abcdefghijkl"}},
+                            R"({"name":"G","score":1})", "application/json");
+  EXPECT_EQ(guess->status, 429) << "codes cannot be guessed past the limit either";
 }
 
 TEST(GameServerStore, RedisWithAPasswordAndADatabase) {
@@ -418,7 +423,7 @@ TEST(GameServerStore, RedisWithAPasswordAndADatabase) {
     }
     EXPECT_EQ(client.Get("/ready")->status, c.status);
     const auto lines = server.lines();
-    if (c.logged) EXPECT_EQ(LinesWith(lines, c.logged), 1u);
+    if (c.logged) { EXPECT_EQ(LinesWith(lines, c.logged), 1u); }
     EXPECT_EQ(LinesWith(lines, "storage unavailable"), c.logged ? 1u : 0u);
     for (const std::string& secret : {password, std::string("not-the-password-0815")}) {
       EXPECT_EQ(LinesWith(lines, secret), 0u) << "a password was logged";

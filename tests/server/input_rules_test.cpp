@@ -41,7 +41,7 @@ TEST(InputRules, NamesAreTrimmedAndChecked) {
   for (const Row& row : rows) {
     std::string why;
     EXPECT_EQ(CleanName(row.raw, why), row.clean) << "name: " << row.raw;
-    if (!row.clean) EXPECT_FALSE(why.empty()) << row.raw;
+    if (!row.clean) { EXPECT_FALSE(why.empty()) << row.raw; }
   }
 }
 

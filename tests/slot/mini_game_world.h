@@ -10,17 +10,12 @@
 #include <gtest/gtest.h>
 
 #include "ads/ads.h"
-#include "app/sound_synth.h"
-#include "flow/scene_list.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
-#include "platform/reachability.h"
-#include "platform/scene_builder.h"
-#include "platform/scene_registry.h"
-#include "platform/sprite_catalog_loader.h"
 #include "profile/bonus_holders.h"
 #include "profile/user_data.h"
 #include "slot/ridod_ezora.h"
+#include "support/engine_world.h"
 
 namespace sv::test {
 
@@ -72,49 +67,32 @@ class MiniGameWorld {
   };
 
   explicit MiniGameWorld(std::vector<StandIn> standIns) {
-    RegisterGameComponents(types_);
-    RegisterGameScenes(scenes_, types_);
+    world_.reachability.Set(true);
     for (const StandIn& s : standIns) {
-      scenes_.Add({s.scene, "", [this, s](Engine& e, const nlohmann::json&) {
+      world_.scenes.Add({s.scene, "", [this, s](Engine& e, const nlohmann::json&) {
                      auto& game = e.CreateObject("MiniGame").AddComponent<StandInMiniGame>();
                      game.holder = s.holder;
                      game.winnings = s.winnings;
                      game.entries = &entries;
                    }});
     }
-    EngineServices services;
-    services.scenes = &scenes_;
-    services.reachability = &reachable_;
-    EngineConfig config;
-    config.dataDir = STARVAULT_DATA_DIR;
-    engine_ = std::make_unique<Engine>(config, services);
-    AddGameProfileParts(*engine_);
-    DataErrors& errors = EngineDataErrors(*engine_);
-    LoadSpriteCatalog(config.dataDir / "art" / "sprites.json", engine_->sprites(), &errors);
-    for (const auto& [name, recipe] : LoadSoundRecipes((config.dataDir / "sounds.json").string(), &errors))
-      engine_->sounds().Add(name, recipe.value("duration", 0.0f));
   }
 
   // The slot scene with its first frame run.
   void Start() {
-    engine_->LoadSceneNow("Reelhaven");
-    engine_->Step();
+    engine().LoadSceneNow("Reelhaven");
+    engine().Step();
   }
-  void Seconds(double seconds) {
-    for (int i = 0, n = static_cast<int>(std::lround(seconds * 60)); i < n; ++i) engine_->Step();
-  }
-  Engine& engine() { return *engine_; }
-  RidodEzora& slot() { return *engine_->Find("SlotCamera")->GetComponent<RidodEzora>(); }
-  UserData& profile() { return *FindProfile(*engine_); }
+  void Seconds(double seconds) { world_.Seconds(seconds); }
+  Engine& engine() { return world_.engine(); }
+  RidodEzora& slot() { return *engine().Find("SlotCamera")->GetComponent<RidodEzora>(); }
+  UserData& profile() { return *FindProfile(engine()); }
   int interstitials() { return profile().gameObject().GetComponent<Ads>()->interstitialRequests(); }
 
   std::vector<MiniGameEntry> entries;
 
  private:
-  ComponentTypes types_;
-  SceneRegistry scenes_;
-  FixedReachability reachable_{true};
-  std::unique_ptr<Engine> engine_;  // last: torn down first
+  EngineWorld world_{EngineWorld::Setup{.gameContent = true}};
 };
 
 }  // namespace sv::test

@@ -32,7 +32,7 @@ TEST(Panels, EveryPanelDimsTheGameAlikeAndWritesNothingSmallerThanFourteenPixels
       }
     }
     EXPECT_GT(texts, 0);
-    if (std::string(name) != "PaytableBack") EXPECT_EQ(veils, 1);
+    if (std::string(name) != "PaytableBack") { EXPECT_EQ(veils, 1); }
   }
 }
 

@@ -290,5 +290,14 @@ TEST(PayoutTest, FaceAndLineEvaluationAgreeOnRandomFaces) {
   }
 }
 
+// The face result holds kMaxPaylines lines; a machine with more is refused by its loader, and a
+// caller that passes more anyway stops at the check rather than reading past the result.
+TEST(PayoutDeathTest, MorePaylinesThanTheResultHoldsStop) {
+  const std::vector<std::array<int32_t, 3>> lines(kMaxPaylines + 1, {1, 4, 7});
+  FaceInput input = NineLineFace({1, 1, 1, 1, 1, 1, 1, 1, 1}, 9);
+  input.lineNumbers = lines;
+  EXPECT_DEATH(EvaluateFace(input), "check failed: more paylines than a face result holds");
+}
+
 }  // namespace
 }  // namespace sv

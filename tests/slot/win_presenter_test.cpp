@@ -33,7 +33,7 @@ TEST(WinPresenter, TheJingleAndTheAmountFollowTheSizeOfTheWin) {
       EXPECT_EQ(world.PlayCount(clip), std::string(clip) == c.jingle ? 1 : 0) << clip;
     world.Frames(2);
     EXPECT_EQ(world.Shown("WinRise"), c.rises);
-    if (c.rises) EXPECT_EQ(world.TextOf("WinRise"), "+" + std::to_string(static_cast<int>(c.paid)));
+    if (c.rises) { EXPECT_EQ(world.TextOf("WinRise"), "+" + std::to_string(static_cast<int>(c.paid))); }
     EXPECT_EQ(world.Shown("BigWin"), c.banner);
     // The riser has floated away well before the next spin.
     world.Seconds(2);

@@ -17,12 +17,14 @@
 #include "platform/rendering.h"
 #include "platform/scene_registry.h"
 #include "profile/bonus_holders.h"
+#include "support/engine_world.h"
 
 namespace sv::test {
 
 struct GambleTable : ::testing::Test {
-  SceneRegistry scenes;
-  std::unique_ptr<Engine> engine;
+  EngineWorld world{EngineWorld::Setup{.gameData = false, .seed = 11}};
+  SceneRegistry& scenes = world.scenes;
+  Engine* engine = nullptr;
   CardGame* game = nullptr;
   DeckStandard* deck = nullptr;
   int slotLoads = 0;
@@ -34,12 +36,7 @@ struct GambleTable : ::testing::Test {
                   handedBack = BetScore::coins(e);
                 }});
     scenes.Add({"Blackjack", "", [this](Engine& e, const nlohmann::json&) { Build(e); }});
-    EngineServices services;
-    services.scenes = &scenes;
-    EngineConfig config;
-    config.seed = 11;
-    engine = std::make_unique<Engine>(config, services);
-    engine->log().SetEcho(false);
+    engine = &world.engine();
   }
 
   // Enters the table with `stake` in the holder, as the slot's win button does.

@@ -17,7 +17,8 @@ ObjectTemplate LineTemplate() {
 }
 
 TEST(FinishTextPanel, WithoutARaceItLogsPraznaAndAddsNothing) {
-  Engine engine(EngineConfig{}, {});
+  test::EngineWorld world{test::EngineWorld::Setup{.gameData = false}};
+  Engine& engine = world.engine();
   GameObject& panel = engine.CreateObject("Panel");
   panel.AddComponent<FinishText>().line = LineTemplate();
   engine.Step();

@@ -11,7 +11,8 @@ TEST(HorseRaceGame, TheStakeIs1000FromTheSlotAndTheBetInAGamble) {
     RaceTrack race;
     EXPECT_FLOAT_EQ(Game::PlayerCredits(race.engine()), 1000);
   }
-  Engine engine(EngineConfig{}, {});
+  test::EngineWorld world{test::EngineWorld::Setup{.gameData = false}};
+  Engine& engine = world.engine();
   BetScore::isBetGame(engine) = true;
   BetScore::coins(engine) = 40;
   auto& game = engine.CreateObject("Game").AddComponent<Game>();

@@ -14,6 +14,7 @@
 #include "minigames/horserace/track_manager.h"
 #include "platform/engine.h"
 #include "profile/bonus_holders.h"
+#include "support/engine_world.h"
 
 namespace sv::test {
 
@@ -27,7 +28,7 @@ class RaceTrack {
     float horsesScale = 1;
   };
   RaceTrack() : RaceTrack(Options{}) {}
-  explicit RaceTrack(Options options) : engine_(EngineConfig{}, {}) {
+  explicit RaceTrack(Options options) {
     GameObject& gameObject = engine_.CreateObject("Game");
     game_ = &gameObject.AddComponent<Game>();
     if (options.lines) {
@@ -99,7 +100,8 @@ class RaceTrack {
     o.SetActive(false);
     return o;
   }
-  Engine engine_;
+  EngineWorld world_{EngineWorld::Setup{.gameData = false}};
+  Engine& engine_ = world_.engine();
   Game* game_ = nullptr;
   TrackManager* track_ = nullptr;
 };

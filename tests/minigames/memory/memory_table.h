@@ -16,6 +16,7 @@
 #include "minigames/memory/shuffle.h"
 #include "platform/collider3d.h"
 #include "platform/engine.h"
+#include "support/engine_world.h"
 
 namespace sv::test {
 
@@ -33,7 +34,8 @@ inline AnimationClip TurnClip(const char* name, float from, float to) {
 
 class MemoryTable {
  public:
-  explicit MemoryTable(std::vector<int32_t> values, uint64_t seed = 1) : engine_(Config(seed), {}) {
+  explicit MemoryTable(std::vector<int32_t> values, uint64_t seed = 1)
+      : world_(EngineWorld::Setup{.gameData = false, .seed = seed}), engine_(world_.engine()) {
     GameObject& camera = engine_.CreateObject("Main Camera");
     camera.SetTag("MainCamera");
     camera.SetPosition({0, 10, 0});
@@ -111,12 +113,8 @@ class MemoryTable {
   }
 
  private:
-  static EngineConfig Config(uint64_t seed) {
-    EngineConfig c;
-    c.seed = seed;
-    return c;
-  }
-  Engine engine_;
+  EngineWorld world_;
+  Engine& engine_;
 };
 
 }  // namespace sv::test

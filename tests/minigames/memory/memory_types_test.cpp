@@ -9,6 +9,7 @@
 #include "platform/engine.h"
 #include "platform/scene_builder.h"
 #include "platform/sprite_catalog_loader.h"
+#include "support/engine_world.h"
 
 namespace sv::test {
 namespace {
@@ -30,7 +31,7 @@ nlohmann::json Table(const std::vector<std::string>& pictures, const std::vector
 
 class MemoryData : public ::testing::Test {
  protected:
-  MemoryData() : engine_(EngineConfig{}, {}) {
+  MemoryData() : engine_(world_.engine()) {
     RegisterGameComponents(types_);
     LoadSpriteCatalog(std::filesystem::path(STARVAULT_DATA_DIR) / "art" / "sprites.json", engine_.sprites(), nullptr);
   }
@@ -49,7 +50,8 @@ class MemoryData : public ::testing::Test {
   Shuffle& shuffle() { return *engine_.Find("Main Camera")->GetComponent<Shuffle>(); }
 
   ComponentTypes types_;
-  Engine engine_;
+  test::EngineWorld world_{test::EngineWorld::Setup{.gameData = false}};
+  Engine& engine_;
 };
 
 const std::vector<std::string> kTen = {"memory_face_bell", "memory_face_moon",  "memory_face_bars", "memory_face_seven",
@@ -77,7 +79,7 @@ TEST_F(MemoryData, PicturesWithoutValuesAndUnknownPicturesAreNamed) {
   EXPECT_EQ(errors, (std::vector<std::string>{"objects[0].components[2].cards[1]: no such picture in data/art/sprites.json",
                                               "objects[0].components[2].value: every picture needs a coin value; 2 have none"}));
   for (const auto& card : shuffle().cardslist)
-    if (card.number > 0) EXPECT_EQ(card.cardValue, 0) << "a picture without a value is worth nothing";
+    if (card.number > 0) { EXPECT_EQ(card.cardValue, 0) << "a picture without a value is worth nothing"; }
 }
 
 }  // namespace

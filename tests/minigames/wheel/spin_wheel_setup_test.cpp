@@ -8,6 +8,7 @@
 
 #include "minigames/wheel/wheel_skins.h"
 #include "platform/scene_builder.h"
+#include "support/engine_world.h"
 #include "wheel_world.h"
 
 namespace sv {
@@ -82,12 +83,11 @@ TEST(SpinWheelSetup, DamagedSetupsAreNamedByFileKeyAndValue) {
 TEST(SpinWheelSetup, AMissingOrDamagedFileGivesTheBlankSetupAndALogLine) {
   for (bool missing : {true, false}) {
     SCOPED_TRACE(missing ? "missing" : "damaged");
-    const auto dir = std::filesystem::temp_directory_path() / ("starvault-wheel-setup-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir / "wheel");
-    if (!missing) std::ofstream(dir / "wheel" / "FortuneWheelSetup.json") << R"({"rewarItem": [], "speed": 2})";
-    EngineConfig config;
-    config.dataDir = dir;
-    Engine engine(config, {});
+    test::TempDir dir;
+    std::filesystem::create_directories(dir.path() / "wheel");
+    if (!missing) std::ofstream(dir.path() / "wheel" / "FortuneWheelSetup.json") << R"({"rewarItem": [], "speed": 2})";
+    test::EngineWorld world{test::EngineWorld::Setup{.gameData = false, .dataDir = dir.path()}};
+    Engine& engine = world.engine();
     const SpinWheelSetup& setup = SpinWheelSetup::Instance(engine);
     EXPECT_EQ(setup.rewarItem.size(), 16u);
     for (const RewardItem& item : setup.rewarItem) {
@@ -100,7 +100,6 @@ TEST(SpinWheelSetup, AMissingOrDamagedFileGivesTheBlankSetupAndALogLine) {
     EXPECT_FALSE(setup.paidTurn);
     EXPECT_FALSE(EngineDataErrors(engine).empty());
     EXPECT_EQ(&SpinWheelSetup::Instance(engine), &setup) << "read once, shared after";
-    std::filesystem::remove_all(dir);
   }
 }
 
