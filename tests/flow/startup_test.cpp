@@ -69,9 +69,12 @@ TEST(StartupTest, TheBackKeyTakesEachScreensWayBack) {
     world.engine().input().QueueBack();
     world.Frames(2);
     EXPECT_EQ(world.engine().quitRequested(), c.sceneAfter == nullptr);
-    if (c.sceneAfter) EXPECT_EQ(world.engine().sceneName(), c.sceneAfter);
-    if (!c.sceneAfter && std::string(c.scene) == "GDPR")
+    if (c.sceneAfter) {
+      EXPECT_EQ(world.engine().sceneName(), c.sceneAfter);
+    }
+    if (!c.sceneAfter && std::string(c.scene) == "GDPR") {
       EXPECT_EQ(world.engine().prefs().GetInt("result_gdpr", 0), 0) << "leaving unanswered records nothing";
+    }
   }
 }
 
