@@ -31,12 +31,14 @@ struct ProjectedQuad {
 
 float Distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
-// The local rectangle [x0, x1] x [y0, y1] of `o`, corners counter-clockwise from the lower left.
-ProjectedQuad ProjectRect(const GameObject& o, float x0, float y0, float x1, float y1, const ViewProjection& v) {
+// The local rectangle [x0, x1] x [y0, y1] of `o`, moved by `worldShift`, corners counter-clockwise
+// from the lower left.
+ProjectedQuad ProjectRect(const GameObject& o, float x0, float y0, float x1, float y1, const ViewProjection& v,
+                          Vec3 worldShift = {}) {
   const Vec3 local[4] = {{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}};
   ProjectedQuad q;
   for (int i = 0; i < 4; ++i) {
-    q.view[i] = v.ToView(o.TransformPoint(local[i]));
+    q.view[i] = v.ToView(o.TransformPoint(local[i]) + worldShift);
     q.screen[i] = v.ToScreen(q.view[i]);
     q.bounds.Add(q.view[i]);
   }
@@ -84,6 +86,17 @@ void AddSprite(const SpriteRenderer& r, DrawContext& c) {
   WholePicture(uv, r.flipX);
   DrawItem& item = c.list.Add(r.sortingOrder, c.view.Depth(q.centre()), art.texture);
   DrawList::AddQuad(item, q.screen, uv, ToSdlColor(tint));
+  if (r.motionBlur <= 0) return;
+  // Motion blur: faint copies above and below along y, fainter further out; four extra quads
+  // instead of a per-pixel filter keep it cheap on the software renderer.
+  constexpr struct { float shift, alpha; } kGhosts[] = {{0.5f, 0.35f}, {-0.5f, 0.35f}, {1, 0.18f}, {-1, 0.18f}};
+  for (const auto& ghost : kGhosts) {
+    const ProjectedQuad g = ProjectRect(r.gameObject(), x0, y0, x0 + s.size.x, y0 + s.size.y, c.view,
+                                        Vec3{0, ghost.shift * r.motionBlur, 0});
+    Color faint = tint;
+    faint.a *= ghost.alpha;
+    DrawList::AddQuad(item, g.screen, uv, ToSdlColor(faint));
+  }
 }
 
 // [SECTION] Meshes ---------------------------------------------------------------------------------

@@ -23,6 +23,8 @@ class SpriteRenderer final : public Component {
   MaterialPtr material;      // shared surface colour (the buttons' dimming sets it)
   int sortingOrder = 0;
   bool flipX = false;
+  // World units of vertical streak while the sprite moves fast (a running reel); 0 draws it sharp.
+  float motionBlur = 0;
   void Inspect(FieldVisitor& v) override;
 };
 

@@ -55,6 +55,7 @@ struct ReelInfo {
   std::vector<SlotInfo> slotOrder;  // the strip, index 0 lowest
   bool spinning = false;            // moving down towards the overshoot point
   float targetPosition = 0;         // container height at rest
+  float blur = 0;                   // motion blur of its symbols, eased out after the stop
 };
 
 // The row a payline crosses on each reel (only the first three reels exist).

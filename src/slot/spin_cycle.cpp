@@ -1,6 +1,6 @@
 // The spin and the frame step: a spin is paid for, the strips are rebuilt and evaluated before
 // any reel moves, and then the reels fall at 70 units per second (15 for a slowed last reel),
-// stop at their overshoot point and spring back to rest.
+// stop at their overshoot point and spring back to rest. Running reels blur their symbols.
 #include "profile/saturating.h"
 #include "slot/ridod_ezora.h"
 #include "slot/win_presenter.h"
@@ -12,11 +12,28 @@ namespace {
 constexpr float kSpinSpeed = 70;
 constexpr float kSlowSpinSpeed = 15;
 constexpr float kSpinStartDelay = 0.4f;
+// A running reel's symbols streak as far as they travel in a 60 Hz frame; once the reel stops the
+// streak fades by this rate per second and is dropped below kBlurGone.
+constexpr float kBlurSeconds = 1.0f / 60;
+constexpr float kBlurFadePerSecond = 12;
+constexpr float kBlurGone = 0.02f;
 
 void SetHeight(GameObject& object, float y) {
   Vec3 position = object.position();
   position.y = y;
   object.SetPosition(position);
+}
+
+void SetSpriteBlur(GameObject& object, float blur) {
+  if (auto* sprite = object.GetComponent<SpriteRenderer>()) sprite->motionBlur = blur;
+  for (GameObject* child : object.children()) SetSpriteBlur(*child, blur);
+}
+
+void EaseOutBlur(ReelInfo& reel, float deltaTime) {
+  if (reel.blur <= 0) return;
+  reel.blur *= 1 - Clamp01(kBlurFadePerSecond * deltaTime);
+  if (reel.blur < kBlurGone) reel.blur = 0;
+  SetSpriteBlur(*reel.reel, reel.blur);
 }
 
 }  // namespace
@@ -112,6 +129,8 @@ void RidodEzora::MoveReels() {
   for (int32_t k = 0; k < static_cast<int32_t>(reelInfo.size()); ++k) {
     ReelInfo& reel = reelInfo[k];
     if (!reel.spinning || !reel.reel) continue;
+    reel.blur = curSpinSpeed * kBlurSeconds;
+    SetSpriteBlur(*reel.reel, reel.blur);
     const float overshoot = reel.targetPosition - static_cast<float>(reboundAmount);
     // Compare the height we set, not the one read back through the parent's transform.
     const float y = MoveTowards(reel.reel->position().y, overshoot, step);
@@ -131,6 +150,7 @@ void RidodEzora::SpringBack() {
   const float t = Clamp01(static_cast<float>(reboundSpeed) * engine().deltaTime());
   for (ReelInfo& reel : reelInfo) {
     if (reel.spinning || !reel.reel) continue;
+    EaseOutBlur(reel, engine().deltaTime());
     const float y = reel.reel->position().y;
     if (y < reel.targetPosition) SetHeight(*reel.reel, y + (reel.targetPosition - y) * t);
   }

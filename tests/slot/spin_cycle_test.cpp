@@ -1,5 +1,6 @@
 // The spin: its price, experience and refusals, the reel motion (70 and 15 units per second), the
-// stops from left to right, the overshoot and spring-back, and the paid face at rest.
+// stops from left to right, the overshoot and spring-back, the running reels' blur, and the paid
+// face at rest.
 #include "slot_world.h"
 
 namespace sv::test {
@@ -221,6 +222,51 @@ TEST(SpinCycle, TheDoublePayoutOfferReplacesTheSpinWhenItsCounterComesDue) {
   boosted.StartSpin(9);
   EXPECT_EQ(boosted.profile().counterDoubleWin, 24);
   EXPECT_TRUE(boosted.slot().spinning);
+}
+
+// The largest and smallest motion blur over a reel's symbol sprites.
+std::pair<float, float> SymbolBlurRange(const ReelInfo& reel) {
+  float lo = 1e9f, hi = -1e9f;
+  for (const SlotInfo& cell : reel.slotOrder) {
+    const float blur = cell.sprite->GetComponent<SpriteRenderer>()->motionBlur;
+    lo = std::min(lo, blur);
+    hi = std::max(hi, blur);
+  }
+  return {lo, hi};
+}
+
+TEST(SpinCycle, RunningReelsBlurTheirSymbolsAndEaseToSharpAfterTheStop) {
+  SlotWorld world;
+  RidodEzora& slot = world.Start();
+  for (const ReelInfo& reel : slot.reelInfo) EXPECT_EQ(SymbolBlurRange(reel).second, 0.0f);
+  world.ForceFace({1, 2, 3, 1, 2, 3, 1, 2, 3});
+  world.StartSpin(9);
+  world.Seconds(0.5);
+  // Full speed: each symbol streaks one frame's travel.
+  for (const ReelInfo& reel : slot.reelInfo) {
+    ASSERT_TRUE(reel.spinning);
+    const auto [lo, hi] = SymbolBlurRange(reel);
+    EXPECT_NEAR(lo, 70.0f / 60, 1e-4);
+    EXPECT_NEAR(hi, 70.0f / 60, 1e-4);
+  }
+  // Once the first reel stops its blur falls frame by frame to exactly zero, while the others run.
+  world.FramesUntil([&] { return !slot.reelInfo[0].spinning; });
+  float previous = SymbolBlurRange(slot.reelInfo[0]).second;
+  int easingFrames = 0;
+  while (previous > 0 && easingFrames < 60) {
+    world.Frames(1);
+    const auto [lo, hi] = SymbolBlurRange(slot.reelInfo[0]);
+    EXPECT_EQ(lo, hi);
+    EXPECT_LT(hi, previous);
+    previous = hi;
+    ++easingFrames;
+    if (slot.reelInfo[2].spinning) EXPECT_GT(SymbolBlurRange(slot.reelInfo[2]).first, 1.0f);
+  }
+  EXPECT_GT(easingFrames, 3);   // eased out, not cut
+  EXPECT_LT(easingFrames, 40);  // and sharp well within a second
+  world.FinishSpin();
+  world.Seconds(1);
+  for (const ReelInfo& reel : slot.reelInfo) EXPECT_EQ(SymbolBlurRange(reel).second, 0.0f);
 }
 
 TEST(SpinCycle, TheSpinSoundRotatesThroughTheSpinClips) {
