@@ -2,6 +2,7 @@
 // space holding the offer's picture and three buttons, each of which only closes it.
 #include "cascade/drop_verer.h"
 #include "platform/gui.h"
+#include "slot/popup_veil.h"
 
 namespace sv {
 
@@ -15,12 +16,16 @@ void DropVerer::OnGui(Gui& gui) {
   gui.SetMatrix({screen.x / native_width, screen.y / native_height, 1});
   gui.SetColor({1, 1, 1, 1});
   const Rect box{(native_width - kBoxSize) / 2, (native_height - kBoxSize) / 2, kBoxSize, kBoxSize};
+  // The game behind dims like under the slot's popups (an ornament: the offer's items stay its own).
+  gui.OrnamentBox({0, 0, native_width, native_height}, PopupVeilStyle());
   gui.Box(box, "");
   gui.BeginGroup(box);
   gui.DrawTexture({0, 0, kBoxSize, kBoxSize}, doubleWinImage);
   if (gui.Button({20, 160, 100, 50}, "Watch Now!")) doubleWin = false;
-  if (gui.Button({180, 160, 100, 50}, "Not Now")) doubleWin = false;
-  if (gui.Button({90, 230, 120, 50}, "Don't Offer Again")) doubleWin = false;
+  // Declining is the skin's quiet violet; accepting its gold.
+  const GuiStyle& quiet = gui.Skin().Get("quietbutton");
+  if (gui.Button({180, 160, 100, 50}, "Not Now", &quiet)) doubleWin = false;
+  if (gui.Button({90, 230, 120, 50}, "Don't Offer Again", &quiet)) doubleWin = false;
   gui.EndGroup();
   gui.SetMatrix({1, 1, 1});
 }

@@ -30,7 +30,7 @@ GuiStyle BoxStyle() {
   s.backgroundTexture = Art("gui_panel", 200, 200);
   s.slices = {44, 44, 44, 44};
   s.cornerRadius = 8;
-  s.padding = {6, 6, 6, 6};
+  s.padding = {14, 14, 12, 12};  // a caption sits inside the frame's rim
   return s;
 }
 

@@ -27,9 +27,11 @@ constexpr int kListenBacklog = 1024;
 // How long a worker waits for a kept-alive connection's next request before handing it back: long
 // enough for a client that sends its next request as soon as it has the answer.
 constexpr std::chrono::microseconds kLinger{1000};
-// How long a refused connection is read (and what arrives dropped) after its answer, so that
-// closing it with unread bytes does not reset the answer away before the client has it.
+// How long, and how much of, a refused connection is read (and dropped) after its answer, so that
+// closing it with unread bytes does not reset the answer away before the client has it. A client
+// that sends on past that is closed anyway.
 constexpr std::chrono::milliseconds kDrainTime{1000};
+constexpr size_t kDrainBytes = 64 * 1024;
 
 // Runs each task at once on the accepting thread; the gate's own workers do the serving.
 class InlineQueue : public httplib::TaskQueue {
@@ -53,14 +55,16 @@ Got Receive(int fd, std::string& held, size_t limit) {
   return Got::Some;
 }
 
-// Reads and drops what has arrived; false once the client has closed its side.
-bool Drain(int fd) {
+// Reads and drops what has arrived, counting it in `drained`; false once the client has closed its
+// side or sent past the drain limit.
+bool Drain(int fd, size_t& drained) {
   char buffer[4096];
-  while (true) {
+  while (drained <= kDrainBytes) {
     const ssize_t got = recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
-    if (got > 0) continue;
-    return got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR);
+    if (got <= 0) return got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR);
+    drained += static_cast<size_t>(got);
   }
+  return false;
 }
 
 int MillisUntil(Clock::time_point end) {
@@ -162,6 +166,7 @@ class GatedHttpServer::WaitingRoom {
     bool started;   // some of the request has arrived (in job.held)
     bool judge;     // held bytes to judge before anything more arrives
     bool draining;  // refused: read and dropped until the client closes or the drain time ends
+    size_t drained = 0;
   };
 
   const GateLimits& limits() const { return server_.limits_; }
@@ -204,7 +209,7 @@ class GatedHttpServer::WaitingRoom {
   // Whether the connection stays in the room.
   bool Sort(Waiting& w, bool readable, Clock::time_point now) {
     if (w.draining) {
-      if ((readable && !Drain(w.job.fd)) || now >= w.deadline) return server_.Close(w.job.fd), false;
+      if ((readable && !Drain(w.job.fd, w.drained)) || now >= w.deadline) return server_.Close(w.job.fd), false;
       return true;
     }
     if (readable || w.judge) {

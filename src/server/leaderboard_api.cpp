@@ -94,17 +94,22 @@ ApiAnswer LeaderboardApi::Guarded(const std::function<ApiAnswer()>& call) {
   }
 }
 
-bool LeaderboardApi::AllowWrite(const std::string& clientAddress) {
-  std::optional<bool> shared;
+ApiAnswer LeaderboardApi::Limited() {
+  ++writesLimited_;
+  return ApiAnswer::Error(429, "too many writes, slow down");
+}
+
+bool LeaderboardApi::TakeSharedToken(const std::string& board, const std::string& clientAddress) {
   try {
-    shared = store_.TakeWriteToken(clientAddress, config_.limits.writesPerSecond, config_.limits.writeBurst);
+    return store_.TakeWriteToken(board, WriteLimitOf(clientAddress));
   } catch (const StoreUnavailable& e) {
-    watch_.Failed(e.what());  // the submit itself then answers 503
+    watch_.Failed(e.what());  // the request is refused anyway
     return true;
   }
-  const bool allowed = shared ? *shared : writes_.Allow(clientAddress);
-  if (!allowed) ++writesLimited_;
-  return allowed;
+}
+
+WriteLimit LeaderboardApi::WriteLimitOf(const std::string& clientAddress) const {
+  return {clientAddress, config_.limits.writesPerSecond, config_.limits.writeBurst};
 }
 
 ApiAnswer LeaderboardApi::Ready() {
@@ -164,18 +169,32 @@ ApiAnswer LeaderboardApi::Submit(const std::string& code, const std::optional<st
   ApiAnswer error;
   const BoardConfig* board = FindBoard(code, error);
   if (!board) return error;
-  // Limited before the code is checked, so that codes cannot be guessed at speed either.
-  if (!AllowWrite(clientAddress)) return ApiAnswer::Error(429, "too many writes, slow down");
-  if (board->privateCode.empty()) return ApiAnswer::Error(403, "board is read-only");
-  if (!privateCode) return ApiAnswer::Error(401, "private code required");
-  if (!SameSecret(*privateCode, board->privateCode)) return ApiAnswer::Error(403, "wrong private code");
+  // Limited before the code is checked, so that codes cannot be guessed at speed either. Where the
+  // store shares the limit, a good submit takes its token in the same store call, and any other in
+  // one of its own.
+  const bool shared = store_.SharesWriteLimits();
+  if (!shared && !writes_.Allow(clientAddress)) return Limited();
   BoardEntry entry;
-  if (std::string why = ReadSubmission(body, entry); !why.empty()) return ApiAnswer::Error(400, why);
+  if (auto refused = Refusal(*board, privateCode, body, entry)) {
+    return shared && !TakeSharedToken(board->publicCode, clientAddress) ? Limited() : *refused;
+  }
   entry.updatedUnix = now_();
   return Guarded([&] {
-    const SubmitOutcome outcome = store_.Submit(board->publicCode, entry);
-    return ApiAnswer::Json(json{{"entry", EntryJson(outcome.stored)}, {"improved", outcome.improved}}.dump());
+    const std::optional<SubmitOutcome> outcome =
+        shared ? store_.SubmitLimited(board->publicCode, entry, WriteLimitOf(clientAddress))
+               : store_.Submit(board->publicCode, entry);
+    if (!outcome) return Limited();
+    return ApiAnswer::Json(json{{"entry", EntryJson(outcome->stored)}, {"improved", outcome->improved}}.dump());
   });
+}
+
+std::optional<ApiAnswer> LeaderboardApi::Refusal(const BoardConfig& board, const std::optional<std::string>& privateCode,
+                                                 const std::string& body, BoardEntry& entry) const {
+  if (board.privateCode.empty()) return ApiAnswer::Error(403, "board is read-only");
+  if (!privateCode) return ApiAnswer::Error(401, "private code required");
+  if (!SameSecret(*privateCode, board.privateCode)) return ApiAnswer::Error(403, "wrong private code");
+  if (std::string why = ReadSubmission(body, entry); !why.empty()) return ApiAnswer::Error(400, why);
+  return std::nullopt;
 }
 
 }  // namespace sv::server

@@ -41,9 +41,13 @@ class LeaderboardApi {
   const BoardConfig* FindBoard(const std::string& code, ApiAnswer& error) const;
   // Runs a store call; a store that is down gives 503.
   ApiAnswer Guarded(const std::function<ApiAnswer()>& call);
-  // Takes a write token for the address: from the store's shared buckets where it keeps them, else
-  // from this server's own.
-  bool AllowWrite(const std::string& clientAddress);
+  // Why a submit is refused by its board, code or body, if it is; reads the body into `entry`.
+  std::optional<ApiAnswer> Refusal(const BoardConfig& board, const std::optional<std::string>& privateCode,
+                                   const std::string& body, BoardEntry& entry) const;
+  // A write token from the store's shared buckets (true too when the store cannot be reached).
+  bool TakeSharedToken(const std::string& board, const std::string& clientAddress);
+  WriteLimit WriteLimitOf(const std::string& clientAddress) const;
+  ApiAnswer Limited();
 
   const ServerConfig& config_;
   LeaderboardStore& store_;

@@ -34,6 +34,13 @@ struct SubmitOutcome {
   bool improved = false;  // the submit changed the entry (new name or a higher score)
 };
 
+// The write limit of one client address.
+struct WriteLimit {
+  std::string address;
+  double perSecond = 0;
+  double burst = 0;
+};
+
 class StoreUnavailable : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -52,12 +59,17 @@ class LeaderboardStore {
   virtual int64_t Count(const std::string& board) = 0;
   // One line for the start-up log ("sqlite /path/file", "redis 127.0.0.1:6379/0").
   virtual std::string Describe() const = 0;
-  // Takes a write token for `address` from a bucket of `burst` tokens refilled at `perSecond`, kept
-  // in the store for every server that shares it: true when taken, false when the address is over
-  // its limit. Nothing when the store keeps no such buckets (each server then limits on its own).
-  virtual std::optional<bool> TakeWriteToken(const std::string& /*address*/, double /*perSecond*/,
-                                             double /*burst*/) {
-    return std::nullopt;
+  // Whether the store keeps the write limit's buckets itself, for every server that shares it
+  // (Redis). Otherwise each server limits its clients on its own, before calling the store.
+  virtual bool SharesWriteLimits() const { return false; }
+  // Where the store shares the limits: takes a token for `limit.address` on `board` (a bucket of
+  // `burst` tokens refilled at `perSecond`); false when the address is over its limit ...
+  virtual bool TakeWriteToken(const std::string& /*board*/, const WriteLimit& /*limit*/) { return true; }
+  // ... and the same in one step with a submit, which is made only with the token; nothing when
+  // the address is over its limit.
+  virtual std::optional<SubmitOutcome> SubmitLimited(const std::string& board, const BoardEntry& entry,
+                                                     const WriteLimit& /*limit*/) {
+    return Submit(board, entry);
   }
 };
 

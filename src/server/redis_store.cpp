@@ -43,24 +43,31 @@ end
 return out
 )";
 
-// KEYS: the address's bucket. ARGV: tokens per second, burst. 1 when a token was taken. The clock
-// is Redis's, the same for every server.
-constexpr const char* kWriteTokenScript = R"(
+// Takes a token from the bucket at key `bucket` (`burst` tokens refilled at `rate` a second) and
+// sets `taken` to 1, or to 0 when none is left. The clock is Redis's, the same for every server.
+constexpr const char* kTakeToken = R"(
 local now = redis.call('TIME')
 now = tonumber(now[1]) + tonumber(now[2]) / 1000000
-local rate, burst = tonumber(ARGV[1]), tonumber(ARGV[2])
-local bucket = redis.call('HMGET', KEYS[1], 'tokens', 'at')
-local tokens, at = tonumber(bucket[1]) or burst, tonumber(bucket[2]) or now
+local held = redis.call('HMGET', bucket, 'tokens', 'at')
+local tokens, at = tonumber(held[1]) or burst, tonumber(held[2]) or now
 tokens = math.min(burst, tokens + math.max(0, now - at) * rate)
 local taken = 0
 if tokens >= 1 then
   tokens = tokens - 1
   taken = 1
 end
-redis.call('HSET', KEYS[1], 'tokens', tostring(tokens), 'at', tostring(now))
-redis.call('EXPIRE', KEYS[1], math.ceil(burst / rate) + 1)
-return taken
+redis.call('HSET', bucket, 'tokens', tostring(tokens), 'at', tostring(now))
+redis.call('EXPIRE', bucket, math.ceil(burst / rate) + 1)
 )";
+// KEYS: the address's bucket. ARGV: tokens per second, burst. 1 when a token was taken.
+const std::string kWriteTokenScript =
+    std::string("local bucket, rate, burst = KEYS[1], tonumber(ARGV[1]), tonumber(ARGV[2])") + kTakeToken +
+    "return taken\n";
+// A submit that first takes the address's token, in one step: KEYS as the submit's, then the bucket;
+// ARGV as the submit's, then tokens per second and burst. {-1} when the address is over its limit.
+const std::string kLimitedSubmitScript =
+    std::string("local bucket, rate, burst = KEYS[3], tonumber(ARGV[4]), tonumber(ARGV[5])") + kTakeToken +
+    "if taken == 0 then return {-1} end\n" + kSubmitScript;
 
 struct ReplyFree {
   void operator()(redisReply* r) const { freeReplyObject(r); }
@@ -117,7 +124,8 @@ class Link {
     submit_ = Load(kSubmitScript);
     find_ = Load(kFindScript);
     top_ = Load(kTopScript);
-    writeToken_ = Load(kWriteTokenScript);
+    writeToken_ = Load(kWriteTokenScript.c_str());
+    limitedSubmit_ = Load(kLimitedSubmitScript.c_str());
   }
   ~Link() {
     if (context_) redisFree(context_);
@@ -155,11 +163,15 @@ class Link {
   const std::string& find() const { return find_; }
   const std::string& top() const { return top_; }
   const std::string& writeToken() const { return writeToken_; }
+  const std::string& limitedSubmit() const { return limitedSubmit_; }
 
   // A board's keys share the hash tag {BOARD}: one cluster slot holds the whole board.
   static std::string RankKey(const std::string& board) { return "starvault:{" + board + "}:rank"; }
   static std::string EntryKey(const std::string& board) { return "starvault:{" + board + "}:entry"; }
-  static std::string WriteBucketKey(const std::string& address) { return "starvault:writes:" + address; }
+  // Under the board's tag too, so that a submit and its write limit are one step on one slot.
+  static std::string WriteBucketKey(const std::string& board, const std::string& address) {
+    return "starvault:{" + board + "}:writes:" + address;
+  }
 
  private:
   std::string Load(const char* script) { return StringOf(Command({"SCRIPT", "LOAD", script}).get()); }
@@ -178,7 +190,7 @@ class Link {
 
   redisContext* context_ = nullptr;
   bool broken_ = false;
-  std::string submit_, find_, top_, writeToken_;
+  std::string submit_, find_, top_, writeToken_, limitedSubmit_;
 };
 
 class RedisStore final : public LeaderboardStore {
@@ -187,12 +199,20 @@ class RedisStore final : public LeaderboardStore {
 
   SubmitOutcome Submit(const std::string& board, const BoardEntry& e) override {
     return WithLink([&](Link& link) {
-      Reply r = link.Script(link.submit(), board, {e.name, std::to_string(e.score), Pack(e)});
-      if (r->type != REDIS_REPLY_ARRAY || r->elements != 3) throw StoreUnavailable("redis: unexpected answer");
-      SubmitOutcome out;
-      out.improved = r->element[0]->integer == 1;
-      out.stored = {Unpack(e.name, StringOf(r->element[2])), r->element[1]->integer + 1};
-      return out;
+      return Outcome(e, link.Script(link.submit(), board, {e.name, std::to_string(e.score), Pack(e)}));
+    });
+  }
+
+  bool SharesWriteLimits() const override { return true; }
+
+  std::optional<SubmitOutcome> SubmitLimited(const std::string& board, const BoardEntry& e,
+                                             const WriteLimit& limit) override {
+    return WithLink([&](Link& link) -> std::optional<SubmitOutcome> {
+      Reply r = link.Command({"EVALSHA", link.limitedSubmit(), "3", Link::RankKey(board), Link::EntryKey(board),
+                              Link::WriteBucketKey(board, limit.address), e.name, std::to_string(e.score), Pack(e),
+                              std::to_string(limit.perSecond), std::to_string(limit.burst)});
+      if (r->type == REDIS_REPLY_ARRAY && r->elements == 1) return std::nullopt;  // over the limit
+      return Outcome(e, std::move(r));
     });
   }
 
@@ -220,11 +240,11 @@ class RedisStore final : public LeaderboardStore {
     return WithLink([&](Link& link) { return link.Command({"ZCARD", Link::RankKey(board)})->integer; });
   }
 
-  std::optional<bool> TakeWriteToken(const std::string& address, double perSecond, double burst) override {
+  bool TakeWriteToken(const std::string& board, const WriteLimit& limit) override {
     return WithLink([&](Link& link) {
-      Reply r = link.Command({"EVALSHA", link.writeToken(), "1", Link::WriteBucketKey(address),
-                              std::to_string(perSecond), std::to_string(burst)});
-      return std::optional<bool>(r->type == REDIS_REPLY_INTEGER && r->integer == 1);
+      Reply r = link.Command({"EVALSHA", link.writeToken(), "1", Link::WriteBucketKey(board, limit.address),
+                              std::to_string(limit.perSecond), std::to_string(limit.burst)});
+      return r->type == REDIS_REPLY_INTEGER && r->integer == 1;
     });
   }
 
@@ -236,6 +256,14 @@ class RedisStore final : public LeaderboardStore {
   }
 
  private:
+  static SubmitOutcome Outcome(const BoardEntry& e, Reply r) {
+    if (r->type != REDIS_REPLY_ARRAY || r->elements != 3) throw StoreUnavailable("redis: unexpected answer");
+    SubmitOutcome out;
+    out.improved = r->element[0]->integer == 1;
+    out.stored = {Unpack(e.name, StringOf(r->element[2])), r->element[1]->integer + 1};
+    return out;
+  }
+
   // Runs `work` on an idle link (or a new one); a broken link is dropped, a good one kept. A kept
   // link may have gone stale (Redis restarted), so a transport failure on one is retried once on a
   // fresh link; every script is safe to repeat.

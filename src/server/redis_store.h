@@ -5,7 +5,8 @@
 // lookup and top read is one server-side script, so concurrent servers never see half an update.
 // A lost connection is retried on the next call; until Redis answers, calls throw StoreUnavailable.
 // A board's keys share the hash tag {BOARD}, so that on a cluster they live on one slot. The write
-// limit is kept in Redis too (one bucket per client address), so servers sharing a Redis share it.
+// limit is kept in Redis too (one bucket per board and client address, taken in the submit's own
+// script), so servers sharing a Redis share it.
 #include <memory>
 #include <string>
 

@@ -391,6 +391,9 @@ TEST(GameServerStore, ServersSharingARedisShareTheWriteLimit) {
   }
   EXPECT_EQ(accepted, 10) << "one burst for the address, whichever server it writes to";
   EXPECT_EQ(limited, 20);
+  auto guess = clientA.Post(kEntries.c_str(), {{kPrivateCodeHeader, "Guessed-code_0123456789abcdefghijkl"}},
+                            R"({"name":"G","score":1})", "application/json");
+  EXPECT_EQ(guess->status, 429) << "codes cannot be guessed past the limit either";
 }
 
 TEST(GameServerStore, RedisWithAPasswordAndADatabase) {

@@ -68,6 +68,10 @@ class Raw {
   Raw& operator=(const Raw&) = delete;
   bool connected() const { return connected_; }
   void Send(const std::string& bytes) { send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+  // False once the connection is gone.
+  bool SendAll(const std::string& bytes) {
+    return send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+  }
   // Reads until `part` has arrived (true) or the connection closed (false).
   bool ReadUntil(const std::string& part) {
     char buffer[1024];
@@ -211,6 +215,30 @@ TEST(GatedHttpServer, RequestsPastALimitAreRefusedBeforeTheyArriveWhole) {
   EXPECT_EQ(server.counters().refusedBody, 2);
   EXPECT_EQ(server.counters().refusedOther, 2);
   EXPECT_EQ(server.counters().refusedHead, 2);
+}
+
+// A refused client that goes on sending as fast as it can is cut off, and holds up no one meanwhile.
+TEST(GatedHttpServer, ARefusedClientSendingOnIsCutOff) {
+  GatedServer server;
+  Raw flood(server.port());
+  flood.Send("POST /echo HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n");
+  std::atomic<bool> cut{false};
+  Clock::duration cutAfter{};
+  std::thread sender([&] {
+    const std::string chunk = "1000\r\n" + std::string(4096, 'a') + "\r\n";
+    const auto start = Clock::now();
+    while (Clock::now() < start + 3s && !cut) cut = !flood.SendAll(chunk);
+    cutAfter = Clock::now() - start;
+  });
+  httplib::Client client("127.0.0.1", server.port());
+  client.set_read_timeout(1, 0);
+  for (int i = 0; i < 5; ++i) {
+    auto res = client.Get("/hello");
+    ASSERT_TRUE(res) << "request " << i << " waited on the refused client";
+  }
+  sender.join();
+  EXPECT_TRUE(cut) << "the refused client could send on for 3 s";
+  EXPECT_LT(cutAfter, 500ms) << "cut off only by the drain time (1 s), not by what it sent";
 }
 
 TEST(GatedHttpServer, RequestsUpToTheLimitsAreServedAndPipelinedOnesInTurn) {
