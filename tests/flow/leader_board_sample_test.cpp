@@ -174,8 +174,9 @@ TEST_F(LeaderBoardScreen, AnEmojiInTheNameIsRefusedBeforeAnythingIsSent) {
   Visit();
   world.Frames(1);
   ASSERT_TRUE(world.app().gui().TypeText("Ann\xF0\x9F\x98\x80"));
-  world.Frames(2);
-  EXPECT_NE(screen->playerName.find("\xEF\xBF\xBD"), std::string::npos) << screen->playerName;
+  for (int i = 0; i < 20 && world.app().gui().TypingPending(); ++i) world.Frames(1);
+  world.Frames(1);
+  EXPECT_EQ(screen->playerName, "Ann\xEF\xBF\xBD") << "the field keeps U+FFFD for the emoji";
   EXPECT_TRUE(Shows("Emoji and rare symbols cannot be used in a name"));
   const size_t requestsBefore = web().requestedUrls().size();
   ASSERT_TRUE(world.app().gui().PressButton("Save Score"));
