@@ -284,8 +284,6 @@ def buttons():
         if name == "CollectBonus":
             extra["active"] = False  # shown while the free bonus is ready
         components = [sprite(stem + "_up", "button"), box_collider(w, h), click()]
-        if name == "Lobby":
-            components.append({"type": "SceneLoadButton", "sceneName": "Lobby"})  # the machine picker
         if name == "Settings":
             components.append({"type": "SettingsPanel"})  # sound and music volume, mute
         out.append(obj(name, (x, y, 0), components, **extra))

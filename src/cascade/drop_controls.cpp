@@ -75,7 +75,10 @@ void DropVerer::MaxBet() {
   StartSequence(Spin(static_cast<float>(lineCount) * betPerLine()));
 }
 
-void DropVerer::Lobby() { engine().LoadScene("Lobby"); }
+// Refused while a spin, its drops or its free spins are under way: their wins are not paid yet.
+void DropVerer::Lobby() {
+  if (!Busy()) engine().LoadScene("Lobby");
+}
 
 void DropVerer::AddCoins(float amount, bool increment) {
   if (UserData* user = profile()) user->AddCoins(amount, increment, currentBet);

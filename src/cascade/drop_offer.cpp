@@ -1,7 +1,9 @@
 // The offer popup that the bet-up button opens: a 300 x 300 box centred in the 480 x 800 design
-// space holding the offer's picture and three buttons, each of which only closes it.
+// space holding the offer's picture and three buttons, each of which only closes it; the back key
+// closes it too.
 #include "cascade/drop_verer.h"
 #include "platform/gui.h"
+#include "platform/input.h"
 #include "slot/popup_veil.h"
 
 namespace sv {
@@ -30,5 +32,12 @@ void DropVerer::OnGui(Gui& gui) {
   gui.SetMatrix({1, 1, 1});
 }
 
+// The back key closes the offer popup when it is up, otherwise it goes back to the lobby as the
+// lobby button does.
+void DropVerer::BackKey() {
+  if (!engine().input().BackPressedThisFrame()) return;
+  if (doubleWin) doubleWin = false;
+  else Lobby();
+}
 
 }  // namespace sv

@@ -70,6 +70,7 @@ void DropVerer::ApplyForcedGrid() {
 }
 
 void DropVerer::OnFrame() {
+  BackKey();
   PointerInput();
   if (displayWinningEffects) BlinkWinningLines();
   if (scattersLeft > 0) {

@@ -117,6 +117,7 @@ class DropVerer : public Component, public LineMachineControls {
   void DecreaseBet() override;
   void MaxBet() override;
   void Lobby() override;
+  void BackKey();
   virtual void AddCoins(float amount, bool increment);
   virtual void AddExperience(float amount);
   virtual void DarkenButtons();

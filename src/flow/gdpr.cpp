@@ -4,6 +4,7 @@
 #include "platform/build_settings.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "platform/input.h"
 #include "platform/rendering.h"
 
 namespace sv {
@@ -44,6 +45,13 @@ void GDPR::onNoClick() { Answer(0, noPanel); }
 void GDPR::onPLClick() { engine().links().Open(SettingsOf(engine()).Get("consent", "privacyPolicyUrl")); }
 
 void GDPR::onCloseClick() { engine().LoadScene("AppodealDemo"); }
+
+void GDPR::OnFrame() {
+  if (!engine().input().BackPressedThisFrame()) return;
+  const bool answered = (yesPanel && yesPanel->activeSelf()) || (noPanel && noPanel->activeSelf());
+  if (answered) onCloseClick();
+  else engine().Quit();
+}
 
 void GDPR::Inspect(FieldVisitor& v) {
   v.Field("mainPanel", mainPanel);

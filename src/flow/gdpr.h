@@ -21,6 +21,9 @@ class GDPR final : public Component {
 
   Task OnFirstActivation() override;
   void Inspect(FieldVisitor& v) override;
+  // The back key: on the answer panels it continues as their close button does; on the question
+  // itself (the first screen of the game) it leaves the app, unanswered.
+  void OnFrame() override;
 
   void onYesClick();
   void onNoClick();

@@ -5,6 +5,7 @@
 
 #include "platform/game_object.h"
 #include "platform/gui.h"
+#include "platform/input.h"
 #include "profile/pref_keys.h"
 
 namespace sv {
@@ -72,6 +73,10 @@ Task Lobby::OnFirstActivation() {
   co_await Seconds(kProfileWait);
   if (!engine().Find("UserData(Clone)") && userData)
     engine().Instantiate(userData, gameObject().position(), gameObject().rotation());
+}
+
+void Lobby::OnFrame() {
+  if (engine().input().BackPressedThisFrame()) engine().LoadScene("Reelhaven");
 }
 
 int32_t Lobby::StoredLevel() const { return engine().prefs().GetInt(kLevel, 1); }

@@ -37,6 +37,8 @@ class Lobby final : public Component {
 
   Task OnFirstActivation() override;
   void OnGui(Gui& gui) override;
+  // The back key returns to the main slot, as the scene's "Back" button does.
+  void OnFrame() override;
   void Inspect(FieldVisitor& v) override;
 
   // The stored level (a wrong type reads as 1).

@@ -4,6 +4,7 @@
 
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "platform/input.h"
 
 namespace sv {
 
@@ -22,6 +23,11 @@ Task LobbyX::OnFirstActivation() {
 }
 
 void LobbyX::OnFrame() {
+  // The loading screen is the app's first screen: the back key leaves the app.
+  if (engine().input().BackPressedThisFrame()) {
+    engine().Quit();
+    return;
+  }
   if (!loading) return;
   if (currentAmount < 100)
     currentAmount += speed * engine().deltaTime();

@@ -15,6 +15,7 @@ namespace sv {
 class BucketSampler {
  public:
   static constexpr int kBits = 12;  // random bits a draw takes from its caller
+  static constexpr uint32_t kBuckets = 1u << kBits;
 
   BucketSampler() = default;
   // `probabilities` by outcome (need not be normalised; zero entries are never drawn).
@@ -29,12 +30,13 @@ class BucketSampler {
 
   // True when the low kBits of `bits` fall in a cut bucket (Draw then takes more from `random`).
   bool IsCut(uint64_t bits) const { return buckets_[static_cast<uint32_t>(bits) & (kBuckets - 1)] == kCut; }
+  // The outcome of a bucket that lies inside one outcome's share; -1 for a cut bucket.
+  int BucketOutcome(uint32_t bucket) const { return buckets_[bucket] == kCut ? -1 : buckets_[bucket]; }
 
   // The exact probability of each outcome as Draw produces it, for checking against the target.
   std::vector<double> DrawnProbabilities() const;
 
  private:
-  static constexpr uint32_t kBuckets = 1u << kBits;
   static constexpr int kFineBits = 32;
   static constexpr uint8_t kCut = 0xFF;
 

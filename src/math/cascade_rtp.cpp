@@ -39,7 +39,12 @@ int RunCascadeRtp(const MachineOptions& options, const CommandArgs& args, std::o
     return 1;
   }
   if (args.Has("markdown")) {
-    WriteCascadeSheet(out, options.machine, setting.rules, setting.betIndex);
+    const auto spins = args.Integer("sheet-spins", static_cast<int64_t>(kSheetSpins), 1, int64_t{1} << 40, error);
+    if (!spins) {
+      err << "starvault rtp: " << error << "\n";
+      return 2;
+    }
+    WriteCascadeSheet(out, options.machine, setting.rules, setting.betIndex, static_cast<uint64_t>(*spins));
     return 0;
   }
   const CascadeExactReport report = ComputeCascadeExact(setting.rules, setting.lines, setting.betIndex);

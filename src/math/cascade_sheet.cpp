@@ -56,7 +56,7 @@ void WriteExact(std::ostream& out, const CascadeExactReport& exact) {
 }
 
 void WriteSimulated(std::ostream& out, const std::string& name, const SimReport& r) {
-  out << "## Whole return (simulated)\n\n"
+  out << kSimulatedSectionHeading << "\n\n"
       << "Cascades and free spins depend on the order of the drops, so the whole return is simulated"
       << " with the game's cascade functions: " << Grouped(r.tally.spins) << " paid spins, seed " << kSheetSeed
       << ", " << kSheetThreads << " threads (`starvault sim --machine " << name << " --spins " << r.tally.spins
@@ -79,7 +79,8 @@ void WriteSimulated(std::ostream& out, const std::string& name, const SimReport&
 
 }  // namespace
 
-void WriteCascadeSheet(std::ostream& out, const std::string& name, const CascadeRules& rules, int betIndex) {
+void WriteCascadeSheet(std::ostream& out, const std::string& name, const CascadeRules& rules, int betIndex,
+                       uint64_t spins) {
   std::string title = name;
   if (!title.empty()) title[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(title[0])));
   const int lines = static_cast<int>(rules.lines.size());
@@ -93,7 +94,7 @@ void WriteCascadeSheet(std::ostream& out, const std::string& name, const Cascade
   WriteExact(out, exact);
   const CascadeSimMachine machine(name, rules, lines, betIndex);
   SimOptions options;
-  options.spins = kSheetSpins;
+  options.spins = spins;
   options.seed = kSheetSeed;
   options.threads = kSheetThreads;
   WriteSimulated(out, name, RunSimulation(machine, options));

@@ -9,11 +9,16 @@
 
 namespace sv {
 
-// Spins, seed and threads of the sheet's simulation (a seed and a thread count give one result).
-inline constexpr uint64_t kSheetSpins = 2'000'000;
+// Spins, seed and threads of the sheet's simulation (a seed gives one result on any thread count).
+// 200 million spins put the whole return's 95% interval near +- 0.03 points.
+inline constexpr uint64_t kSheetSpins = 200'000'000;
 inline constexpr uint64_t kSheetSeed = 1;
-inline constexpr int kSheetThreads = 4;
+inline constexpr int kSheetThreads = 8;
 
-void WriteCascadeSheet(std::ostream& out, const std::string& name, const CascadeRules& rules, int betIndex);
+// The section of the sheet whose figures are simulated starts with this heading.
+inline constexpr const char* kSimulatedSectionHeading = "## Whole return (simulated)";
+
+void WriteCascadeSheet(std::ostream& out, const std::string& name, const CascadeRules& rules, int betIndex,
+                       uint64_t spins = kSheetSpins);
 
 }  // namespace sv

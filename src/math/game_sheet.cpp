@@ -172,7 +172,7 @@ void WriteDice(std::ostream& out, const GameReturn& game) {
   const double rested = static_cast<double>(d.throws - d.neverRested);
   out << "## Dice\n\n" << d.throws << " seeded throws of the real dice scene (`starvault rtp"
       << " --record-scene-runs N`, recorded in `data/math/scene_runs.json`); 1000 coins per pip. A die"
-      << " that rests on an edge reads 0.\n\n| Sum | Chance |\n|---:|---:|\n";
+      << " that comes to rest on an edge is nudged until a side is up.\n\n| Sum | Chance |\n|---:|---:|\n";
   for (int pips = 0; pips < kDiceSums; ++pips)
     if (d.sums[static_cast<size_t>(pips)] > 0) out << "| " << pips << " | " << Percent(d.sums[static_cast<size_t>(pips)] / rested, 3) << " |\n";
   out << "\n";

@@ -29,15 +29,25 @@ class LineGameTable {
     return blankReel ? static_cast<uint32_t>(codes_ - 1) : static_cast<uint32_t>(symbol);
   }
 
+  // A cell's offset into the table: its code times its reel's stride, so that a line's entry is
+  // at the sum of its three cells' offsets.
+  uint32_t Offset(int reel, uint32_t code) const { return code * (reel == 0 ? stride0_ : reel == 1 ? stride1_ : 1u); }
+
   // Coins of the active lines of a face given by cell codes, and whether any starts a bonus.
   struct FacePay {
     uint32_t coins = 0;
     bool bonus = false;
   };
   FacePay Evaluate(const std::array<uint32_t, kFaceCellCount>& codes) const {
+    std::array<uint32_t, kFaceCellCount> offsets;
+    for (int cell = 0; cell < kFaceCellCount; ++cell) offsets[cell] = Offset(cell / 3, codes[cell]);
+    return EvaluateOffsets(offsets);
+  }
+  // The same from the cells' offsets (the simulator draws them directly).
+  FacePay EvaluateOffsets(const std::array<uint32_t, kFaceCellCount>& offsets) const {
     uint32_t coins = 0, bonus = 0;
     for (const Line& line : active_) {
-      const uint32_t entry = entries_[codes[line.cells[0]] * stride0_ + codes[line.cells[1]] * stride1_ + codes[line.cells[2]]];
+      const uint32_t entry = entries_[offsets[line.cells[0]] + offsets[line.cells[1]] + offsets[line.cells[2]]];
       coins += entry >> 1;
       bonus |= entry;
     }

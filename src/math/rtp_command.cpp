@@ -24,6 +24,7 @@ const std::vector<FlagInfo>& RtpFlags() {
       {"json", nullptr, "print the figures as JSON"},
       {"markdown", nullptr, "print the machine's math sheet (every line count)"},
       {"spins-per-hour", "N", "play rate for the per-hour figures (default 1200)"},
+      {"sheet-spins", "N", "paid spins of a cascading machine's sheet simulation (default 200000000)"},
       {"record-scene-runs", "N", "play N dice throws and N horse races through their scenes and record them"},
       {"threads", "N", "worker processes for --record-scene-runs (default: one per core)"},
       {"help", nullptr, "show this help"},

@@ -11,8 +11,6 @@
 namespace sv {
 namespace {
 
-constexpr uint64_t kBlankSteps = uint64_t{1} << 24;
-
 struct LineSums {
   uint64_t win = 0, winSquared = 0, winSquaredNoBonus = 0, hits = 0, bonuses = 0;
   uint32_t maxWin = 0;
@@ -52,12 +50,12 @@ class ThreeReelSession final : public MachineSession {
     const LineGameTable* table = machine_.table();
     if (!table) return MachineSession::PlayBlock(random, spins, tally);
     const ThreeReelMath& math = machine_.math();
-    std::array<uint32_t, kFaceCellCount> codes;
+    std::array<uint32_t, kFaceCellCount> offsets;
     LineSums line;
     BonusSums bonus;
     for (uint64_t i = 0; i < spins; ++i) {
-      machine_.DrawCodes(random, codes);
-      const LineGameTable::FacePay pay = table->Evaluate(codes);
+      machine_.DrawOffsets(random, offsets);
+      const LineGameTable::FacePay pay = table->EvaluateOffsets(offsets);
       const uint64_t coins = pay.coins, squared = coins * coins;
       line.win += coins;
       line.winSquared += squared;
@@ -107,8 +105,20 @@ ThreeReelSimMachine::ThreeReelSimMachine(ThreeReelMath math, const PlaySettings&
     reels_[reel] = BucketSampler(SymbolProbabilities(frequencies, reel));
   // The game's blank stop is exactly "24 random bits at or above a threshold", so 24 bits
   // reproduce it exactly.
-  blankThreshold_ = static_cast<uint64_t>(std::llround((1 - math_.blankProbability) * kBlankSteps));
+  blankThreshold_ = static_cast<uint64_t>(std::llround((1 - math_.blankProbability) * ThreeReelSimMachine::kBlankSteps));
   table_ = LineGameTable::Build(math_, settings_);
+  if (!table_) return;
+  for (int reel = 0; reel < kReelCount; ++reel) {
+    for (size_t symbol = 0; symbol < frequencies.size(); ++symbol)
+      symbolOffsets_[reel].push_back(table_->Offset(reel, table_->Code(static_cast<int32_t>(symbol), false)));
+    blankOffsets_[reel] = table_->Offset(reel, table_->Code(0, true));
+    for (uint32_t bucket = 0; bucket < BucketSampler::kBuckets; ++bucket) {
+      // A bucket whose offset does not fit (a table of more than 40 symbols) goes the cut way too.
+      const int symbol = reels_[reel].BucketOutcome(bucket);
+      const uint32_t offset = symbol < 0 ? kCutBucket : symbolOffsets_[reel][static_cast<size_t>(symbol)];
+      bucketOffsets_[reel][bucket] = static_cast<uint16_t>(std::min<uint32_t>(offset, kCutBucket));
+    }
+  }
 }
 
 double ThreeReelSimMachine::SpinPrice() const {
@@ -128,33 +138,18 @@ std::unique_ptr<MachineSession> ThreeReelSimMachine::NewSession() const {
   return std::make_unique<ThreeReelSession>(*this);
 }
 
-void ThreeReelSimMachine::DrawCells(Random& random, std::array<int32_t, kFaceCellCount>& symbols,
-                                    std::array<bool, kReelCount>& blank) const {
-  // Three 64-bit draws feed the whole face: 3 x 24 bits for the blank stops, 9 x 12 bits for
-  // the cells (a cell cut by a bucket boundary draws 32 more bits).
-  constexpr int kCellBits = BucketSampler::kBits;
-  const uint64_t a = random.Next(), b = random.Next(), c = random.Next();
-  blank[0] = (a >> 40) >= blankThreshold_;
-  blank[1] = ((a >> 16) & (kBlankSteps - 1)) >= blankThreshold_;
-  blank[2] = (b >> 40) >= blankThreshold_;
-  const uint64_t cellBits[kFaceCellCount] = {
-      a, b, b >> kCellBits, b >> 2 * kCellBits,
-      c, c >> kCellBits, c >> 2 * kCellBits, c >> 3 * kCellBits, c >> 4 * kCellBits};
-  for (int cell = 0; cell < kFaceCellCount; ++cell) symbols[cell] = reels_[cell / 3].Draw(cellBits[cell], random);
-}
-
 void ThreeReelSimMachine::DrawFace(Random& random, std::array<int32_t, kFaceCellCount>& faceIcons,
                                    std::array<float, kReelCount>& blankReel) const {
-  std::array<bool, kReelCount> blank;
-  DrawCells(random, faceIcons, blank);
-  for (int r = 0; r < kReelCount; ++r) blankReel[r] = blank[r] ? 0.5f : 0.f;
+  DrawCells(random, [&](int cell, uint64_t bits, bool blank) {
+    faceIcons[cell] = reels_[cell / 3].Draw(bits, random);
+    blankReel[cell / 3] = blank ? 0.5f : 0.f;
+  });
 }
 
 void ThreeReelSimMachine::DrawCodes(Random& random, std::array<uint32_t, kFaceCellCount>& codes) const {
-  std::array<int32_t, kFaceCellCount> symbols;
-  std::array<bool, kReelCount> blank;
-  DrawCells(random, symbols, blank);
-  for (int cell = 0; cell < kFaceCellCount; ++cell) codes[cell] = table_->Code(symbols[cell], blank[cell / 3]);
+  DrawCells(random, [&](int cell, uint64_t bits, bool blank) {
+    codes[cell] = table_->Code(reels_[cell / 3].Draw(bits, random), blank);
+  });
 }
 
 }  // namespace sv

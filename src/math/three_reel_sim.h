@@ -27,8 +27,16 @@ class ThreeReelSimMachine final : public SimMachine {
   // The visible cells and blank stops of one spin, as the game would show them.
   void DrawFace(Random& random, std::array<int32_t, kFaceCellCount>& faceIcons,
                 std::array<float, kReelCount>& blankReel) const;
-  // The same draw as the line table's cell codes.
+  // The same draw as the line table's cell codes, and as the cells' offsets into the table.
   void DrawCodes(Random& random, std::array<uint32_t, kFaceCellCount>& codes) const;
+  void DrawOffsets(Random& random, std::array<uint32_t, kFaceCellCount>& offsets) const {
+    DrawCells(random, [&](int cell, uint64_t bits, bool blank) {
+      const int reel = cell / 3;
+      uint32_t offset = bucketOffsets_[reel][static_cast<uint32_t>(bits) & (BucketSampler::kBuckets - 1)];
+      if (offset == kCutBucket) offset = symbolOffsets_[reel][static_cast<size_t>(reels_[reel].Draw(bits, random))];
+      offsets[cell] = blank ? blankOffsets_[reel] : offset;
+    });
+  }
 
   // Null when the line game cannot be a table of whole coins (blocks then go through Spin).
   const LineGameTable* table() const { return table_ ? &*table_ : nullptr; }
@@ -42,8 +50,30 @@ class ThreeReelSimMachine final : public SimMachine {
   std::array<BucketSampler, kReelCount> reels_;
   uint64_t blankThreshold_ = 0;  // a reel stops blank when 24 random bits reach this
   std::optional<LineGameTable> table_;
+  // The line table's offsets: by reel and symbol, by reel and sampler bucket (kCutBucket for a
+  // bucket that needs more bits), and of a blank reel.
+  static constexpr uint16_t kCutBucket = 0xFFFF;
+  std::array<std::vector<uint32_t>, kReelCount> symbolOffsets_;
+  std::array<std::array<uint16_t, BucketSampler::kBuckets>, kReelCount> bucketOffsets_{};
+  std::array<uint32_t, kReelCount> blankOffsets_{};
 
-  void DrawCells(Random& random, std::array<int32_t, kFaceCellCount>& symbols, std::array<bool, kReelCount>& blank) const;
+  static constexpr uint64_t kBlankSteps = uint64_t{1} << 24;
+
+  // Draws the random bits of every cell and hands `put(cell, bits, reelBlank)` each one, in cell
+  // order; `put` draws the cell from the low 12 bits with its reel's sampler. Three 64-bit draws
+  // feed the whole face: 3 x 24 bits for the blank stops, 9 x 12 bits for the cells (a cell cut
+  // by a bucket boundary draws 32 more bits).
+  template <class Put>
+  [[gnu::always_inline]] void DrawCells(Random& random, Put&& put) const {
+    constexpr int kCellBits = BucketSampler::kBits;
+    const uint64_t a = random.Next(), b = random.Next(), c = random.Next();
+    const bool blank[kReelCount] = {(a >> 40) >= blankThreshold_, ((a >> 16) & (kBlankSteps - 1)) >= blankThreshold_,
+                                    (b >> 40) >= blankThreshold_};
+    const uint64_t cellBits[kFaceCellCount] = {
+        a, b, b >> kCellBits, b >> 2 * kCellBits,
+        c, c >> kCellBits, c >> 2 * kCellBits, c >> 3 * kCellBits, c >> 4 * kCellBits};
+    for (int cell = 0; cell < kFaceCellCount; ++cell) put(cell, cellBits[cell], blank[cell / 3]);
+  }
 };
 
 }  // namespace sv

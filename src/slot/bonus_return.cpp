@@ -50,6 +50,12 @@ Task RidodEzora::CollectReturningWinnings() {
     }
     user->*game.flag = false;
   }
+  // A slot that starts can have no bonus under way: a flag left from a bonus that never opened
+  // would refuse every spin.
+  if (user->inBonusGame) {
+    e.log().Warn("A bonus game left unfinished was cleared; the slot plays on");
+    EndExternalBonusGame();
+  }
 }
 
 void RidodEzora::EndExternalBonusGame() {

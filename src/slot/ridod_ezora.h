@@ -203,6 +203,11 @@ class RidodEzora : public Component, public LineMachineControls {
   void DecreaseBet() override;
   // The win button: the card gamble with the last win as its stake, or the leaderboard.
   void PayTable() override;
+  // The lobby button: opens the machine picker, unless CanLeaveScene refuses.
+  void Lobby() override;
+  // A button may take the player out of the slot only while no spin runs (its outcome is paid at
+  // the last reel's stop) and no bonus is announced or played.
+  bool CanLeaveScene() const;
   // Nothing to read back: the profile keeps the saved state.
   virtual void GetSavedData();
   virtual Task ShowBigWin();

@@ -39,7 +39,7 @@ void RidodEzora::setDefaultButtonLeaderBoard() {
 
 void RidodEzora::PayTable() {
   UserData* user = profile();
-  if (spinning || !user || user->inBonusGame) return;
+  if (!user || !CanLeaveScene()) return;
   const bool gamble = user->winDoubleBet;
   const std::string scene = gamble ? kGambleScene : kLeaderboardScene;
   // Taking the stake for a scene that cannot open would lose the player's win.

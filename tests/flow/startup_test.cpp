@@ -50,6 +50,31 @@ TEST(StartupTest, EitherAnswerIsRecordedAndTheCloseButtonLeadsIn) {
   }
 }
 
+// The back key on the start-up path and in the lobby: an answered consent continues, the first
+// screens leave the app, the lobby goes back to the slot.
+TEST(StartupTest, TheBackKeyTakesEachScreensWayBack) {
+  struct Case {
+    const char* scene;
+    const char* pressFirst;  // a button pressed before the back key, or nullptr
+    const char* sceneAfter;  // nullptr: the app is asked to quit
+  };
+  for (const Case& c : {Case{"GDPR", "onNoClick", "AppodealDemo"}, Case{"GDPR", "onYesClick", "AppodealDemo"},
+                        Case{"GDPR", nullptr, nullptr}, Case{"AppodealDemo", nullptr, nullptr},
+                        Case{"Lobby", nullptr, "Reelhaven"}}) {
+    SCOPED_TRACE(std::string(c.scene) + " " + (c.pressFirst ? c.pressFirst : "-"));
+    FlowWorld world;
+    world.Load(c.scene);
+    if (c.pressFirst) world.Get<GdprButton>(c.pressFirst)->OnPointerRelease();
+    world.Frames(2);
+    world.engine().input().QueueBack();
+    world.Frames(2);
+    EXPECT_EQ(world.engine().quitRequested(), c.sceneAfter == nullptr);
+    if (c.sceneAfter) EXPECT_EQ(world.engine().sceneName(), c.sceneAfter);
+    if (!c.sceneAfter && std::string(c.scene) == "GDPR")
+      EXPECT_EQ(world.engine().prefs().GetInt("result_gdpr", 0), 0) << "leaving unanswered records nothing";
+  }
+}
+
 TEST(StartupTest, ThePrivacyLinkOpensTheAdNetworksPage) {
   FlowWorld world;
   world.Load("GDPR");

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "cascade/cascade_spin.h"
 #include "math/cascade_exact.h"
+#include "math/cascade_sheet.h"
 #include "math/machine_loader.h"
+#include "math/report_format.h"
 #include "math/rtp_command.h"
 #include "math/sim_command.h"
 #include "math/simulator.h"
@@ -195,15 +199,42 @@ TEST(CascadeSimTest, CommandsReportCascadesAndSayTheWholeReturnIsSimulated) {
   }
 }
 
+// The return line of a sheet's simulated section: the figure and its 95% interval, in percent.
+struct SheetReturn {
+  double value = 0, low = 0, high = 0;
+};
+std::optional<SheetReturn> ReadSheetReturn(const std::string& sheet) {
+  const std::string label = "| Return, cascades and free spins included | ";
+  const size_t at = sheet.find(label);
+  if (at == std::string::npos) return std::nullopt;
+  SheetReturn r;
+  if (std::sscanf(sheet.c_str() + at + label.size(), "%lf%% (95%% interval %lf%% .. %lf%%)", &r.value, &r.low, &r.high) != 3)
+    return std::nullopt;
+  return r;
+}
+
 TEST(CascadeSimTest, CommittedSheetMatchesTheData) {
   const std::filesystem::path file = DefaultDataDir() / ".." / "docs" / "math-dropverer.md";
   std::ifstream in(file);
-  ASSERT_TRUE(in) << file << " is missing; run scripts/make-math-sheet.sh build dropverer";
-  std::ostringstream committed, generated, err;
-  committed << in.rdbuf();
-  ASSERT_EQ(RunRtpCommand({"--machine", "dropverer", "--markdown"}, generated, err), 0) << err.str();
-  EXPECT_TRUE(committed.str() == generated.str())
-      << file << " is out of date with data/machines/dropverer.json; run scripts/make-math-sheet.sh build dropverer";
+  const std::string regenerate = "; run scripts/make-math-sheet.sh BUILD dropverer with a Release build";
+  ASSERT_TRUE(in) << file << " is missing" << regenerate;
+  std::ostringstream committedText, generatedText, err;
+  committedText << in.rdbuf();
+  // The sheet simulates 200 million spins; here a short run of the same seed checks it.
+  ASSERT_EQ(RunRtpCommand({"--machine", "dropverer", "--markdown", "--sheet-spins", "2000000"}, generatedText, err), 0) << err.str();
+  const std::string committed = committedText.str(), generated = generatedText.str();
+  const size_t simulated = generated.find(kSimulatedSectionHeading);
+  ASSERT_NE(simulated, std::string::npos);
+  EXPECT_TRUE(committed.compare(0, simulated + 1, generated, 0, simulated + 1) == 0)
+      << file << " is out of date with data/machines/dropverer.json" << regenerate;
+  EXPECT_NE(committed.find(Grouped(kSheetSpins) + " paid spins, seed " + std::to_string(kSheetSeed) + ", " +
+                           std::to_string(kSheetThreads) + " threads"), std::string::npos)
+      << "the committed sheet was not simulated with the sheet's spins" << regenerate;
+  const std::optional<SheetReturn> full = ReadSheetReturn(committed), brief = ReadSheetReturn(generated);
+  ASSERT_TRUE(full && brief);
+  // About three standard errors of the difference.
+  const double spread = std::hypot(full->high - full->low, brief->high - brief->low) / 2;
+  EXPECT_NEAR(full->value, brief->value, 1.5 * spread);
 }
 
 }  // namespace

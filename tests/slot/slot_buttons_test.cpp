@@ -86,25 +86,23 @@ TEST(SlotButtons, AnAffordableSpinShowsNoShortBalanceHint) {
   EXPECT_EQ(slot.shortBalanceHint, 0);
 }
 
-TEST(SlotButtons, SettingsAndLobbyOnlyShowTheirPressedPicture) {
+TEST(SlotButtons, SettingsOnlyShowsItsPressedPictureAndLobbyOpensTheLobbyAtRest) {
   SlotWorld world;
   RidodEzora& slot = world.Start();
-  // The lobby button's own object opens the machine picker; here only the slot's side is checked.
-  world.engine().Find("Lobby")->GetComponent<SceneLoadButton>()->enabled = false;
   world.engine().Find("Settings")->GetComponent<SettingsPanel>()->enabled = false;  // its panel would cover the slot
-  for (const char* name : {"Settings", "Lobby"}) {
-    SCOPED_TRACE(name);
-    PressDown(world, name);
-    EXPECT_NE(world.SpriteOf(name).find("_down"), std::string::npos);
-    ReleasePointer(world);
-    EXPECT_NE(world.SpriteOf(name).find("_up"), std::string::npos);
-  }
+  PressDown(world, "Settings");
+  EXPECT_NE(world.SpriteOf("Settings").find("_down"), std::string::npos);
+  ReleasePointer(world);
+  EXPECT_NE(world.SpriteOf("Settings").find("_up"), std::string::npos);
   EXPECT_FALSE(slot.spinning);
   EXPECT_EQ(slot.lineCount, 9);
   EXPECT_EQ(world.profile().currentBet, 0);
   EXPECT_FALSE(slot.isBoost);
   EXPECT_EQ(world.profile().counterBonus, 0);
   EXPECT_EQ(world.engine().sceneName(), "Reelhaven");
+  PressDown(world, "Lobby");
+  world.Frames(1);
+  EXPECT_EQ(world.engine().sceneName(), "Lobby");
 }
 
 // Each function type runs the slot operation named after it.

@@ -88,6 +88,8 @@ bool AppDemo::PointInRect(Vec2 p, Rect r) {
 
 void AppDemo::Back() {
   Engine& e = engine();
+  // Leaving while the dice roll would pay nothing for a throw already made: wait until they rest.
+  if (DiceState(e).rolling) return;
   // The registry outlives the scene: a visit without a throw would pay an earlier visit's dice.
   MemoryScore::coins(e) = diceRolledFlag ? static_cast<float>(Dice::Value(e, "")) : 0.0f;
   e.Subsystem<PhysicsWorld3D>().SetGravity({0, kLeaveGravity, 0});

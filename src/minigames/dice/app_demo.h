@@ -63,7 +63,7 @@ class AppDemo final : public Component {
   // Inside r, edges included.
   static bool PointInRect(Vec2 p, Rect r);
   // Pays the dice thrown in this visit into MemoryScore (0 without a throw), puts gravity back
-  // and loads "Reelhaven".
+  // and loads "Reelhaven". Refused while the dice still roll.
   void Back();
 
  private:

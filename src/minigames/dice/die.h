@@ -2,13 +2,16 @@
 // Die: the component on each thrown die. While its rigid body is still, it reads the side facing
 // up: a ray cast straight down onto its own collider gives the top point in the die's own
 // coordinates, and the side whose vector lies nearest to it (within validMargin on every axis)
-// is the value. A die leaning on an edge, where no side qualifies, reads 0. Die_d6 and Die_d10
-// give the side vectors; the plain Die has none.
+// is the value. A die that comes to rest leaning on an edge or the rail, where no side qualifies,
+// is nudged until one does; a die read as it lies (it never came to rest) shows its nearest side.
+// Die_d6 and Die_d10 give the side vectors; the plain Die has none.
 #include <cstdint>
 
 #include "platform/component.h"
 
 namespace sv {
+
+class Rigidbody3D;
 
 class Die : public Component {
   SV_COMPONENT(Die)
@@ -24,7 +27,8 @@ class Die : public Component {
   // Casts the ray down onto the die's own collider; on a hit sets localHitNormalized and returns
   // true, otherwise leaves everything as it was.
   bool localHit();
-  // Sets `value` from localHitNormalized: the qualifying side nearest to it, or 0.
+  // Sets `value` from localHitNormalized: the qualifying side nearest to it, or 0 (once the die
+  // is read as it lies: the nearest side, qualifying or not).
   void GetValue();
   // v - validMargin < t < v + validMargin.
   bool valid(float t, float v) const;
@@ -39,7 +43,10 @@ class Die : public Component {
   void Inspect(FieldVisitor& v) override;
 
  private:
+  // Pops a die that rests with no side up off its edge, so it settles on a side.
+  void Nudge(Rigidbody3D& body);
   int32_t stillFrames_ = 0;  // frames in a row the body has been under the threshold
+  int32_t nudges_ = 0;
   bool forceRead_ = false;
 };
 

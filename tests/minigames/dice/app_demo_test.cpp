@@ -143,6 +143,26 @@ TEST(AppDemo, BackPaysThisVisitsDiceRestoresGravityAndReturnsToTheSlot) {
   }
 }
 
+// The throw is the player's: "Back" while the dice roll is refused; once they rest it pays them.
+TEST(AppDemo, BackIsRefusedWhileTheDiceRollAndPaysTheThrowOnceTheyRest) {
+  DiceWorld world;
+  AppDemo& demo = world.Start();
+  world.Tap({240, 400});
+  world.Frames(20);
+  ASSERT_TRUE(world.registry().rolling);
+  demo.Back();
+  world.Frames(1);
+  EXPECT_EQ(world.engine().sceneName(), "demoDice") << "still at the table";
+  EXPECT_EQ(MemoryScore::coins(world.engine()), 0.0f);
+  world.RunUntilRested(600);
+  const float value = static_cast<float>(Dice::Value(world.engine(), ""));
+  EXPECT_GT(value, 0.0f);
+  demo.Back();
+  EXPECT_EQ(MemoryScore::coins(world.engine()), value);
+  world.Frames(1);
+  EXPECT_EQ(world.engine().sceneName(), "Reelhaven");
+}
+
 TEST(AppDemo, AStillDieStopsRollingAfterAFewQuietFramesAtTheThreshold) {
   struct Case {
     Vec3 velocity, spin;
