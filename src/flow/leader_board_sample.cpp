@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
+#include <utility>
 
 #include "platform/engine.h"
 #include "platform/gui.h"
@@ -20,6 +22,11 @@ constexpr int kNameLength = 20;
 // The rows keep clear of the background's gold frame and of the close button's row.
 constexpr float kTopMargin = 24;
 constexpr float kSideMargin = 10;
+constexpr const char* kConnectionNotice = "Please check internet connection";
+// The text field cannot hold characters outside the Basic Multilingual Plane (emoji among them)
+// and turns each into U+FFFD, so two such names would collide: a name holding it is refused here.
+constexpr std::string_view kLostCharacter = "\xEF\xBF\xBD";
+constexpr const char* kLostCharacterNotice = "Emoji and rare symbols cannot be used in a name";
 const Color kWhite{1, 1, 1, 1};
 const Color kYellow{1, 0.92f, 0.016f, 1};
 const Color kGold{1, 0.84f, 0.29f, 1};
@@ -98,19 +105,27 @@ void LeaderBoardSample::EnterScore(Gui& gui) {
 }
 
 void LeaderBoardSample::EnterScoreRows(Gui& gui) {
-  if (currentScore.error) {
-    gui.LayoutLabel("Please check internet connection");
+  if (currentScore.error && currentScore.refusal.empty()) {
+    gui.LayoutLabel(kConnectionNotice);
     return;
   }
   gui.BeginHorizontal();
   gui.LayoutLabel("Your Name: ");
   playerName = gui.LayoutTextField(playerName, kNameLength, 100);
   gui.LayoutLabel("");
-  if (gui.LayoutButton("Save Score", 80) && !playerName.empty()) SaveName();
+  if (gui.LayoutButton("Save Score", 80) && !playerName.empty() && playerName.find(kLostCharacter) == std::string::npos)
+    SaveName();
   if (isButtonSave && dl && dl->singleEntryLoaded()) TakeLookUp();
   gui.LayoutLabel("", 30);
   gui.EndHorizontal();
   if (exist) gui.LayoutLabel("Player name alredy exist");
+  else if (const std::string problem = NameProblem(); !problem.empty()) gui.LayoutLabel(problem);
+}
+
+std::string LeaderBoardSample::NameProblem() const {
+  if (playerName.find(kLostCharacter) != std::string::npos) return kLostCharacterNotice;
+  if (currentScore.error && !refusedName.empty() && playerName == refusedName) return currentScore.refusal;
+  return "";
 }
 
 void LeaderBoardSample::SaveName() {
@@ -124,10 +139,12 @@ void LeaderBoardSample::SaveName() {
 
 void LeaderBoardSample::TakeLookUp() {
   currentScore = dl->singleEntry();
+  if (!currentScore.refusal.empty()) refusedName = playerName;
   if (!currentScore.error) {
     if (currentScore.playerName.empty()) {
       dl->Submit(playerName, totalScore);
       engine().prefs().SetString(kPlayerNameKey, playerName);
+      postingNewName = true;
       gs = gameState::leaderboard;
     } else {
       exist = true;
@@ -139,9 +156,16 @@ void LeaderBoardSample::TakeLookUp() {
 void LeaderBoardSample::OwnPosition(Gui& gui) {
   if (!dl || !dl->singleEntryLoaded()) return;
   currentScore = dl->singleEntry();
+  if (std::exchange(postingNewName, false) && !currentScore.refusal.empty()) {
+    // The service refused the name just chosen: it is not kept, and the row asks for another.
+    engine().prefs().DeleteKey(kPlayerNameKey);
+    refusedName = playerName;
+    gs = gameState::enterscore;
+    return;
+  }
   if (currentScore.error) {
     gui.LayoutLabel("");
-    gui.LayoutLabel("Please check internet connection");
+    gui.LayoutLabel(currentScore.refusal.empty() ? std::string(kConnectionNotice) : currentScore.refusal);
     return;
   }
   if (playerName.empty()) return;
@@ -214,6 +238,7 @@ void LeaderBoardSample::Inspect(FieldVisitor& v) {
   v.Field("totalScore", totalScore, kState);
   v.Field("exist", exist, kState);
   v.Field("isButtonSave", isButtonSave, kState);
+  v.Field("refusedName", refusedName, kState);
   v.Field("gs", gs, kState);
   v.Field("native_width", native_width, AtLeast(1));
   v.Field("native_height", native_height, AtLeast(1));

@@ -1,7 +1,9 @@
 #pragma once
 // LeaderBoardSample: the leaderboard screen. A new player picks a name once (a name the board
 // already knows is refused); from then on every visit posts the coin balance under that name and
-// shows the player's position and the top of the board. Everything is drawn in the GUI pass.
+// shows the player's position and the top of the board. A name the service refuses is shown with
+// its reason and the name row stays for another try; "Please check internet connection" stands
+// for failed requests only. Everything is drawn in the GUI pass.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,6 +33,8 @@ class LeaderBoardSample final : public Component {
   Texture backGroundImage;
   LeaderboardEntry currentScore;
   std::vector<LeaderboardEntry> scoreList;
+  std::string refusedName;        // the last name the service refused ("" when none was)
+  bool postingNewName = false;    // the name just chosen is posted; a refusal takes it back
 
   Task OnFirstActivation() override;
   void OnFrame() override;
@@ -42,6 +46,8 @@ class LeaderBoardSample final : public Component {
   void EnterScore(Gui& gui);
   void SaveName();
   void TakeLookUp();
+  // What stops the typed name from being saved or posted, as shown under the row; "" if nothing.
+  std::string NameProblem() const;
   void OwnPosition(Gui& gui);
   void Board(Gui& gui);
   enum class RowLook { Header, Plain, Own };

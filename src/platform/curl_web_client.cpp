@@ -68,8 +68,9 @@ WebResult ResultOf(CURLcode code, Transfer& transfer) {
   if (code != CURLE_OK) return {"", curl_easy_strerror(code)};
   long status = 0;
   curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
-  if (status >= 400) return {std::move(transfer.body), "HTTP " + std::to_string(status)};
-  return {std::move(transfer.body), ""};
+  const int answered = static_cast<int>(status);
+  if (status >= 400) return {std::move(transfer.body), "HTTP " + std::to_string(status), answered};
+  return {std::move(transfer.body), "", answered};
 }
 
 }  // namespace

@@ -55,6 +55,12 @@ std::optional<json> ReadObject(std::string_view body) {
 
 }  // namespace
 
+std::string ReadRefusal(int status, std::string_view body) {
+  if (status < 400 || status > 499) return "";
+  std::string why = SafeToShow(body, kMaxTextShown);
+  return why.find_first_not_of(" ?") == std::string::npos ? "refused (HTTP " + std::to_string(status) + ")" : why;
+}
+
 std::optional<std::vector<LeaderboardEntry>> ReadTopAnswer(std::string_view body) {
   auto root = ReadObject(body);
   if (!root || !root->contains("entries") || !(*root)["entries"].is_array()) return std::nullopt;

@@ -26,6 +26,7 @@ struct LeaderboardEntry {
   std::string dateText;
   int32_t position = 0;    // 1-based
   bool error = false;      // the request failed or its answer was unusable
+  std::string refusal;     // with `error`: why the service refused the request ("" when it did not)
 };
 
 inline constexpr size_t kMaxListEntries = 1000;  // entries kept from one list answer
@@ -36,4 +37,7 @@ std::optional<std::vector<LeaderboardEntry>> ReadTopAnswer(std::string_view body
 // The entry of an entry or submit answer: a name-less entry for "no such name"; nullopt when the
 // answer or its entry is unusable.
 std::optional<LeaderboardEntry> ReadEntryAnswer(std::string_view body);
+// Why the service refused a request, from an answer of HTTP `status` with `body`: the body made
+// safe to show for a 4xx status (the status itself when the body shows nothing), "" otherwise.
+std::string ReadRefusal(int status, std::string_view body);
 }  // namespace sv

@@ -76,6 +76,7 @@ Task LeaderboardClient::FetchEntry(std::shared_ptr<WebRequest> request, uint64_t
                         (result.error.empty() ? "unusable answer" : result.error));
     entry = LeaderboardEntry{};
     entry->error = true;
+    if (!result.error.empty()) entry->refusal = ReadRefusal(result.status, result.text);
   }
   singleEntry_ = std::move(*entry);
   singleEntryLoaded_ = true;

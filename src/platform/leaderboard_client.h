@@ -45,7 +45,8 @@ class LeaderboardClient : public Component {
 
   bool singleEntryLoaded() const { return singleEntryLoaded_; }
   // The last looked-up or submitted entry: an empty name when the service knows no such name,
-  // the error flag when the request failed or its answer was unusable.
+  // the error flag when the request failed or its answer was unusable, and with it the service's
+  // reason when it refused the request.
   const LeaderboardEntry& singleEntry() const { return singleEntry_; }
   // The board, highest score first; empty before the first answer.
   const std::vector<LeaderboardEntry>& list() const { return list_; }

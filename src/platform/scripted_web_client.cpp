@@ -1,16 +1,21 @@
 #include "platform/scripted_web_client.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 namespace sv {
 
 void ScriptedWebClient::Reply(const std::string& prefix, const std::string& text) {
-  rules_.push_back({prefix, {text, ""}});
+  rules_.push_back({prefix, {text, "", 200}});
 }
 
 void ScriptedWebClient::Fail(const std::string& prefix, const std::string& error) {
   rules_.push_back({prefix, {"", error}});
+}
+
+void ScriptedWebClient::Refuse(const std::string& prefix, int status, const std::string& text) {
+  rules_.push_back({prefix, {text, "HTTP " + std::to_string(status), status}});
 }
 
 std::shared_ptr<WebRequest> ScriptedWebClient::Get(const std::string& url) {

@@ -20,6 +20,9 @@ class ScriptedWebClient : public WebClient {
   void Reply(const std::string& prefix, const std::string& text);
   // Requests starting with `prefix` fail with `error`.
   void Fail(const std::string& prefix, const std::string& error);
+  // Requests starting with `prefix` get an HTTP error `status` (400 and up) with body `text`, as
+  // a server that refuses them answers.
+  void Refuse(const std::string& prefix, int status, const std::string& text);
   // While offline, requests no rule matches fail with kUnreachable instead of waiting.
   void SetOffline(bool offline) { offline_ = offline; }
 

@@ -15,6 +15,7 @@ using WebHeaders = std::vector<std::pair<std::string, std::string>>;
 struct WebResult {
   std::string text;   // response body, also kept with an HTTP error status ("" if none arrived)
   std::string error;  // "" on success, else a readable reason
+  int status = 0;     // the HTTP status of an answer that arrived, 0 when none did
 };
 
 // One request in flight. `done` turns true on the frame loop (in Poll), never on another thread.

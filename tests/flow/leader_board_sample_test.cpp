@@ -111,6 +111,81 @@ TEST_F(LeaderBoardScreen, AReturningPlayerPostsTheBalanceAtOnceAndSeesAtMost18Ro
   EXPECT_FALSE(Shows("p18")) << "the board shows 18 rows at most";
 }
 
+// A name the service refuses (HTTP 400 with its reason) shows the reason, safe to show, and keeps
+// the name row: another name can be typed and saved. Nothing is posted under the refused name.
+TEST_F(LeaderBoardScreen, ARefusedNameShowsWhyAndTheRowStaysForAnother) {
+  struct Row {
+    std::string name, answer, shown;
+  };
+  for (const Row& row : {Row{"a|b", "name: character not allowed", "name: character not allowed"},
+                         Row{"<b>x", "name: <b>bad</b>\nname", "name: <b>bad</b>?name"},
+                         Row{"a&b", "", "refused (HTTP 400)"}}) {
+    SCOPED_TRACE(row.name);
+    world.engine().prefs().DeleteKey("playerName");
+    Visit(7);
+    Board(2);
+    web().Refuse(url + "entry?name=" + EncodeQueryValue(row.name), 400, row.answer);
+    Entry("Ann", R"({"entry":null})");
+    web().Reply(url + "entries", R"({"entry":{"position":3,"name":"Ann","score":7},"improved":true})");
+    const size_t postsBefore = web().postedBodies().size();
+    SaveName(row.name);
+    EXPECT_TRUE(Shows(row.shown));
+    EXPECT_FALSE(Shows("Please check internet connection"));
+    EXPECT_TRUE(Shows("Your Name: "));
+    EXPECT_TRUE(Shows("Save Score"));
+    EXPECT_EQ(screen->gs, State::enterscore);
+    EXPECT_EQ(web().postedBodies().size(), postsBefore);
+    EXPECT_FALSE(world.engine().prefs().HasKey("playerName"));
+
+    SaveName("Ann");
+    EXPECT_FALSE(Shows(row.shown)) << "the reason belongs to the refused name";
+    EXPECT_EQ(screen->gs, State::leaderboard);
+    EXPECT_EQ(world.engine().prefs().GetString("playerName"), "Ann");
+    ASSERT_EQ(web().postedBodies().size(), postsBefore + 1);
+  }
+}
+
+// The lookup finds the name free but the service refuses the post: the name is not kept, the
+// screen asks for a name again with the reason; a returning player sees the reason too.
+TEST_F(LeaderBoardScreen, ARefusedPostTakesTheNewNameBackAndShowsWhy) {
+  Visit(7);
+  Board(2);
+  Entry("Ann", R"({"entry":null})");
+  web().Refuse(url + "entries", 429, "too many writes, slow down");
+  SaveName("Ann");
+  world.Frames(2);
+  EXPECT_EQ(screen->gs, State::enterscore);
+  EXPECT_FALSE(world.engine().prefs().HasKey("playerName"));
+  EXPECT_TRUE(Shows("too many writes, slow down"));
+  EXPECT_TRUE(Shows("Save Score"));
+  EXPECT_FALSE(Shows("Please check internet connection"));
+
+  world.engine().prefs().SetString("playerName", "Zed");
+  Visit(7);
+  world.Frames(4);
+  EXPECT_EQ(screen->gs, State::leaderboard);
+  EXPECT_TRUE(Shows("too many writes, slow down"));
+  EXPECT_FALSE(Shows("Please check internet connection"));
+}
+
+// The field turns a character outside the Basic Multilingual Plane into U+FFFD, so such names
+// would collide on the board: the screen says so and neither looks the name up nor posts it.
+TEST_F(LeaderBoardScreen, AnEmojiInTheNameIsRefusedBeforeAnythingIsSent) {
+  Visit();
+  world.Frames(1);
+  ASSERT_TRUE(world.app().gui().TypeText("Ann\xF0\x9F\x98\x80"));
+  for (int i = 0; i < 20 && world.app().gui().TypingPending(); ++i) world.Frames(1);
+  world.Frames(1);
+  EXPECT_EQ(screen->playerName, "Ann\xEF\xBF\xBD") << "the field keeps U+FFFD for the emoji";
+  EXPECT_TRUE(Shows("Emoji and rare symbols cannot be used in a name"));
+  const size_t requestsBefore = web().requestedUrls().size();
+  ASSERT_TRUE(world.app().gui().PressButton("Save Score"));
+  world.Frames(4);
+  EXPECT_EQ(web().requestedUrls().size(), requestsBefore) << "no lookup, no post";
+  EXPECT_EQ(screen->gs, State::enterscore);
+  EXPECT_TRUE(Shows("Emoji and rare symbols cannot be used in a name"));
+}
+
 // "X" and the back key leave for the slot from either state.
 TEST_F(LeaderBoardScreen, XAndBackLeaveForTheSlotInAnyState) {
   struct Row {

@@ -196,6 +196,35 @@ TEST_F(EndToEnd, TheLeaderboardScreenPostsANewPlayersBalance) {
   EXPECT_NE(entry.text.find(R"("score":1234,)"), std::string::npos) << entry.text;
 }
 
+// The real board refuses names with markup: the screen shows the server's reason, keeps the name
+// row, and the next name typed is saved and posted.
+TEST_F(EndToEnd, TheLeaderboardScreenShowsWhyTheServerRefusedAName) {
+  app_->engine().LoadSceneNow("LeaderBoardSampleScene");
+  app_->Step();
+  auto* screen = app_->engine().Find("LeaderBoard")->GetComponent<LeaderBoardSample>();
+  ASSERT_NE(screen, nullptr);
+  const auto shows = [&](const std::string& text) {
+    for (const GuiItem& item : app_->gui().LastPassItems())
+      if (item.text == text) return true;
+    return false;
+  };
+  for (const char* refused : {"a|b", "<b>x", "a&b"}) {
+    SCOPED_TRACE(refused);
+    screen->playerName = refused;
+    app_->Step();
+    ASSERT_TRUE(app_->gui().PressButton("Save Score"));
+    ASSERT_TRUE(StepUntil([&] { return shows("name: character not allowed"); })) << server_->Log();
+    EXPECT_FALSE(shows("Please check internet connection"));
+    EXPECT_TRUE(shows("Save Score"));
+    EXPECT_EQ(screen->gs, LeaderBoardSample::gameState::enterscore);
+  }
+  screen->playerName = "Cy";
+  app_->Step();
+  ASSERT_TRUE(app_->gui().PressButton("Save Score"));
+  ASSERT_TRUE(StepUntil([&] { return shows("Your position") && shows("Cy"); })) << server_->Log();
+  EXPECT_EQ(app_->engine().prefs().GetString("playerName"), "Cy");
+}
+
 // The game program itself, headless on the real network: the ad manager takes its network choice
 // from the server's answer for the game's bundle and stores it.
 TEST_F(EndToEnd, AdSettingsReachTheAdManagerOfTheRunningGame) {
