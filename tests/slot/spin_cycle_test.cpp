@@ -260,7 +260,9 @@ TEST(SpinCycle, RunningReelsBlurTheirSymbolsAndEaseToSharpAfterTheStop) {
     EXPECT_LT(hi, previous);
     previous = hi;
     ++easingFrames;
-    if (slot.reelInfo[2].spinning) EXPECT_GT(SymbolBlurRange(slot.reelInfo[2]).first, 1.0f);
+    if (slot.reelInfo[2].spinning) {
+      EXPECT_GT(SymbolBlurRange(slot.reelInfo[2]).first, 1.0f);
+    }
   }
   EXPECT_GT(easingFrames, 3);   // eased out, not cut
   EXPECT_LT(easingFrames, 40);  // and sharp well within a second
