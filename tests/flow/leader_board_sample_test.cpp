@@ -34,6 +34,13 @@ class LeaderBoardScreen : public ::testing::Test {
     web().Reply(url + "players", kRegistered);
   }
   ScriptedWebClient& web() { return *world.app().scriptedWeb(); }
+  // The bodies of the entry posts, oldest first (a registration posts "{}").
+  std::vector<std::string> EntryPosts() {
+    std::vector<std::string> posts;
+    for (const std::string& body : web().postedBodies())
+      if (body != "{}") posts.push_back(body);
+    return posts;
+  }
   void Board(int entries) {
     std::string list = R"({"entries":[)";
     for (int i = 0; i < entries; ++i)
@@ -85,13 +92,13 @@ TEST_F(LeaderBoardScreen, ATakenNameIsRefusedAndAFreeOneIsSavedAndPosted) {
   EXPECT_TRUE(screen->exist);
   EXPECT_TRUE(Shows("Player name alredy exist"));
   EXPECT_EQ(screen->gs, State::enterscore);
-  EXPECT_TRUE(web().postedBodies().empty()) << "nothing is posted under a taken name";
+  EXPECT_TRUE(EntryPosts().empty()) << "nothing is posted under a taken name";
 
   SaveName("Zed");
   EXPECT_EQ(screen->gs, State::leaderboard);
   EXPECT_EQ(world.engine().prefs().GetString("playerName"), "Zed");
-  ASSERT_EQ(web().postedBodies().size(), 1u);
-  EXPECT_NE(web().postedBodies()[0].find(R"("score":12)"), std::string::npos) << web().postedBodies()[0];
+  ASSERT_EQ(EntryPosts().size(), 1u);
+  EXPECT_NE(EntryPosts()[0].find(R"("score":12)"), std::string::npos) << EntryPosts()[0];
   world.Frames(3);
   EXPECT_TRUE(Shows("Your position"));
   EXPECT_TRUE(Shows("Zed"));
@@ -105,9 +112,9 @@ TEST_F(LeaderBoardScreen, AReturningPlayerPostsTheBalanceAtOnceAndSeesAtMost18Ro
   web().Reply(url + "entries", R"({"entry":{"position":41,"name":"Zed","score":500},"improved":true})");
   world.Frames(4);
   EXPECT_EQ(screen->gs, State::leaderboard);
-  ASSERT_EQ(web().postedBodies().size(), 1u);
-  EXPECT_NE(web().postedBodies()[0].find(R"("name":"Zed")"), std::string::npos);
-  EXPECT_NE(web().postedBodies()[0].find(R"("score":500)"), std::string::npos);
+  ASSERT_EQ(EntryPosts().size(), 1u);
+  EXPECT_NE(EntryPosts()[0].find(R"("name":"Zed")"), std::string::npos);
+  EXPECT_NE(EntryPosts()[0].find(R"("score":500)"), std::string::npos);
   EXPECT_TRUE(Shows("Your position"));
   EXPECT_TRUE(Shows("41"));
   EXPECT_TRUE(Shows("p17"));
@@ -130,21 +137,21 @@ TEST_F(LeaderBoardScreen, ARefusedNameShowsWhyAndTheRowStaysForAnother) {
     web().Refuse(url + "entry?name=" + EncodeQueryValue(row.name), 400, row.answer);
     Entry("Ann", R"({"entry":null})");
     web().Reply(url + "entries", R"({"entry":{"position":3,"name":"Ann","score":7},"improved":true})");
-    const size_t postsBefore = web().postedBodies().size();
+    const size_t postsBefore = EntryPosts().size();
     SaveName(row.name);
     EXPECT_TRUE(Shows(row.shown));
     EXPECT_FALSE(Shows("Please check internet connection"));
     EXPECT_TRUE(Shows("Your Name: "));
     EXPECT_TRUE(Shows("Save Score"));
     EXPECT_EQ(screen->gs, State::enterscore);
-    EXPECT_EQ(web().postedBodies().size(), postsBefore);
+    EXPECT_EQ(EntryPosts().size(), postsBefore);
     EXPECT_FALSE(world.engine().prefs().HasKey("playerName"));
 
     SaveName("Ann");
     EXPECT_FALSE(Shows(row.shown)) << "the reason belongs to the refused name";
     EXPECT_EQ(screen->gs, State::leaderboard);
     EXPECT_EQ(world.engine().prefs().GetString("playerName"), "Ann");
-    ASSERT_EQ(web().postedBodies().size(), postsBefore + 1);
+    ASSERT_EQ(EntryPosts().size(), postsBefore + 1);
   }
 }
 
@@ -245,11 +252,11 @@ TEST_F(LeaderBoardScreen, ThePlayersOwnNameIsNotTaken) {
   Visit(7);
   Board(2);
   Entry("Ann", R"({"entry":{"position":1,"name":"Ann","score":7}})");
-  const size_t postsBefore = web().postedBodies().size();
+  const size_t postsBefore = EntryPosts().size();
   SaveName("Ann");
   EXPECT_FALSE(screen->exist);
   EXPECT_EQ(screen->gs, State::leaderboard);
-  EXPECT_EQ(web().postedBodies().size(), postsBefore + 1);
+  EXPECT_EQ(EntryPosts().size(), postsBefore + 1);
 }
 
 // The field turns a character outside the Basic Multilingual Plane into U+FFFD, so such names

@@ -131,7 +131,7 @@ TEST_F(LeaderboardClientTest, SubmitPostsTheEntryThenReadsTheListAgain) {
   ASSERT_TRUE(client->listLoaded());
   ASSERT_EQ(client->list().size(), 2u);
   EXPECT_EQ(client->list()[0].playerName, "Bob");
-  EXPECT_EQ(web.postedBodies(), (std::vector<std::string>{R"({"name":"Ann","score":12})"}));
+  EXPECT_EQ(web.postedBodies(), (std::vector<std::string>{"{}", R"({"name":"Ann","score":12})"}));
   EXPECT_EQ(web.requestedUrls(), (std::vector<std::string>{kPlayers, kEntries, kTop}));
 }
 
