@@ -90,7 +90,11 @@ h1 {
   border-radius: 50%; background: radial-gradient(circle at 35% 30%, #fff3c4, var(--coin) 45%, var(--brass));
   box-shadow: 0 0 0 1px var(--shadow);
 }
-.empty { text-align: center; color: var(--muted); padding: 36px 16px; }
+.empty { text-align: center; color: var(--muted); padding: 28px 16px 34px; }
+.empty::before {
+  content: "\2605"; display: block; margin-bottom: 10px; font: 700 64px/1 var(--display); color: var(--gold);
+  text-shadow: 0 0 24px rgba(245, 197, 66, 0.75), 0 3px 0 var(--shadow);
+}
 .standings table { width: 100%; border-collapse: separate; border-spacing: 0 6px; table-layout: fixed; }
 thead th {
   padding: 2px 14px; text-align: left; font: 700 11px/1 var(--display); letter-spacing: 0.18em;
