@@ -26,10 +26,11 @@ body {
     radial-gradient(circle at 132px 64px, rgba(255, 248, 231, 0.7) 1px, transparent 1.6px),
     radial-gradient(circle at 84px 150px, rgba(201, 195, 230, 0.8) 1.2px, transparent 2px),
     radial-gradient(circle at 190px 196px, rgba(255, 255, 255, 0.6) 0.8px, transparent 1.4px),
-    radial-gradient(circle at 40px 214px, rgba(245, 197, 66, 0.7) 1px, transparent 1.8px),
+    radial-gradient(circle at 40px 214px, rgba(245, 197, 66, 0.7) 1.2px, transparent 2px),
     radial-gradient(ellipse 80% 40% at 50% 0%, rgba(245, 197, 66, 0.16), transparent 70%),
     linear-gradient(180deg, var(--night) 0%, var(--dusk) 100%);
-  background-size: 220px 220px, 220px 220px, 220px 220px, 220px 220px, 220px 220px, 100% 100%, 100% 100%;
+  /* Star tiles of unrelated sizes, so that their repeats do not line up into a grid. */
+  background-size: 223px 211px, 317px 293px, 173px 389px, 263px 241px, 389px 331px, 100% 100%, 100% 100%;
   background-attachment: fixed;
 }
 .board { max-width: 720px; margin: 0 auto; padding: 28px 18px 36px; }
