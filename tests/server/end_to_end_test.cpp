@@ -19,6 +19,8 @@
 #include "profile/bonus_holders.h"
 #include "platform/build_settings.h"
 #include "platform/leaderboard_client.h"
+#include "platform/leaderboard_identity.h"
+#include "platform/pref_store.h"
 #include "server_process.h"
 
 namespace sv::server::testing {
@@ -86,6 +88,17 @@ class EndToEnd : public ::testing::Test {
     auto request = app_->engine().web().Get(url);
     EXPECT_TRUE(StepUntil([&] { return request->done(); })) << url;
     return request->result();
+  }
+
+  WebResult Send(const std::string& url, const std::string& body, const WebHeaders& headers) {
+    auto request = app_->engine().web().Post(url, body, "application/json", headers);
+    EXPECT_TRUE(StepUntil([&] { return request->done(); })) << url;
+    return request->result();
+  }
+  bool Shows(const std::string& text) const {
+    for (const GuiItem& item : app_->gui().LastPassItems())
+      if (item.text == text) return true;
+    return false;
   }
 
   fs::path dir_;
@@ -223,6 +236,54 @@ TEST_F(EndToEnd, TheLeaderboardScreenShowsWhyTheServerRefusedAName) {
   ASSERT_TRUE(app_->gui().PressButton("Save Score"));
   ASSERT_TRUE(StepUntil([&] { return shows("Your position") && shows("Cy"); })) << server_->Log();
   EXPECT_EQ(app_->engine().prefs().GetString("playerName"), "Cy");
+}
+
+// The game's player on the real board: the first post registers it and stores its token, the
+// post under a name another player owns is refused and the screen asks for another name, and a
+// token the board does not know is replaced by one new registration.
+TEST_F(EndToEnd, TheGamePostsAsARegisteredPlayer) {
+  client_->Submit("Ann", 10);
+  ASSERT_TRUE(StepUntil([&] { return client_->singleEntryLoaded(); }));
+  ASSERT_FALSE(client_->singleEntry().error) << server_->Log();
+  PrefStore& prefs = app_->engine().prefs();
+  const std::string token = prefs.GetString("playerToken");
+  EXPECT_EQ(prefs.GetString("playerId").size(), 24u);
+  ASSERT_EQ(token.size(), 64u);
+
+  // Another install registers and claims "Zed" by hand.
+  const std::string board = client_->serverUrl + "/" + client_->publicCode + "/";
+  const WebResult other = Send(board + "players", "{}", {{"X-Private-Code", kCode}});
+  ASSERT_EQ(other.status, 201) << other.text;
+  const auto otherPlayer = ReadRegistrationAnswer(other.text);
+  ASSERT_TRUE(otherPlayer);
+  const WebResult claimed = Send(board + "entries", R"({"name":"Zed","score":5})",
+                                 {{"X-Private-Code", kCode}, BearerHeader(otherPlayer->token)});
+  ASSERT_EQ(claimed.error, "") << claimed.text;
+
+  // This install's screen, with "Zed" kept from before, is refused and asks for another name.
+  prefs.SetString("playerName", "Zed");
+  app_->engine().LoadSceneNow("LeaderBoardSampleScene");
+  app_->Step();
+  auto* screen = app_->engine().Find("LeaderBoard")->GetComponent<LeaderBoardSample>();
+  ASSERT_NE(screen, nullptr);
+  client_ = LeaderboardClient::FindInScene(app_->engine());  // the first one went with its scene
+  ASSERT_NE(client_, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return Shows("Player name alredy exist"); })) << server_->Log();
+  EXPECT_EQ(screen->gs, LeaderBoardSample::gameState::enterscore);
+  EXPECT_TRUE(Shows("Save Score"));
+  EXPECT_FALSE(prefs.HasKey("playerName"));
+
+  // A token the board does not know: one new registration, and the post goes through.
+  prefs.SetString("playerToken", std::string(64, 'e'));
+  client_->Submit("Cy", 3);
+  ASSERT_TRUE(StepUntil([&] { return client_->singleEntryLoaded(); }));
+  EXPECT_FALSE(client_->singleEntry().error) << server_->Log();
+  EXPECT_NE(prefs.GetString("playerToken"), token);
+
+  for (const std::string& secret : {token, otherPlayer->token}) {
+    EXPECT_EQ(server_->Log().find(secret), std::string::npos) << "the server must not log a token";
+    for (const auto& line : app_->engine().log().History()) EXPECT_EQ(line.find(secret), std::string::npos) << line;
+  }
 }
 
 // The game program itself, headless on the real network: the ad manager takes its network choice
