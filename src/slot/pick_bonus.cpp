@@ -156,6 +156,7 @@ void RidodEzora::ClickBonus(Vec3 position) {
   if (auto* value = chest.GetComponent<BonusObjectValue>()) {
     bonusWinnings += value->Value;
     value->displayValue = true;
+    if (winPresenter) winPresenter->RisePrize(chest.position(), value->Value);
   }
   if (auto* renderer = chest.GetComponent<SpriteRenderer>()) closedChest = renderer->sprite;
   ShowSprite(&chest, openChest);

@@ -59,6 +59,8 @@ class WinPresenter : public Component {
   Ref<GameObject> levelUpBurst;      // animation "Burst": rays behind the banner
   Ref<ParticleEmitter> levelUpStars; // a short burst of stars
   std::vector<LevelUnlock> unlocks;  // the lobby's machines by level
+  Ref<GameObject> prizeRise;         // a picked chest's prize rising out of it, moved to the chest
+  Ref<TextMesh> prizeRiseText;       // its amount, on a child with the animation "PrizeRise"
   Sprite cellGlow;                   // laid over each winning cell
   float cellGlowSeconds = 2.4f;
 
@@ -84,6 +86,9 @@ class WinPresenter : public Component {
   // The level-up banner showing `level`, what it opens, its burst and its sound. `nextAt` is the
   // experience the next level needs.
   void PresentLevelUp(int32_t level, float nextAt);
+  // A picked chest's prize, large, rising out of the chest at `chest` (world position) to where
+  // its label stays; a newer pick takes the riser over.
+  void RisePrize(Vec3 chest, float prize);
   // The chime of a popup or panel coming up.
   void PresentPopup() { PlayJingle(popupOpenSound); }
   // Hides the amount and the glows when the reels start again.
@@ -91,6 +96,7 @@ class WinPresenter : public Component {
 
  private:
   Task RiseAmount(float amount);
+  Task RiseFromChest();
   Task CountUpBigWin(float amount, float seconds);
   Task PulseGlow(Ref<GameObject> glow);
   Task ShowLevelUp();
@@ -103,6 +109,7 @@ class WinPresenter : public Component {
 
   std::vector<Ref<GameObject>> glows_;
   int32_t levelUps_ = 0;
+  int32_t prizes_ = 0;
   bool counting_ = false;
 };
 
