@@ -560,18 +560,19 @@ def bonus_screen(chest_count):
                            [obj("Chest%dGlow" % (i + 1), (0, -art_drop, 0.1), [sprite("chest_glow", ORDER["button"] - 1)],
                                 active=False)],
                            tag="Item", scale=[scale, scale, 1]))
-    # A picked chest's prize, large, rising out of the chest to where its label stays (the
-    # game moves the holder to the chest's point).
+    # A picked chest's prize, large, popping out of the opened chest and rising towards its
+    # label over the lid (the game moves the holder to the chest's point), fading as the label
+    # comes in.
     objects.append(obj("PrizeRise", (bx, by, -1), [], [
-        obj("PrizeRiseAmount", (0, -1.5, 0),
+        obj("PrizeRiseAmount", (0, -1.45, 0),
             [sprite("win_amount_plate", ORDER["text"] - 1), text("", 1.05, COIN_GOLD, sortingOrder=ORDER["text"] + 1),
              {"type": "Animation", "clips": [{"name": "PrizeRise", "length": 1.1, "keys": [
                  {"time": 0, "offset": [0, 0, 0], "scale": [0.5, 0.5, 1], "alpha": 0},
-                 {"time": 0.15, "offset": [0, 0.5, 0], "scale": [1.15, 1.15, 1], "alpha": 1},
-                 {"time": 0.3, "offset": [0, 0.8, 0], "scale": [1, 1, 1], "alpha": 1},
-                 {"time": 0.8, "offset": [0, 1.3, 0], "scale": [1, 1, 1], "alpha": 1},
-                 {"time": 1.1, "offset": [0, 1.6, 0], "scale": [0.9, 0.9, 1], "alpha": 0}]}]}],
-            scale=[0.8, 0.8, 1])], active=False))
+                 {"time": 0.15, "offset": [0, 0.25, 0], "scale": [1.15, 1.15, 1], "alpha": 1},
+                 {"time": 0.3, "offset": [0, 0.35, 0], "scale": [1, 1, 1], "alpha": 1},
+                 {"time": 0.8, "offset": [0, 0.55, 0], "scale": [1, 1, 1], "alpha": 1},
+                 {"time": 1.1, "offset": [0, 0.65, 0], "scale": [0.9, 0.9, 1], "alpha": 0}]}]}],
+            scale=[0.7, 0.7, 1])], active=False))
     # The total won, under the chests while every prize is revealed.
     objects.append(obj("BonusTotal", (bx, by - 6.75, -1), [], [
         obj("BonusTotalCaption", (0, 1.05, 0), [text("TOTAL WON", 0.62, COIN_GOLD)]),
