@@ -49,7 +49,9 @@ int ScaleStep(float scale) {
 float StepScale(int step) { return std::exp2(static_cast<float>(step) / kStepsPerDoubling); }
 
 ArtCache::ArtCache(SDL_Renderer* renderer, ArtSource source, Log* log)
-    : renderer_(renderer), source_(std::move(source)), log_(log) {}
+    : renderer_(renderer), source_(std::move(source)), log_(log) {
+  if (!source_.rasterCache.empty()) disk_.emplace(source_.rasterCache, log_);
+}
 
 ArtCache::~ArtCache() {
   for (auto& [name, entry] : entries_)
@@ -83,9 +85,7 @@ ArtCache::Raster* ArtCache::Rasterise(const std::string& name, Entry& entry, int
   const float largest = std::max(entry.natural.x, entry.natural.y);
   const float scale = std::min(StepScale(step), kMaxSide / largest);
   const int width = std::max(1, static_cast<int>(std::ceil(entry.natural.x * scale)));
-  SDL_RWops* rw = SDL_RWFromConstMem(entry.svg.data(), static_cast<int>(entry.svg.size()));
-  SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, width, 0) : nullptr;
-  if (rw) SDL_RWclose(rw);
+  SDL_Surface* surface = DrawSvg(entry.svg, width);
   SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
   Raster raster;
   if (surface) {
@@ -102,6 +102,19 @@ ArtCache::Raster* ArtCache::Rasterise(const std::string& name, Entry& entry, int
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   raster.texture = texture;
   return &(entry.rasters[step] = raster);
+}
+
+SDL_Surface* ArtCache::DrawSvg(const std::string& svg, int width) {
+  Fingerprint key;
+  if (disk_) {
+    key = RasterDiskCache::KeyOf(svg, width, 0);
+    if (SDL_Surface* kept = disk_->Load(key)) return kept;
+  }
+  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+  SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, width, 0) : nullptr;
+  if (rw) SDL_RWclose(rw);
+  if (disk_ && surface) disk_->Store(key, surface);
+  return surface;
 }
 
 ArtTexture ArtCache::Placeholder() {

@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
+#include "app/raster_disk_cache.h"
 #include "platform/geometry.h"
 #include "platform/sprite_catalog_loader.h"
 
@@ -17,11 +19,13 @@ namespace sv {
 class Log;
 
 // Where the art lives: the SVG folder and each sprite's file; names not listed are "<name>.svg".
-// Packed textures (the card atlas) are drawn from their pieces' art.
+// Packed textures (the card atlas) are drawn from their pieces' art. Rasterised pictures are kept
+// in `rasterCache` between runs when it is set (see RasterDiskCache).
 struct ArtSource {
   std::filesystem::path folder;
   SpriteFiles files;
   std::map<std::string, PackedTexture> packed;
+  std::filesystem::path rasterCache;
 };
 
 // A picture ready to draw. The texture belongs to the cache.
@@ -69,12 +73,15 @@ class ArtCache {
   Entry& Load(const std::string& name);
   ArtTexture GetPacked(const PackedTexture& packed);
   Raster* Rasterise(const std::string& name, Entry& entry, int step);
+  // The SVG drawn `width` pixels wide (a new surface), from the disk cache when it has it.
+  SDL_Surface* DrawSvg(const std::string& svg, int width);
   ArtTexture Placeholder();
   std::filesystem::path FileOf(const std::string& name) const;
 
   SDL_Renderer* renderer_;
   ArtSource source_;
   Log* log_;
+  std::optional<RasterDiskCache> disk_;
   std::map<std::string, Entry> entries_;
   std::map<std::string, Raster> packed_;  // drawn once, kept for the cache's life
   SDL_Texture* placeholder_ = nullptr;
