@@ -40,7 +40,7 @@ ApiAnswer BoardPage::Render(const std::string& board, const std::optional<std::s
   if (name && !OnlySpaces(*name)) {
     const ApiAnswer found = api_.Entry(board, name);
     if (found.status != 200 && found.status != 400) return found;
-    PageSearch search{*name, std::nullopt, found.status == 400 ? found.body : ""};
+    PageSearch search{*name, std::nullopt, found.status == 400};
     if (found.status == 200) {
       const json entry = json::parse(found.body).at("entry");
       if (!entry.is_null()) search.found = RowOf(entry);
