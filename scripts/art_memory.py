@@ -119,6 +119,17 @@ def build_result_plate(out):
     out.sprite("memory_result_plate", svg, world(w, h), (0.5, 0.5), (w, h))
 
 
+def build_win_glow(out):
+    """A lime glow around a winning card, drawn over its rim; the face shows through the middle."""
+    card = 1.12 * PX_PER_UNIT
+    size = round(card + 30)
+    svg = Svg(size, size)
+    inset = (size - card) / 2
+    A.glow_rect(svg, inset, inset, card, card, 12, A.LIME, 1.0, widths=(14, 9, 5, 2))
+    svg.add(rrect(inset + 1, inset + 1, card - 2, card - 2, 11, fill="none", stroke="#eaffd0", stroke_width=2.5))
+    out.sprite("memory_win_glow", svg, world(size, size), (0.5, 0.5), (size, size))
+
+
 def build_back_button(out):
     style = A.ButtonStyle(180, 60, "#8a2ad8", "#3a0a6e")
     for state in ("up", "down"):
@@ -126,4 +137,5 @@ def build_back_button(out):
         out.sprite("memory_btn_back_" + state, svg, world(svg.w, svg.h), (0.5, 0.5), (svg.w, svg.h))
 
 
-BUILDERS = [build_card_back, build_faces, build_table, build_header, build_result_plate, build_back_button]
+BUILDERS = [build_card_back, build_faces, build_table, build_header, build_result_plate, build_win_glow,
+            build_back_button]

@@ -105,6 +105,9 @@ def scene():
             obj("WinCoinsText", [0.6, 0.0, -0.01], [text("0", 0.44, GOLD)]),
             obj("WinDealerText", [0.45, 0.0, -0.01], [text("LOST", 0.4, "#ff6b76")]),
         ], scale=[0.85, 0.85, 1]),
+        # Printed on the felt beside the first card's spot; dealt cards cover it as the row grows.
+        obj("FeltPrint", at(318, 200)[:2] + [0.3], [text("DOUBLE", 0.5, "#f5c5428c")], children=[
+            obj("FeltPrintLine2", [0, -0.62, 0], [text("OR NOTHING", 0.34, "#f5c5428c")])]),
         # Messages under the dealer row, left of the deck; they pop in as the card lands.
         obj("MessagePlayerWins", message_at, [sprite("banner_win"), text("YOU WIN ", 0.42, IVORY),
                                               {"type": "Animation", "clips": [pop_after_landing()]}],

@@ -212,6 +212,10 @@ def felt_svg():
     body += '<rect x="42" y="92" width="396" height="636" rx="44" fill="none" stroke="#f5c542" stroke-width="1.5" opacity="0.45"/>'
     # Printed on the felt: the dealer's arc and a faint star.
     body += '<path d="M60 330 Q240 368 420 330" fill="none" stroke="#f5c542" stroke-width="2" opacity="0.35"/>'
+    # The printed spot where the first card of a visit lands (the dealer row's first place).
+    body += ('<rect x="50" y="119" width="137" height="192" rx="16" fill="#000000" fill-opacity="0.12" '
+             'stroke="#f5c542" stroke-width="2" stroke-dasharray="9 6" opacity="0.55"/>')
+    body += star(118.5, 215, 26, GOLD, 5, 0.45).replace(f'fill="{GOLD}"', f'fill="{GOLD}" opacity="0.22"')
     body += star(240, 640, 60, "#ffffff", 5, 0.42).replace('fill="#ffffff"', 'fill="#ffffff" opacity="0.05"')
     for x in (58, 422):
         body += star(x, 488, 7, GOLD, 5, 0.45).replace(f'fill="{GOLD}"', f'fill="{GOLD}" opacity="0.6"')
