@@ -1,5 +1,6 @@
 // The main slot machine: one full game spin (all three strips rebuilt with their objects, then the
-// face evaluated on every payline) and one frame of the slot scene while the reels run.
+// face evaluated on every payline), one frame of the slot scene while the reels run, and one
+// while an EPIC win is presented.
 #include <benchmark/benchmark.h>
 
 #include "headless_scene.h"
@@ -63,6 +64,35 @@ void BM_SlotFrameWhileReelsRun(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SlotFrameWhileReelsRun);
+
+// An EPIC win on the middle line (x2 and x5 wilds with a top seven, 55.6 total bets): its banner
+// counts up, its coins shower, its cells glow and its line blinks.
+constexpr ForcedFace kEpicFace{true, {9, 5, 10, 10, 8, 9, 9, 4, 9}, true, {0, 0, 0}};
+
+void BM_SlotFrameDuringAnEpicWin(benchmark::State& state) {
+  SlotScene scene;
+  RidodEzora& slot = scene.slot();
+  FindProfile(scene.engine())->doubleWinEnabled = false;
+  GameObject* banner = scene.engine().FindIncludingHidden("BigWin");
+  for (auto _ : state) {
+    if (!banner->activeSelf()) {
+      state.PauseTiming();
+      while (slot.spinning) scene.Step();
+      scene.Trim();
+      scene.engine().process().Get<ForcedFace>() = kEpicFace;
+      slot.StartSequence(slot.Spin(0));
+      int frames = 0;
+      while (!banner->activeSelf() && frames++ < kMaxFramesToStart * 4) scene.Step();
+      state.ResumeTiming();
+      if (!banner->activeSelf()) {
+        state.SkipWithError("the EPIC win showed no banner");
+        break;
+      }
+    }
+    scene.Step();
+  }
+}
+BENCHMARK(BM_SlotFrameDuringAnEpicWin);
 
 }  // namespace
 }  // namespace sv
