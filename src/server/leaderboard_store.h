@@ -90,11 +90,11 @@ class LeaderboardStore {
   // the player's token checked). Refused when that player is banned or another owns the name; an
   // entry nobody owns is claimed. An empty owner submits as nobody (data from before players).
   virtual SubmitOutcome Submit(const std::string& board, const BoardEntry& entry) = 0;
-  // The first `count` entries of the board, best first.
+  // The first `count` shown entries of the board, best first.
   virtual std::vector<RankedEntry> Top(const std::string& board, int count) = 0;
-  // The entry of `name` with its position, or nothing when the board has no such name.
+  // The entry of `name` with its position, or nothing when the board has no such name (or hides it).
   virtual std::optional<RankedEntry> Find(const std::string& board, const std::string& name) = 0;
-  // How many entries the board holds.
+  // How many entries the board shows.
   virtual int64_t Count(const std::string& board) = 0;
   // Registers `player` on `board`; false when its id or selector is taken already.
   virtual bool AddPlayer(const std::string& board, const PlayerRecord& player) = 0;
