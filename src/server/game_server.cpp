@@ -77,6 +77,7 @@ GameServer::GameServer(const ServerConfig& config, LeaderboardStore& store, LogS
     : config_(config),
       api_(config, store, nullptr, log),
       admin_(config, store, std::move(adminToken)),
+      pageRoutes_(config, api_),
       log_(std::move(log)),
       http_(std::make_unique<GatedHttpServer>(GateLimitsOf(config.limits))) {
   ApplyLimits();
@@ -153,10 +154,11 @@ void GameServer::AddRoutes() {
     Send(res, api_.Submit(req.matches[1], HeaderValue(req, kPrivateCodeHeader), HeaderValue(req, "Authorization"),
                           req.body, ClientOf(req, config_)));
   });
-  AddAdminRoutes();
   http_->Post(std::string(kBoardPath) + "/players", [this](const httplib::Request& req, httplib::Response& res) {
     Send(res, api_.Register(req.matches[1], HeaderValue(req, kPrivateCodeHeader), ClientOf(req, config_)));
   });
+  AddAdminRoutes();
+  pageRoutes_.AddTo(*http_);
 }
 
 void GameServer::AddAdminRoutes() {
