@@ -40,8 +40,7 @@ ApiAnswer BoardPage::Render(const std::string& board, const std::optional<std::s
   if (name && !OnlySpaces(*name)) {
     const ApiAnswer found = api_.Entry(board, name);
     if (found.status != 200 && found.status != 400) return found;
-    // A refused name shows the API's reason, which an error answer holds in {"error": REASON}.
-    PageSearch search{*name, std::nullopt, found.status == 400 ? json::parse(found.body).value("error", "") : ""};
+    PageSearch search{*name, std::nullopt, found.status == 400};
     if (found.status == 200) {
       const json entry = json::parse(found.body).at("entry");
       if (!entry.is_null()) search.found = RowOf(entry);

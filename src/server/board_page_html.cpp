@@ -43,9 +43,9 @@ std::string SearchForm(const BoardPageView& view) {
 std::string SearchResult(const std::optional<PageSearch>& search) {
   if (!search) return "<section id=\"result\" class=\"result\" aria-live=\"polite\" hidden></section>\n";
   const std::string open = "<section id=\"result\" aria-live=\"polite\" ";
-  if (!search->refusal.empty()) {
-    return open + "class=\"result refused\"><p>\u201c" + HtmlEscape(search->query) +
-           "\u201d is not a player name: " + HtmlEscape(search->refusal) + ".</p></section>\n";
+  if (search->refused) {
+    return open + "class=\"result refused\"><p>No player can be named \u201c" + HtmlEscape(search->query) +
+           "\u201d: names have 1 to 20 characters and none of &lt; &gt; &amp; &quot; |.</p></section>\n";
   }
   if (!search->found) {
     return open + "class=\"result missing\"><p>No player named \u201c" + HtmlEscape(search->query) +

@@ -20,7 +20,7 @@ struct PageRow {
 struct PageSearch {
   std::string query;             // as the request gave it
   std::optional<PageRow> found;  // the name's entry; nothing when the board has none
-  std::string refusal;           // why the query is no name ("name too long"); "" when it is one
+  bool refused = false;          // the query is no name a player could have
 };
 
 struct BoardPageView {

@@ -26,10 +26,11 @@ body {
     radial-gradient(circle at 132px 64px, rgba(255, 248, 231, 0.7) 1px, transparent 1.6px),
     radial-gradient(circle at 84px 150px, rgba(201, 195, 230, 0.8) 1.2px, transparent 2px),
     radial-gradient(circle at 190px 196px, rgba(255, 255, 255, 0.6) 0.8px, transparent 1.4px),
-    radial-gradient(circle at 40px 214px, rgba(245, 197, 66, 0.7) 1px, transparent 1.8px),
+    radial-gradient(circle at 40px 214px, rgba(245, 197, 66, 0.7) 1.2px, transparent 2px),
     radial-gradient(ellipse 80% 40% at 50% 0%, rgba(245, 197, 66, 0.16), transparent 70%),
     linear-gradient(180deg, var(--night) 0%, var(--dusk) 100%);
-  background-size: 220px 220px, 220px 220px, 220px 220px, 220px 220px, 220px 220px, 100% 100%, 100% 100%;
+  /* Star tiles of unrelated sizes, so that their repeats do not line up into a grid. */
+  background-size: 223px 211px, 317px 293px, 173px 389px, 263px 241px, 389px 331px, 100% 100%, 100% 100%;
   background-attachment: fixed;
 }
 .board { max-width: 720px; margin: 0 auto; padding: 28px 18px 36px; }
@@ -90,7 +91,11 @@ h1 {
   border-radius: 50%; background: radial-gradient(circle at 35% 30%, #fff3c4, var(--coin) 45%, var(--brass));
   box-shadow: 0 0 0 1px var(--shadow);
 }
-.empty { text-align: center; color: var(--muted); padding: 36px 16px; }
+.empty { text-align: center; color: var(--muted); padding: 28px 16px 34px; }
+.empty::before {
+  content: "\2605"; display: block; margin-bottom: 10px; font: 700 64px/1 var(--display); color: var(--gold);
+  text-shadow: 0 0 24px rgba(245, 197, 66, 0.75), 0 3px 0 var(--shadow);
+}
 .standings table { width: 100%; border-collapse: separate; border-spacing: 0 6px; table-layout: fixed; }
 thead th {
   padding: 2px 14px; text-align: left; font: 700 11px/1 var(--display); letter-spacing: 0.18em;

@@ -102,8 +102,8 @@ TEST_F(BoardPageTest, SearchShowsTheRankOrWhyNot) {
       {"%20Aurora%20", "<span class=\"result-name\">Aurora</span><span class=\"result-score\">1,250,000</span>"},
       {"Nobody", "No player named \u201cNobody\u201d on this board yet."},
       {"%3Cscript%3Ealert(1)%3C%2Fscript%3E",
-       "\u201c&lt;script&gt;alert(1)&lt;/script&gt;\u201d is not a player name: name: character not allowed."},
-      {std::string(30, 'x'), "is not a player name: name too long."},
+       "class=\"result refused\"><p>No player can be named \u201c&lt;script&gt;alert(1)&lt;/script&gt;\u201d: names"},
+      {std::string(30, 'x'), "class=\"result refused\"><p>No player can be named \u201c" + std::string(30, 'x')},
       {"", "class=\"result\" aria-live=\"polite\" hidden>"},
       {"%20%20", "class=\"result\" aria-live=\"polite\" hidden>"},
   };
