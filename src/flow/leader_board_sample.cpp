@@ -141,7 +141,8 @@ void LeaderBoardSample::TakeLookUp() {
   currentScore = dl->singleEntry();
   if (!currentScore.refusal.empty()) refusedName = playerName;
   if (!currentScore.error) {
-    if (currentScore.playerName.empty()) {
+    // A name this player posted under before is its own, not taken.
+    if (currentScore.playerName.empty() || currentScore.ownName) {
       dl->Submit(playerName, totalScore);
       engine().prefs().SetString(kPlayerNameKey, playerName);
       postingNewName = true;
@@ -153,14 +154,26 @@ void LeaderBoardSample::TakeLookUp() {
   isButtonSave = false;
 }
 
+void LeaderBoardSample::TakeNameBack() {
+  engine().prefs().DeleteKey(kPlayerNameKey);
+  gs = gameState::enterscore;
+}
+
 void LeaderBoardSample::OwnPosition(Gui& gui) {
   if (!dl || !dl->singleEntryLoaded()) return;
   currentScore = dl->singleEntry();
-  if (std::exchange(postingNewName, false) && !currentScore.refusal.empty()) {
+  const bool postedNewName = std::exchange(postingNewName, false);
+  if (currentScore.nameTaken) {
+    // Another player owns the name, new or kept from before: the row asks for another, as a
+    // lookup that finds the name taken does.
+    TakeNameBack();
+    exist = true;
+    return;
+  }
+  if (postedNewName && !currentScore.refusal.empty()) {
     // The service refused the name just chosen: it is not kept, and the row asks for another.
-    engine().prefs().DeleteKey(kPlayerNameKey);
+    TakeNameBack();
     refusedName = playerName;
-    gs = gameState::enterscore;
     return;
   }
   if (currentScore.error) {

@@ -2,8 +2,9 @@
 // LeaderBoardSample: the leaderboard screen. A new player picks a name once (a name the board
 // already knows is refused); from then on every visit posts the coin balance under that name and
 // shows the player's position and the top of the board. A name the service refuses is shown with
-// its reason and the name row stays for another try; "Please check internet connection" stands
-// for failed requests only. Everything is drawn in the GUI pass.
+// its reason and the name row stays for another try; a name another player owns shows "Player
+// name alredy exist" there, whether the lookup or the post found it taken. "Please check internet
+// connection" stands for failed requests only. Everything is drawn in the GUI pass.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -46,6 +47,8 @@ class LeaderBoardSample final : public Component {
   void EnterScore(Gui& gui);
   void SaveName();
   void TakeLookUp();
+  // Forgets the stored name and returns to the name row.
+  void TakeNameBack();
   // What stops the typed name from being saved or posted, as shown under the row; "" if nothing.
   std::string NameProblem() const;
   void OwnPosition(Gui& gui);

@@ -1,6 +1,7 @@
 // The leaderboard page in a real browser: headless Chromium loads it from a server whose board was
-// seeded straight through the store, hostile names included, and the test reads the DOM after the
-// page's script has run, and takes pictures at a phone's and a desktop's width.
+// seeded straight through the store, hostile names included; the test reads the DOM after the
+// page's script has run, searches through the DevTools pipe as a player would, and takes pictures
+// at a phone's and a desktop's width.
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "devtools_pipe.h"
 #include "headless_chromium.h"
 #include "page_reading.h"
 #include "seeded_board.h"
@@ -116,6 +118,32 @@ TEST_F(BoardPageBrowserTest, SearchShowsTheRankOfAName) {
   EXPECT_NE(result.find("<span class=\"result-rank\">#42</span>"), std::string::npos) << result;
   EXPECT_NE(dom.find("<tr class=\"found\" data-rank=\"42\">"), std::string::npos);
   EXPECT_NE(dom.find("value=\"Player 42\""), std::string::npos);
+}
+
+// Typed and pressed as a player would, through the DevTools pipe: the script answers in place.
+TEST_F(BoardPageBrowserTest, ASearchAnswersInPlaceWithoutLeavingThePage) {
+  SeededBoard board(120);
+  DevToolsBrowser browser(chromium_, work_ / "devtools");
+  ASSERT_TRUE(browser.running());
+  const std::string page = browser.OpenPage(board.Url(SeededBoard::PagePath()));
+  ASSERT_FALSE(page.empty());
+  ASSERT_TRUE(browser.WaitFor(page, "document.readyState === 'complete' && document.getElementById('search')"));
+  const auto search = [&](const std::string& name) {
+    browser.Evaluate(page, "window.stayedOnPage = true; document.getElementById('name').value = " +
+                               nlohmann::json(name).dump() + "; document.getElementById('search').requestSubmit()");
+  };
+  search("Player 42");
+  ASSERT_TRUE(browser.WaitFor(page, "document.getElementById('result').dataset.rank === '42'"));
+  EXPECT_EQ(browser.Evaluate(page, "window.stayedOnPage === true"), true) << "the search left the page";
+  EXPECT_EQ(browser.Evaluate(page, "location.search"), "?name=Player+42");
+  EXPECT_EQ(browser.Evaluate(page, "document.querySelector('tr.found').dataset.rank"), "42");
+  EXPECT_EQ(browser.Evaluate(page, "document.querySelectorAll('#standings tbody tr').length"), 100);
+
+  search("<img src=x onerror=\"document.title='pwned'\">");
+  ASSERT_TRUE(browser.WaitFor(page, "document.getElementById('result').classList.contains('refused')"));
+  EXPECT_EQ(browser.Evaluate(page, "window.stayedOnPage === true"), true);
+  EXPECT_EQ(browser.Evaluate(page, "document.querySelectorAll('img').length"), 0);
+  EXPECT_EQ(browser.Evaluate(page, "document.title"), "Starvault Leaderboard");
 }
 
 TEST_F(BoardPageBrowserTest, PicturesAtPhoneAndDesktopWidths) {

@@ -25,6 +25,15 @@ std::string ReadFile(const std::filesystem::path& file) {
 
 std::vector<std::string> CommandLine(const std::filesystem::path& chromium, const std::vector<std::string>& args,
                                      const std::string& url, const std::filesystem::path& work) {
+  std::vector<std::string> all = HeadlessChromiumArgs(chromium, work);
+  all.insert(all.end(), args.begin(), args.end());
+  all.push_back(url);
+  return all;
+}
+
+}  // namespace
+
+std::vector<std::string> HeadlessChromiumArgs(const std::filesystem::path& chromium, const std::filesystem::path& work) {
   std::vector<std::string> all = {chromium.string(), "--headless", "--disable-gpu", "--hide-scrollbars",
                                   "--no-first-run", "--no-default-browser-check", "--disable-extensions",
                                   "--disable-background-networking", "--disable-component-update",
@@ -33,12 +42,8 @@ std::vector<std::string> CommandLine(const std::filesystem::path& chromium, cons
   // Chromium refuses to start as root with its sandbox on (and a container's root has no user
   // namespaces to give it one); run as any other user, it keeps the sandbox.
   if (geteuid() == 0) all.push_back("--no-sandbox");
-  all.insert(all.end(), args.begin(), args.end());
-  all.push_back(url);
   return all;
 }
-
-}  // namespace
 
 std::filesystem::path FindChromium() {
   const char* path = std::getenv("PATH");

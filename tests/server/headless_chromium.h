@@ -11,6 +11,9 @@ namespace sv::server::testing {
 // The chromium program on PATH ("" when it is not installed).
 std::filesystem::path FindChromium();
 
+// The program and the switches every headless run starts with; `work` holds its profile.
+std::vector<std::string> HeadlessChromiumArgs(const std::filesystem::path& chromium, const std::filesystem::path& work);
+
 struct ChromiumRun {
   bool finished = false;  // exited within the time
   int exitCode = -1;
