@@ -35,6 +35,8 @@ constexpr float kPlateMargin = 2;  // screen pixels the row plates reach beyond 
 constexpr float kPanelMargin = 8;  // screen pixels the name entry's panel reaches beyond its rows
 constexpr float kRowGap = 4;       // GUI units between rows (the layout's spacing)
 constexpr float kWaitingRowAlpha = 0.3f;
+constexpr float kNoticeBottom = 0.74f;  // of the screen height: the background's trophy starts below
+constexpr float kNoticeWaitingAlpha = 0.45f;
 
 // The holder's coins truncated toward zero, kept inside the integer range.
 int32_t TruncatedCoins(float coins) {
@@ -228,10 +230,27 @@ void LeaderBoardSample::DrawMedal(Gui& gui, const std::string& rank, Rect row) {
                kMedals[place - 1], GuiScaleMode::ScaleToFit);
 }
 
+BoardNotice LeaderBoardSample::NoticeInsteadOfRows() const {
+  if (!dl) return BoardNotice::None;
+  if (dl->listError() || (currentScore.error && currentScore.refusal.empty())) return BoardNotice::Offline;
+  if (!dl->listLoaded() || !scoreList.empty()) return BoardNotice::None;
+  return gs == gameState::enterscore ? BoardNotice::EmptyToJoin : BoardNotice::EmptyPosted;
+}
+
 void LeaderBoardSample::Board(Gui& gui) {
   if (scoreList.empty() || !dl || !dl->singleEntryLoaded()) {
+    const BoardNotice notice = NoticeInsteadOfRows();
+    // Under a notice the waiting label steps back.
+    if (notice != BoardNotice::None) gui.SetContentColor({1, 1, 1, kNoticeWaitingAlpha});
     gui.LayoutLabel("(loading...)");
-    DrawWaitingRows(gui, gui.LastItemsBounds(1));
+    gui.SetContentColor(kWhite);
+    const Rect label = gui.LastItemsBounds(1);
+    if (notice == BoardNotice::None) {
+      DrawWaitingRows(gui, label);
+      return;
+    }
+    const float top = label.y + label.h + kRowGap * gui.Matrix().y;
+    DrawBoardNotice(gui, notice, {label.x, top, label.w, gui.ScreenSize().y * kNoticeBottom - top});
     return;
   }
   gui.SetContentColor(kGold);

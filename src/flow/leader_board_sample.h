@@ -11,6 +11,7 @@
 
 #include "platform/assets.h"
 #include "platform/component.h"
+#include "flow/leaderboard_notice.h"
 #include "platform/leaderboard_answer.h"
 
 namespace sv {
@@ -41,6 +42,10 @@ class LeaderBoardSample final : public Component {
   void OnFrame() override;
   void OnGui(Gui& gui) override;
   void Inspect(FieldVisitor& v) override;
+
+  // What the screen draws in place of the rows while the board shows none: the empty board's
+  // invitation, the unreachable service, or nothing (rows are on their way).
+  BoardNotice NoticeInsteadOfRows() const;
 
  private:
   void RefreshScore();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "flow_world.h"
 #include "platform/gui.h"
@@ -78,6 +79,37 @@ TEST_F(LeaderBoardScreen, FirstVisitOfflineAsksToCheckTheConnection) {
   EXPECT_TRUE(Shows("(loading...)"));
   EXPECT_EQ(screen->gs, State::enterscore);
   EXPECT_FALSE(world.engine().prefs().HasKey("playerName"));
+}
+
+// Where the board has no rows to show it says why in pictures: an empty board invites the first
+// name, an unreachable service is shown as such, and a refused name is not taken for a lost
+// connection.
+TEST_F(LeaderBoardScreen, ABoardWithoutRowsShowsWhy) {
+  struct Case {
+    const char* what;
+    std::function<void()> answer;
+    const char* savedName;  // saved before looking, or null
+    BoardNotice expected;
+  };
+  const Case cases[] = {
+      {"an empty board", [&] { Board(0); }, nullptr, BoardNotice::EmptyToJoin},
+      {"rows on their way", [&] { Board(3); }, nullptr, BoardNotice::None},
+      {"no network", [&] { web().Fail(url, "network unreachable"); }, nullptr, BoardNotice::Offline},
+      {"no network for the name", [&] { Board(0); web().Fail(url + "entry", "network unreachable"); }, "Ann",
+       BoardNotice::Offline},
+      {"a refused name", [&] { Board(0); web().Refuse(url + "entry?name=" + EncodeQueryValue("a|b"), 400, "name: refused"); },
+       "a|b", BoardNotice::EmptyToJoin},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    world.engine().prefs().DeleteKey("playerName");
+    Visit();
+    c.answer();
+    world.Frames(2);
+    if (c.savedName) SaveName(c.savedName);
+    EXPECT_TRUE(Shows("(loading...)"));
+    EXPECT_EQ(screen->NoticeInsteadOfRows(), c.expected);
+  }
 }
 
 TEST_F(LeaderBoardScreen, ATakenNameIsRefusedAndAFreeOneIsSavedAndPosted) {
