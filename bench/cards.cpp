@@ -3,18 +3,15 @@
 // alone and with the table drawn by the software renderer.
 #include <benchmark/benchmark.h>
 
-#include <SDL.h>
-
 #include <cstdlib>
 #include <vector>
 
-#include "app/frame_renderer.h"
-#include "app/screenshot.h"
 #include "cards/card.h"
 #include "cards/deck_standard.h"
 #include "headless_scene.h"
 #include "minigames/gamble/card_game.h"
 #include "profile/bonus_holders.h"
+#include "software_frame.h"
 
 namespace sv {
 namespace {
@@ -92,23 +89,16 @@ BENCHMARK(BM_GambleFrameDuringFlight);
 void BM_GambleFrameDuringFlightDrawn(benchmark::State& state) {
   GambleScene scene;
   Card& card = FlyingCard(scene);
-  if (!EnsureOffscreenVideo()) {
+  SoftwareFrame frame(scene);
+  if (!frame.ready()) {
     state.SkipWithError("no offscreen video");
     return;
   }
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 480, 800, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  {
-    FrameRenderer frame(renderer, scene.app().artSource(), &scene.app().log());
-    for (auto _ : state) {
-      Refly(card);
-      scene.Step();
-      frame.Render(scene.engine(), &scene.app().gui());
-      SDL_RenderFlush(renderer);
-    }
+  for (auto _ : state) {
+    Refly(card);
+    scene.Step();
+    frame.Draw();
   }
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(surface);
   scene.Trim();
 }
 BENCHMARK(BM_GambleFrameDuringFlightDrawn)->Unit(benchmark::kMillisecond);
