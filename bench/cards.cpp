@@ -10,8 +10,8 @@
 #include "cards/deck_standard.h"
 #include "headless_scene.h"
 #include "minigames/gamble/card_game.h"
+#include "offscreen_frame.h"
 #include "profile/bonus_holders.h"
-#include "software_frame.h"
 
 namespace sv {
 namespace {
@@ -89,15 +89,15 @@ BENCHMARK(BM_GambleFrameDuringFlight);
 void BM_GambleFrameDuringFlightDrawn(benchmark::State& state) {
   GambleScene scene;
   Card& card = FlyingCard(scene);
-  SoftwareFrame frame(scene);
-  if (!frame.ready()) {
+  OffscreenFrame frame(scene);
+  if (!frame.ok()) {
     state.SkipWithError("no offscreen video");
     return;
   }
   for (auto _ : state) {
     Refly(card);
     scene.Step();
-    frame.Draw();
+    frame.Draw(scene);
   }
   scene.Trim();
 }

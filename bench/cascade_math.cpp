@@ -1,10 +1,12 @@
 // Cascading-slot math benchmarks: one grid evaluation of twenty lines, and the simulator's paid
-// spins per second (cascades and free spins included) on one thread and on every core.
+// spins per second (cascades and free spins included) on one thread and on every core, beside
+// the machine's own cascade as the reference.
 #include <benchmark/benchmark.h>
 
 #include <sched.h>
 
 #include <algorithm>
+#include <ctime>
 #include <stdexcept>
 #include <thread>
 
@@ -64,25 +66,67 @@ int UsableCores() {
   return std::max(1, CPU_COUNT(&set));
 }
 
+// Spins per second of CPU time of every thread of the process: the rate of one core even on a
+// busy machine.
+void CountPerCore(benchmark::State& state, std::clock_t cpuStart, double spins) {
+  const double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+  state.counters["spinsPerCoreSecond"] = cpuSeconds > 0 ? spins / cpuSeconds : 0;
+}
+
 // Paid spins with their cascades and free spins on state.range(0) threads; items are spins, and
-// spins per second per thread are reported too.
+// spins per second per thread and per core second are reported too.
 void BM_SimulatedCascadeSpins(benchmark::State& state) {
   const CascadeSetting s = Shipped();
   const CascadeSimMachine machine("dropverer", s.rules, s.lines, s.betIndex);
   SimOptions options;
   options.threads = static_cast<int>(state.range(0));
   options.spins = 1'000'000 * static_cast<uint64_t>(options.threads);
+  const std::clock_t cpuStart = std::clock();
   for (auto _ : state) {
     options.seed += 1;
     benchmark::DoNotOptimize(RunSimulation(machine, options).tally.total);
   }
+  const double spins = static_cast<double>(state.iterations()) * static_cast<double>(options.spins);
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(options.spins));
-  state.counters["perThread"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * static_cast<double>(options.spins) / options.threads,
-      benchmark::Counter::kIsRate);
+  state.counters["perThread"] = benchmark::Counter(spins / options.threads, benchmark::Counter::kIsRate);
+  CountPerCore(state, cpuStart, spins);
 }
 BENCHMARK(BM_SimulatedCascadeSpins)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SimulatedCascadeSpins)->Arg(UsableCores())->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The reference for the simulator: paid spins and their free spins played by the machine's own
+// cascade (PlayCascadeSpin on the grid records, every draw the machine takes, a full evaluation
+// with every line's record), one thread, symbols from the simulator's sampler.
+void BM_ReferenceCascadeSpins(benchmark::State& state) {
+  const CascadeSetting s = Shipped();
+  const CascadeSimMachine machine("dropverer", s.rules, s.lines, s.betIndex);
+  CascadeState cascade;
+  cascade.input.lines = s.rules.lines;
+  cascade.input.lineCount = s.lines;
+  cascade.input.betPerLine = machine.betPerLine();
+  cascade.input.fromRight = s.rules.fromRight;
+  Random random(1);
+  const auto draw = [&] { return machine.sampler().Draw(random.Next(), random); };
+  constexpr int kSpins = 100'000;
+  const std::clock_t cpuStart = std::clock();
+  for (auto _ : state) {
+    double total = 0;
+    for (int spin = 0; spin < kSpins; ++spin) {
+      CascadeOutcome paid = PlayCascadeSpin(s.rules.symbols, cascade, draw, [](const CascadeState&) {}, kMaxSimDrops);
+      total += paid.win;
+      for (int32_t left = paid.freeSpins; left > 0; --left) {
+        const CascadeOutcome free = PlayCascadeSpin(s.rules.symbols, cascade, draw, [](const CascadeState&) {}, kMaxSimDrops);
+        total += free.win;
+        left += free.freeSpins;
+      }
+    }
+    benchmark::DoNotOptimize(total);
+  }
+  const double spins = static_cast<double>(state.iterations()) * kSpins;
+  state.SetItemsProcessed(state.iterations() * kSpins);
+  CountPerCore(state, cpuStart, spins);
+}
+BENCHMARK(BM_ReferenceCascadeSpins)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace sv

@@ -9,7 +9,7 @@
 #include "cascade/forced_grid.h"
 #include "headless_scene.h"
 #include "profile/user_data.h"
-#include "software_frame.h"
+#include "offscreen_frame.h"
 
 namespace sv {
 namespace {
@@ -44,8 +44,8 @@ class DropScene : public HeadlessScene {
 void TimeFramesWhileSymbolsFall(benchmark::State& state, bool draw) {
   DropScene scene;
   DropVerer& m = scene.machine();
-  std::unique_ptr<SoftwareFrame> drawn = draw ? std::make_unique<SoftwareFrame>(scene) : nullptr;
-  if (drawn && !drawn->ready()) {
+  std::unique_ptr<OffscreenFrame> drawn = draw ? std::make_unique<OffscreenFrame>(scene) : nullptr;
+  if (drawn && !drawn->ok()) {
     state.SkipWithError("no offscreen video");
     return;
   }
@@ -60,7 +60,7 @@ void TimeFramesWhileSymbolsFall(benchmark::State& state, bool draw) {
       }
     }
     scene.Step();
-    if (drawn) drawn->Draw();
+    if (drawn) drawn->Draw(scene);
   }
   state.counters["bodies"] = static_cast<double>(m.currentSymbolBundle ? m.currentSymbolBundle->children().size() : 0);
 }

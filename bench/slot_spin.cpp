@@ -9,7 +9,7 @@
 #include "profile/user_data.h"
 #include "slot/forced_face.h"
 #include "slot/ridod_ezora.h"
-#include "software_frame.h"
+#include "offscreen_frame.h"
 
 namespace sv {
 namespace {
@@ -45,8 +45,8 @@ void TimeFramesWhileReelsRun(benchmark::State& state, bool draw) {
   RidodEzora& slot = scene.slot();
   // No double-payout offer may stand in for a spin.
   FindProfile(scene.engine())->doubleWinEnabled = false;
-  std::unique_ptr<SoftwareFrame> drawn = draw ? std::make_unique<SoftwareFrame>(scene) : nullptr;
-  if (drawn && !drawn->ready()) {
+  std::unique_ptr<OffscreenFrame> drawn = draw ? std::make_unique<OffscreenFrame>(scene) : nullptr;
+  if (drawn && !drawn->ok()) {
     state.SkipWithError("no offscreen video");
     return;
   }
@@ -71,7 +71,7 @@ void TimeFramesWhileReelsRun(benchmark::State& state, bool draw) {
       }
     }
     scene.Step();
-    if (drawn) drawn->Draw();
+    if (drawn) drawn->Draw(scene);
   }
 }
 

@@ -21,6 +21,8 @@ A three-reel video slot with paylines, wild stars and a pick-a-chest bonus, bonu
 profile and an online leaderboard. Coins are virtual; nothing is bought.")
 set(CPACK_DEBIAN_SERVER_PACKAGE_NAME starvault-server)
 set(CPACK_DEBIAN_SERVER_PACKAGE_SECTION net)
+# The leaderboard page serves the game's font when it is installed.
+set(CPACK_DEBIAN_SERVER_PACKAGE_RECOMMENDS fonts-dejavu-core)
 set(CPACK_COMPONENT_SERVER_DESCRIPTION "backend of the Starvault game
 Serves the game's remote ad settings, its country check and its online leaderboard over HTTP,
 with the leaderboard in SQLite or Redis.")

@@ -49,7 +49,7 @@ def build_die_faces(out):
     out.sprite("die_d6_red_dots", svg, (3, 2), (0.5, 0.5), (3 * DIE_CELL, 2 * DIE_CELL))
 
 
-def build_dice_felt(out, w_units=20, d_units=26):
+def build_dice_felt(out, w_units=18, d_units=26):
     """The table top: green felt with a soft vignette, a gold inlay line and a star in the middle."""
     w, h = w_units * DICE_PX_PER_UNIT, d_units * DICE_PX_PER_UNIT
     svg = Svg(w, h)

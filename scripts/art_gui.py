@@ -1,6 +1,6 @@
 """Vector art of the game's GUI skin: the framed panel, the pill buttons' companions (text field,
 slider groove, fill and knob, close button, switch), the row plates with the medals of the first three,
-and the lobby's arrows and page dots.
+the pictures of an empty and an unreachable leaderboard, and the lobby's arrows and page dots.
 
 Run through make_art.py (which calls BUILDERS here); the helpers come from art_reelhaven.
 The GUI draws most of these as nine-slice pictures: the comments give the border that keeps its
@@ -98,19 +98,64 @@ MEDALS = [
 ]
 
 
+def medal(svg, x, y, place, stops, ribbon):
+    """A medal in a 40 x 40 box at (x, y): a ribbon and a disc with the place on it."""
+    svg.open(transform="translate(%s %s)" % (A.num(x), A.num(y)))
+    svg.add(el("path", d="M11 2 L19 2 L24 18 L16 18 Z", fill=ribbon))
+    svg.add(el("path", d="M29 2 L21 2 L16 18 L24 18 Z", fill=A.darker(ribbon, 0.25)))
+    svg.add(el("circle", cx=20, cy=25.5, r=13, fill="#000000", fill_opacity=0.4))
+    svg.add(el("circle", cx=20, cy=24, r=13, fill=svg.linear(stops, 8, 12, 30, 36), stroke="#3a2404",
+               stroke_width=1.5))
+    svg.add(el("circle", cx=20, cy=24, r=9.5, fill="none", stroke="#ffffff", stroke_opacity=0.45, stroke_width=1))
+    lettering(svg, place, 20, 24.5, 11, stops="#3a1c02", outline="#ffffff", outline_ratio=0.5, shadow=0.0,
+              shine=0.0)
+    svg.close()
+
+
 def build_medals(out):
-    """40 x 40 medals for the first three rows: a ribbon and a disc with the place on it."""
+    """40 x 40 medals for the first three rows."""
     for name, place, stops, ribbon in MEDALS:
         svg = Svg(40, 40)
-        svg.add(el("path", d="M11 2 L19 2 L24 18 L16 18 Z", fill=ribbon))
-        svg.add(el("path", d="M29 2 L21 2 L16 18 L24 18 Z", fill=A.darker(ribbon, 0.25)))
-        svg.add(el("circle", cx=20, cy=25.5, r=13, fill="#000000", fill_opacity=0.4))
-        svg.add(el("circle", cx=20, cy=24, r=13, fill=svg.linear(stops, 8, 12, 30, 36), stroke="#3a2404",
-                   stroke_width=1.5))
-        svg.add(el("circle", cx=20, cy=24, r=9.5, fill="none", stroke="#ffffff", stroke_opacity=0.45, stroke_width=1))
-        lettering(svg, place, 20, 24.5, 11, stops="#3a1c02", outline="#ffffff", outline_ratio=0.5, shadow=0.0,
-                  shine=0.0)
+        medal(svg, 0, 0, place, stops, ribbon)
         screen(out, name, svg)
+
+
+def build_board_states(out):
+    """The leaderboard's pictures for a board without rows, 300 x 220 each: an empty podium with
+    the three medals waiting and a glowing star over the first step; and, when the service cannot
+    be reached, a signal medallion struck through. The screen writes the captions under them."""
+    svg = Svg(300, 220)
+    A.sunburst(svg, 150, 100, 98, "#ffd54a", 0.18, count=18)  # inside the picture: no cut rays
+    A.soft_spot(svg, 150, 70, 70, "#ffe27a", 0.55)
+    A.gold_star(svg, 150, 62, 34)
+    for x, y, size in ((70, 40, 7), (232, 52, 6), (100, 18, 4), (204, 20, 5)):
+        A.twinkle(svg, x, y, size)
+    steps = ((0, 112, 112, 76, 98), (1, 34, 136, 78, 74), (2, 190, 148, 76, 62))  # (medal, x, top, w, h)
+    for index, x, top, w, h in steps:
+        svg.add(rrect(x, top + 4, w, h, 8, fill="#000000", fill_opacity=0.4))
+        svg.add(rrect(x, top, w, h, 8, fill=svg.vertical([(0, "#5a34b0"), (1, "#1c0c48")], top, top + h),
+                      stroke=svg.vertical(GOLD_STOPS, top, top + h), stroke_width=2.5))
+        svg.add(rrect(x + 5, top + 4, w - 10, 8, 4, fill="#ffffff", fill_opacity=0.14))
+        name, place, stops, ribbon = MEDALS[index]
+        medal(svg, x + w / 2 - 20, top + 10, place, stops, ribbon)
+    screen(out, "gui_board_empty", svg)
+
+    svg = Svg(300, 220)
+    A.soft_spot(svg, 150, 100, 96, "#6a48bc", 0.5)
+    svg.add(el("circle", cx=150, cy=104, r=78, fill="#000000", fill_opacity=0.45))
+    svg.add(el("circle", cx=150, cy=100, r=78, fill=svg.vertical(GOLD_STOPS, 22, 178), stroke="#3a2404",
+               stroke_width=3))
+    svg.add(el("circle", cx=150, cy=100, r=66, fill=svg.radial([(0, "#3c2380"), (1, "#120630")], 150, 80, 80)))
+    # Three signal arcs over a dot, dimmed: nothing arrives.
+    for r, width in ((46, 9), (31, 9), (16, 9)):
+        a0, a1 = -135, -45
+        pts = A.arc_points(150, 128, r, r, a0, a1, step=5.0)
+        svg.add(el("path", d=A.poly_d(pts, closed=False), fill="none", stroke="#c9c3e6", stroke_opacity=0.75,
+                   stroke_width=width, stroke_linecap="round"))
+    svg.add(el("circle", cx=150, cy=128, r=6, fill="#c9c3e6", fill_opacity=0.85))
+    for colour, width in (("#3a0a10", 13), (DANGER, 8)):
+        svg.add(el("path", d="M104 58 L196 150", stroke=colour, stroke_width=width, stroke_linecap="round"))
+    screen(out, "gui_board_offline", svg)
 
 
 def build_lobby_controls(out):
@@ -151,4 +196,4 @@ def build_toggle(out):
 
 
 BUILDERS = [build_panel, build_field, build_slider, build_close_button, build_plates, build_medals,
-            build_lobby_controls, build_toggle]
+            build_board_states, build_lobby_controls, build_toggle]

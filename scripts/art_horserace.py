@@ -1,6 +1,6 @@
 """Vector art of the horse race: the night sky, the track segment, the start and finish lines,
-six horses with their jockeys' silks, their legs, the horse buttons, the panels, the finish
-banner and the progress strip's pieces.
+six horses with their jockeys' silks, their legs, the horse buttons (each with its runner's
+number), the panels, the finish banner, the stake plate and the progress strip's pieces.
 
 Run through make_art.py (which calls BUILDERS here); the helpers come from art_reelhaven.
 World sizes assume the race camera's 80 pixels per unit (10 units over 800 pixels).
@@ -151,18 +151,22 @@ def build_horses(out):
             out.sprite("race_leg_%s_%s" % (side, name), leg, world(20, 60), (0.5, 1.0), (20, 60))
 
 
+def saddle_number(svg, x, cy, number):
+    """The runner's number on an ivory saddle cloth, as the horse carries it on the track."""
+    svg.add(rrect(x - 17, cy - 15, 34, 30, 6, fill="#000000", fill_opacity=0.3))
+    svg.add(rrect(x - 17, cy - 17, 34, 30, 6, fill="#fff8e7", stroke="#1a0430", stroke_width=2.2))
+    lettering(svg, str(number), x, cy - 2, 20, stops=[(0, "#2a2030"), (1, "#2a2030")], outline=None, shadow=0.0,
+              shine=0.0)
+
+
 def build_buttons(out):
-    for name, silk, _coat, _mane in RUNNERS:
+    for number, (name, silk, _coat, _mane) in enumerate(RUNNERS, start=1):
         style = A.ButtonStyle(196, 58, A.lighter(silk, 0.05), A.darker(silk, 0.45))
 
-        def helmet(svg, cx, cy, silk=silk):
-            x = cx - 70
-            svg.add(el("circle", cx=x, cy=cy, r=16, fill="#ffffff", fill_opacity=0.25))
-            svg.add(el("path", d="M%s %s A14 14 0 0 1 %s %s Z" % (x - 14, cy + 4, x + 14, cy + 4), fill=A.lighter(silk, 0.5),
-                       stroke="#1a0430", stroke_width=2))
-            svg.add(el("rect", x=x - 3, y=cy - 10, width=6, height=14, fill="#ffffff", fill_opacity=0.7))
+        def plate(svg, cx, cy, number=number):
+            saddle_number(svg, cx - 68, cy, number)
         for state in ("up", "down"):
-            svg = A.button_svg(style, state, helmet)
+            svg = A.button_svg(style, state, plate)
             out.sprite("race_btn_%s_%s" % (name, state), svg, world(svg.w, svg.h), (0.5, 0.5), (svg.w, svg.h))
     for name, label, top, bottom in (("collect", "COLLECT", "#3ccf6e", "#0a5428"), ("back", "BACK", "#8a2ad8", "#3a0a6e")):
         style = A.ButtonStyle(180, 60, top, bottom)
@@ -209,6 +213,19 @@ def build_banner(out):
     out.sprite("race_finish_banner", svg, world(w, h), (0.5, 0.5), (w, h))
 
 
+def build_stake_plate(out):
+    """The plate under the progress strip: a coin, "STAKE", room for the amount and the pick."""
+    w, h = 360, 50
+    svg = Svg(w, h)
+    svg.add(rrect(4, 8, w - 8, h - 10, 20, fill="#000000", fill_opacity=0.4))
+    svg.add(rrect(4, 4, w - 8, h - 10, 20, fill=svg.vertical([(0, "#2a0d45"), (1, "#0b0f2e")], 4, h - 6),
+                  stroke=svg.vertical(GOLD_STOPS, 4, h - 6), stroke_width=3))
+    A.coin(svg, 28, h / 2 - 1, 13)
+    lettering(svg, "STAKE", 78, h / 2 - 1, 15, stops=WHITE_STOPS, outline="#1a0430", shadow=0.0, shine=0.0)
+    svg.add(el("rect", x=204, y=12, width=1.5, height=h - 26, fill="#ffffff", fill_opacity=0.25))
+    out.sprite("race_stake_plate", svg, world(w, h), (0.5, 0.5), (w, h))
+
+
 def build_strip(out):
     w, h = 476, 60
     svg = Svg(w, h)
@@ -230,4 +247,5 @@ def build_strip(out):
     out.sprite("race_marker", svg, world(32, 32), (0.5, 0.5), (32, 32))
 
 
-BUILDERS = [build_sky, build_track, build_lines, build_horses, build_buttons, build_panels, build_banner, build_strip]
+BUILDERS = [build_sky, build_track, build_lines, build_horses, build_buttons, build_panels, build_banner,
+            build_stake_plate, build_strip]

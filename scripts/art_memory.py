@@ -2,13 +2,17 @@
 coin values, the header, the result plate and the back button.
 
 Run through make_art.py (which calls BUILDERS here); the helpers come from art_reelhaven.
-World sizes assume the table camera's 72.7 pixels per unit (11 units over 800 pixels).
+World sizes assume the table camera's 91.95 pixels per unit (8.7 units over 800 pixels). The felt
+hugs the six rows of three cards (about 103 pixels each); the header sits above it and the prompt
+and the result plate share the band below it.
 """
 
 import art_reelhaven as A
 from art_reelhaven import Svg, el, rrect, soft_spot, twinkle, lettering, GOLD_STOPS, WHITE_STOPS
 
-PX_PER_UNIT = 800 / 11.0
+PX_PER_UNIT = 800 / 8.7
+# The felt on the 480 x 800 screen: a 12-pixel margin around the dealt cards.
+FELT = (58, 76, 364, 665)
 
 # The pictures and what they are worth, in dealing order (the scene lists the same values).
 FACES = [
@@ -75,38 +79,55 @@ def build_table(out):
     w, h = 480, 800
     svg = Svg(w, h)
     A.night_sky(svg, w, h, seed=23)
-    x, y, fw, fh = 14, 118, 452, 560
-    svg.add(rrect(x - 6, y - 6 + 8, fw + 12, fh + 12, 40, fill="#000000", fill_opacity=0.45))
-    svg.add(rrect(x - 6, y - 6, fw + 12, fh + 12, 40, fill=svg.vertical(GOLD_STOPS, y - 6, y + fh + 6),
+    x, y, fw, fh = FELT
+    svg.add(rrect(x - 6, y - 6 + 8, fw + 12, fh + 12, 30, fill="#000000", fill_opacity=0.45))
+    svg.add(rrect(x - 6, y - 6, fw + 12, fh + 12, 30, fill=svg.vertical(GOLD_STOPS, y - 6, y + fh + 6),
                   stroke="#3a2404", stroke_width=2))
-    svg.add(rrect(x, y, fw, fh, 34, fill=svg.radial([(0, "#1f8a5a"), (0.7, "#0e5a3a"), (1, "#073a26")],
+    svg.add(rrect(x, y, fw, fh, 24, fill=svg.radial([(0, "#1f8a5a"), (0.7, "#0e5a3a"), (1, "#073a26")],
                                                         w / 2, y + fh * 0.45, fh * 0.7)))
-    svg.add(rrect(x + 12, y + 12, fw - 24, fh - 24, 26, fill="none", stroke="#f5c542", stroke_opacity=0.35,
-                  stroke_width=2, stroke_dasharray="10 8"))
+    svg.add(rrect(x + 5, y + 5, fw - 10, fh - 10, 20, fill="none", stroke="#f5c542", stroke_opacity=0.35,
+                  stroke_width=1.5, stroke_dasharray="10 8"))
+    # Brass studs and stars on the night sky either side of the felt.
+    for side in (x / 2, x + fw + (w - x - fw) / 2):
+        for k in range(4):
+            cy = y + fh * (k + 0.5) / 4
+            A.gold_star(svg, side, cy, 9 if k % 2 else 12, 0.45)
     out.sprite("memory_table", svg, world(w, h), (0.5, 0.5), (w, h))
 
 
 def build_header(out):
-    w, h = 300, 84
+    w, h = 300, 72
     svg = Svg(w, h)
-    A.ribbon(svg, 16, 12, w - 32, 58, "#8a2ad8", "#3a0a6e", tails=False)
-    lettering(svg, "MEMORY", w / 2, 41, 34, glow="#ffe27a", glow_strength=0.7, max_width=w - 110)
+    A.ribbon(svg, 16, 8, w - 32, 54, "#8a2ad8", "#3a0a6e", tails=False)
+    lettering(svg, "MEMORY", w / 2, 35, 32, glow="#ffe27a", glow_strength=0.7, max_width=w - 110)
     for cx in (40, w - 40):
-        A.gold_star(svg, cx, 41, 15, 0.45)
+        A.gold_star(svg, cx, 35, 14, 0.45)
     out.sprite("memory_header", svg, world(w, h), (0.5, 0.5), (w, h))
 
 
 def build_result_plate(out):
-    w, h = 420, 132
+    """The band under the felt at the end: "YOU WIN" on the left, the scene's text on the right."""
+    w, h = 468, 62
     svg = Svg(w, h)
-    A.glow_rect(svg, 14, 14, w - 28, h - 28, 24, A.LIME, 0.8)
-    svg.add(rrect(14, 20, w - 28, h - 28, 24, fill="#000000", fill_opacity=0.4))
-    svg.add(rrect(14, 14, w - 28, h - 28, 24, fill=svg.vertical([(0, "#2a0d45"), (1, "#0b0f2e")], 14, h - 14),
-                  stroke=svg.vertical(GOLD_STOPS, 14, h - 14), stroke_width=6))
-    lettering(svg, "YOU WIN", w / 2, 44, 28, glow="#ffe27a", glow_strength=0.6)
-    for cx in (50, w - 50):
-        A.coin(svg, cx, 66, 20)
+    A.glow_rect(svg, 6, 6, w - 12, h - 12, 18, A.LIME, 0.8, widths=(10, 6, 3))
+    svg.add(rrect(6, 10, w - 12, h - 12, 18, fill="#000000", fill_opacity=0.4))
+    svg.add(rrect(6, 6, w - 12, h - 12, 18, fill=svg.vertical([(0, "#2a0d45"), (1, "#0b0f2e")], 6, h - 6),
+                  stroke=svg.vertical(GOLD_STOPS, 6, h - 6), stroke_width=4))
+    A.coin(svg, 34, h / 2, 15)
+    lettering(svg, "YOU WIN", 118, h / 2, 26, glow="#ffe27a", glow_strength=0.6)
+    A.coin(svg, w - 34, h / 2, 15)
     out.sprite("memory_result_plate", svg, world(w, h), (0.5, 0.5), (w, h))
+
+
+def build_win_glow(out):
+    """A lime glow around a winning card, drawn over its rim; the face shows through the middle."""
+    card = 1.12 * PX_PER_UNIT
+    size = round(card + 30)
+    svg = Svg(size, size)
+    inset = (size - card) / 2
+    A.glow_rect(svg, inset, inset, card, card, 12, A.LIME, 1.0, widths=(14, 9, 5, 2))
+    svg.add(rrect(inset + 1, inset + 1, card - 2, card - 2, 11, fill="none", stroke="#eaffd0", stroke_width=2.5))
+    out.sprite("memory_win_glow", svg, world(size, size), (0.5, 0.5), (size, size))
 
 
 def build_back_button(out):
@@ -116,4 +137,5 @@ def build_back_button(out):
         out.sprite("memory_btn_back_" + state, svg, world(svg.w, svg.h), (0.5, 0.5), (svg.w, svg.h))
 
 
-BUILDERS = [build_card_back, build_faces, build_table, build_header, build_result_plate, build_back_button]
+BUILDERS = [build_card_back, build_faces, build_table, build_header, build_result_plate, build_win_glow,
+            build_back_button]

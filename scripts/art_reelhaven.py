@@ -320,8 +320,15 @@ def layout_text(s, cx, cy, height, slant=0.0, max_width=None):
 
 
 def lettering(svg, s, cx, cy, height, stops=GOLD_STOPS, outline="#3a1c02", outline_ratio=0.65,
-              shadow=0.35, shine=0.4, glow=None, glow_strength=1.0, slant=0.0, max_width=None):
-    """Casino lettering: optional glow, drop shadow, dark outline, gradient body and a bevel shine."""
+              shadow=0.35, shine=0.4, glow=None, glow_strength=1.0, slant=0.0, max_width=None, condense=1.0):
+    """Casino lettering: optional glow, drop shadow, dark outline, gradient body and a bevel shine.
+    condense < 1 narrows the letters about cx (max_width applies to the narrowed width)."""
+    if condense != 1.0:
+        svg.open(transform="translate(%s 0) scale(%s 1) translate(%s 0)" % (num(cx), num(condense), num(-cx)))
+        lettering(svg, s, cx, cy, height, stops, outline, outline_ratio, shadow, shine, glow, glow_strength, slant,
+                  max_width / condense if max_width else None)
+        svg.close()
+        return
     d, sw, _ = layout_text(s, cx, cy, height, slant, max_width)
     top, bottom = cy - height / 2, cy + height / 2
     common = dict(d=d, fill="none", stroke_linecap="round", stroke_linejoin="round")
@@ -1546,16 +1553,22 @@ def build_loading(out):
     out.sprite("loading_bar_fill", svg, world(w, h), (0.0, 0.5))
 
 
+LOBBY_NAME_CAPS = 11.5  # px: the tile's name in caps as tall as two lines allow above the lock
+
+
 def lobby_icon(svg, lines, colour, draw):
-    """A 44 x 66 machine tile: the name in two lines of lettering on top, where the lock (drawn
-    over y 30..52) never reaches, and the machine's emblem below."""
-    card(svg, 2, 2, 40, 62, 70 + len("".join(lines)))
-    svg.add(rrect(5, 5, 34, 56, 6, fill=svg.vertical([(0, lighter(colour, 0.25)), (1, darker(colour, 0.55))], 5, 61)))
-    svg.add(rrect(5, 5, 34, 25, 6, fill="#000000", fill_opacity=0.35))
-    draw(svg, 22, 45)
+    """A 44 x 66 machine tile: a thin gold frame, the name in two lines of narrowed lettering on a
+    dark band at the top (y 3..29), where the lock (drawn over y 30..52) never reaches, and the
+    machine's emblem below."""
+    svg.add(rrect(1, 1, 42, 64, 7, fill=svg.vertical(GOLD_STOPS, 1, 65), stroke="#3a2404", stroke_width=1))
+    svg.add(rrect(3, 3, 38, 60, 5, fill=svg.vertical([(0, lighter(colour, 0.25)), (1, darker(colour, 0.55))], 3, 63)))
+    svg.add(rrect(3, 3, 38, 27, 5, fill="#0b0620", fill_opacity=0.72))
+    svg.add(el("path", d="M4 30 H40", stroke="#f6d77a", stroke_width=0.8, stroke_opacity=0.7))
+    draw(svg, 22, 47)
     for i, line in enumerate(lines):
-        y = 11.5 + i * 11 if len(lines) > 1 else 17
-        lettering(svg, line, 22, y, 8.5, max_width=33, shadow=0.0, outline_ratio=0.8, shine=0.0)
+        y = 9.6 + i * 13 if len(lines) > 1 else 16.5
+        lettering(svg, line, 22, y, LOBBY_NAME_CAPS, max_width=37, shadow=0.0, outline_ratio=0.45, shine=0.0,
+                  condense=0.84)
 
 
 def lobby_poster(svg, lines, colour, draw):
@@ -1599,6 +1612,14 @@ def lobby_soon(svg, cx, cy):
     gold_star(svg, cx, cy, 10, edge="#3a3a5a")
 
 
+def lobby_soon_poster(svg, cx, cy):
+    """The machines to come: a star rising among smaller ones (drawn at tile scale, enlarged)."""
+    soft_spot(svg, cx, cy, 14, "#ffe27a", 0.5)
+    gold_star(svg, cx, cy - 1, 10)
+    for dx, dy, size in ((-11, 5, 4), (11, 5, 4), (-7, -9, 2.2), (8, -8, 2.6)):
+        twinkle(svg, cx + dx, cy + dy, size)
+
+
 LOBBY_MACHINES = [
     ("lobby_reelhaven", ("REEL", "HAVEN"), "#6a2ae0", lobby_seven),
     ("lobby_dropverer", ("DROP", "VERER"), "#17b3b0", lobby_coins),
@@ -1610,12 +1631,15 @@ LOBBY_MACHINES = [
 def build_lobby(out):
     """Lobby entries (44 x 66 px buttons) with their posters, the lock over a machine not reached
     yet, the placeholder."""
+    # The placeholder's tile is grey (nothing to play); its poster, shown on a page without a
+    # machine, is a violet promise of the machines to come.
+    soon_poster = (("COMING SOON",), "#5b2fb8", lobby_soon_poster)
     for name, lines, colour, draw in LOBBY_MACHINES + [("coming_soon_logo", ("SOON",), "#3a3a5a", lobby_soon)]:
         svg = Svg(44, 66)
         lobby_icon(svg, lines, colour, draw)
         out.sprite(name, svg, world(44, 66), (0.5, 0.5), (44, 66))
         svg = Svg(400, 340)
-        lobby_poster(svg, lines if lines != ("SOON",) else ("COMING SOON",), colour, draw)
+        lobby_poster(svg, *(soon_poster if name == "coming_soon_logo" else (lines, colour, draw)))
         out.sprite(name + "_poster", svg, world(400, 340), (0.5, 0.5), (400, 340))
     # The lobby knows a placeholder by this name.
     out.registry["ComingSoon Logo"] = dict(out.registry["coming_soon_logo"])

@@ -211,11 +211,14 @@ def felt_svg():
     body += '<rect x="30" y="80" width="420" height="660" rx="52" fill="url(#felt)"/>'
     body += '<rect x="42" y="92" width="396" height="636" rx="44" fill="none" stroke="#f5c542" stroke-width="1.5" opacity="0.45"/>'
     # Printed on the felt: the dealer's arc and a faint star.
-    body += '<path d="M70 420 Q240 470 410 420" fill="none" stroke="#f5c542" stroke-width="2" opacity="0.35"/>'
-    body += star(240, 600, 60, "#ffffff", 5, 0.42).replace('fill="#ffffff"', 'fill="#ffffff" opacity="0.05"')
+    body += '<path d="M60 330 Q240 368 420 330" fill="none" stroke="#f5c542" stroke-width="2" opacity="0.35"/>'
+    # The printed spot where the first card of a visit lands (the dealer row's first place).
+    body += ('<rect x="50" y="119" width="137" height="192" rx="16" fill="#000000" fill-opacity="0.12" '
+             'stroke="#f5c542" stroke-width="2" stroke-dasharray="9 6" opacity="0.55"/>')
+    body += star(118.5, 215, 26, GOLD, 5, 0.45).replace(f'fill="{GOLD}"', f'fill="{GOLD}" opacity="0.22"')
+    body += star(240, 640, 60, "#ffffff", 5, 0.42).replace('fill="#ffffff"', 'fill="#ffffff" opacity="0.05"')
     for x in (58, 422):
-        for y in (250, 560):
-            body += star(x, y, 7, GOLD, 5, 0.45).replace(f'fill="{GOLD}"', f'fill="{GOLD}" opacity="0.6"')
+        body += star(x, 488, 7, GOLD, 5, 0.45).replace(f'fill="{GOLD}"', f'fill="{GOLD}" opacity="0.6"')
     return svg(w, h, body)
 
 
@@ -292,6 +295,17 @@ def banner_svg(top, bottom):
     return svg(w, h, body)
 
 
+def loss_flash_svg():
+    """A red veil for the loss: deepest at the edges, thin in the middle so the card stays readable."""
+    w, h = 240, 400
+    body = ('<defs><radialGradient id="v" cx="0.5" cy="0.45" r="0.75">'
+            '<stop offset="0" stop-color="#e0424e" stop-opacity="0.18"/>'
+            '<stop offset="0.6" stop-color="#e0424e" stop-opacity="0.4"/>'
+            '<stop offset="1" stop-color="#8a0a1e" stop-opacity="0.85"/></radialGradient></defs>')
+    body += f'<rect width="{w}" height="{h}" fill="url(#v)"/>'
+    return svg(w, h, body)
+
+
 def main():
     registry = {}
 
@@ -322,6 +336,7 @@ def main():
     add("stake_panel", stake_panel_svg(), [4.0, 0.93])
     add("banner_win", banner_svg("#3fae4a", "#145a1c"), [4.6, 1.15])
     add("banner_lose", banner_svg("#e0424e", "#6d0f18"), [4.6, 1.15])
+    add("loss_flash", loss_flash_svg(), [3.8, 6.2])
 
     with open(os.path.join(ART, "cards.json"), "w") as f:
         f.write("{\n" + ",\n".join(f'  "{k}": {json.dumps(v)}' for k, v in registry.items()) + "\n}\n")

@@ -21,12 +21,15 @@ PITCH = 58                 # degrees below the horizon the camera looks
 CAMERA_DISTANCE = 60
 ORTHO_SIZE = 17.5          # half the visible height, world units
 ASPECT = 0.5859375
-TABLE_W, TABLE_D = 20, 26  # inner size of the table top (x, z)
+TABLE_W, TABLE_D = 18, 26  # the felt between the walls' inner faces (x, z); the side rails show
+                           # inside the camera's view (half width ORTHO_SIZE * ASPECT = 10.25)
 TABLE_SHIFT = 3.06         # the table sits this much below the screen's centre
 LID_HEIGHT = 14            # the lid's underside
 WALL = 2                   # wall and lid thickness
 WALL_HEIGHT = 30
 RAIL_HEIGHT = 1.6          # the rails drawn around the felt
+FAR_RAIL_HEIGHT = 3.6      # the far rail stands above a die (3 units) at rest against it, so seen
+                           # from the camera the die stays in front of the rail, not on top of it
 UI_DEPTH = 20              # distance of the camera's children in front of it
 SPAWN = [0, 7, -10]
 
@@ -109,21 +112,25 @@ def table():
         slab("WallRight", [hw + WALL / 2, wy, 0], [WALL, WALL_HEIGHT, TABLE_D + 2 * WALL], WALL_BODY),
         slab("Lid", [0, LID_HEIGHT + WALL / 2, 0], [TABLE_W + 2 * WALL, WALL, TABLE_D + 2 * WALL], WALL_BODY),
     ]
-    # The rails drawn around the felt: the far rail's inner face, the near rail's outer face, and
-    # the caps on top of all four.
+    # The rails are drawn on the walls the dice hit, so a die at rest against a wall touches the
+    # rail and never lies across it: each cap covers its wall's top, from the inner face out; the
+    # camera sees the far wall's inner face and the near wall's outer one. The rail picture's pivot
+    # is its bottom edge, where a flat cap starts; its gold edge, the picture's top, faces the felt.
     rail_len = TABLE_W + 2 * WALL
+    side_len = TABLE_D + 2 * WALL
     objects += [
         obj("RailFarFace", [0, 0, hd], components=[{"type": "SpriteRenderer", "sprite": "dice_rail", "sortingOrder": 1}],
-            scale=[rail_len / 24, RAIL_HEIGHT / 2, 1]),
+            scale=[rail_len / 24, FAR_RAIL_HEIGHT / 2, 1]),
         obj("RailNearFace", [0, 0, -hd - WALL],
             components=[{"type": "SpriteRenderer", "sprite": "dice_rail", "sortingOrder": 9}],
             scale=[rail_len / 24, RAIL_HEIGHT / 2, 1]),
-        flat("RailNearCap", [0, RAIL_HEIGHT, -hd - WALL / 2], "dice_rail", 9, scale=[rail_len / 24, WALL / 2, 1]),
-        flat("RailFarCap", [0, RAIL_HEIGHT, hd + WALL / 2], "dice_rail", 1, scale=[rail_len / 24, WALL / 2, 1]),
-        flat("RailLeftCap", [-hw - WALL / 2, RAIL_HEIGHT, 0], "dice_rail", 1, rotation=[90, 90, 0],
-             scale=[(TABLE_D + 2 * WALL) / 24, WALL / 2, 1]),
-        flat("RailRightCap", [hw + WALL / 2, RAIL_HEIGHT, 0], "dice_rail", 1, rotation=[90, -90, 0],
-             scale=[(TABLE_D + 2 * WALL) / 24, WALL / 2, 1]),
+        flat("RailNearCap", [0, RAIL_HEIGHT, -hd - WALL], "dice_rail", 9, scale=[rail_len / 24, WALL / 2, 1]),
+        flat("RailFarCap", [0, FAR_RAIL_HEIGHT, hd + WALL], "dice_rail", 1, rotation=[90, 180, 0],
+             scale=[rail_len / 24, WALL / 2, 1]),
+        flat("RailLeftCap", [-hw - WALL, RAIL_HEIGHT, 0], "dice_rail", 1, rotation=[90, 90, 0],
+             scale=[side_len / 24, WALL / 2, 1]),
+        flat("RailRightCap", [hw + WALL, RAIL_HEIGHT, 0], "dice_rail", 1, rotation=[90, -90, 0],
+             scale=[side_len / 24, WALL / 2, 1]),
     ]
     return objects
 

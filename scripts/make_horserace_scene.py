@@ -63,9 +63,13 @@ def horse(k, colour, name, silk):
     body = {"name": "Body", "position": [0, 0.55, 0], "components": [sprite("race_horse_" + key, base), bob()]}
     return {"name": "Horse" + colour, "position": [HORSE_X, DIRT_TOP - LANE * (k + 0.5) + 0.12, 0],
             "scale": [HORSE_SCALE, HORSE_SCALE, 1],
-            "components": [{"type": "Horse", "Name": name, "MinimapColor": silk, "collisionSphere": {"Radius": 0.65},
-                            "AnimationSpeedDelta": 0.5, "game": "Game", "trackManager": "Track"}],
-            "children": [body] + legs}
+            "components": [{"type": "Horse", "Name": name, "TrackNumber": k + 1, "MinimapColor": silk,
+                            "collisionSphere": {"Radius": 0.65}, "AnimationSpeedDelta": 0.5, "game": "Game",
+                            "trackManager": "Track"},
+                           {"type": "StayInFrame", "edgeMargin": 0.85, "softZone": 0.75}],
+            # The picture hangs from "Gait", which StayInFrame slides (the parts' own animations
+            # move them within it).
+            "children": [{"name": "Gait", "children": [body] + legs}]}
 
 
 def horse_button(i, colour, name):
@@ -94,13 +98,28 @@ def camera():
     back = {"name": "Back", "position": [-2.25, -4.55, 3], "scale": [0.6, 0.6, 1],
             "components": [sprite("race_btn_back_up", 36), {"type": "BoxCollider", "size": [2.25, 0.8, 0.1]},
                            {"type": "RaceButton", "operation": "Back", "game": "Game"}]}
-    finish = {"name": "TextOn", "active": False, "position": [0, 3.45, 4.5], "components": [sprite("race_finish_banner", 45)]}
+    pop = {"type": "Animation", "clips": [{"name": "Pop", "length": 0.45, "keys": [
+        {"time": 0, "scale": [0.3, 0.3, 1], "alpha": 0}, {"time": 0.25, "scale": [1.12, 1.12, 1], "alpha": 1},
+        {"time": 0.45, "scale": [1, 1, 1], "alpha": 1}]}]}
+    # The race shows and hides "TextOn"; its picture pops in once the camera is at the line.
+    finish = {"name": "TextOn", "active": False, "position": [0, 3.0, 4.5],
+              "components": [{"type": "FinishBannerCue", "picture": "FinishBanner", "clip": "Pop"}],
+              "children": [{"name": "FinishBanner", "active": False,
+                            "components": [sprite("race_finish_banner", 45), pop]}]}
+    stake = {"name": "StakeBoard", "position": [0, 3.86, 4.6],
+             "components": [sprite("race_stake_plate", 34),
+                            {"type": "RaceStakeBoard", "game": "Game", "stakeText": "StakeText", "pickText": "PickText",
+                             "prompt": "pick a horse"}],
+             "children": [{"name": "StakeText", "position": [-0.05, -0.02, -0.05],
+                           "components": [text("", 0.3, "#ffd54a", 35)]},
+                          {"name": "PickText", "position": [1.2, -0.02, -0.05],
+                           "components": [text("", 0.2, "#ffffff", 35)]}]}
     background = {"name": "Background", "position": [0, 0, 30],
                   "components": [sprite("race_sky", -30), {"type": "FitToCamera", "BgSprite": "Background"}]}
     return {"name": "Main Camera", "tag": "MainCamera", "position": [3, 0, -10],
             "components": [{"type": "Camera", "orthographicSize": 5, "aspect": 0.6, "farClip": 60, "background": "#0b0f2e"},
                            {"type": "CameraFollowHorse", "cameraSpeed": 5}],
-            "children": [background, pick, finish, result, collect, back]}
+            "children": [background, stake, pick, finish, result, collect, back]}
 
 
 def track():

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages a task needs, when some are missing. Name the tasks:
 #   play     the compiler, CMake and the libraries the game and the server build with (default)
-#   test     adds GoogleTest, Google Benchmark, clang with its fuzzing runtime, the validators and
-#            the deployment test's nginx, openssl and systemd
+#   test     adds GoogleTest, Google Benchmark, clang with its fuzzing runtime, the validators,
+#            the deployment test's nginx, openssl and systemd, and chromium for the leaderboard
+#            page's browser test
 #   redis    adds the Redis server, for the tests of the Redis store (they are skipped without it)
 #   package  adds the tools that build the Debian packages (dpkg-shlibdeps)
 # STARVAULT_SKIP_SETUP=1 skips it: install the packages yourself (README, "Build by hand").
@@ -16,7 +17,8 @@ play=(g++ make cmake ninja-build pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-
   libcpp-httplib-dev nlohmann-json3-dev libcli11-dev libfmt-dev libhiredis-dev)
 test=(libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev clang libclang-rt-14-dev desktop-file-utils appstream
   groff-base python3
-  nginx openssl systemd)  # the deployment test: the TLS proxy, its certificate, systemd-analyze
+  nginx openssl systemd  # the deployment test: the TLS proxy, its certificate, systemd-analyze
+  chromium)  # the leaderboard page's browser test (headless)
 redis=(redis-server)
 package=(dpkg-dev file)
 

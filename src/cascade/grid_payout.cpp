@@ -9,7 +9,11 @@ namespace {
 // What one evaluation reads of every cell: its symbol and that symbol's type.
 struct GridCells {
   const GridFace& ids;
-  std::array<int32_t, kGridCells> types;
+  const int32_t* symbolTypes;  // GridSymbols.types
+  uint16_t wild = 0;           // bit c: cell c holds a wild
+
+  int32_t TypeAt(int cell) const { return symbolTypes[ids[cell]]; }
+  bool IsWild(int cell) const { return (wild >> cell) & 1; }
 };
 
 uint64_t Bit(int a) { return uint64_t{1} << a; }
@@ -23,7 +27,7 @@ uint64_t LinesMatchingAt(const GridLineSets& sets, const GridCells& grid, int k,
   uint64_t matching = 0;
   for (int row = 0; row < kGridRows; ++row) {
     const int cell = GridCell(column, row);
-    const bool match = grid.ids[cell] == id || grid.types[cell] == kGridWild;
+    const bool match = (grid.ids[cell] == id) | grid.IsWild(cell);
     matching |= sets.crossing[k][row] & (match ? ~uint64_t{0} : 0);
   }
   return matching & lines;
@@ -43,7 +47,7 @@ LineReach ReachOfEveryLine(const GridLineSets& sets, const GridCells& grid, uint
     uint64_t run = sets.crossing[0][row] & active;
     if (run == 0) continue;
     const int cell = GridCell(first, row);
-    if (grid.types[cell] == kGridWild) {
+    if (grid.IsWild(cell)) {
       r.wildFirst |= run;
       continue;
     }
@@ -73,7 +77,7 @@ ReadingCells CellsInReadingOrder(const GridLineRows& rows, bool fromRight) {
 // that runs out leaves the first symbol of the list.
 int32_t SymbolAfterWild(const GridCells& grid, const ReadingCells& cells) {
   for (int k = 1; k < kGridColumns; ++k) {
-    const int32_t type = grid.types[cells[k]];
+    const int32_t type = grid.TypeAt(cells[k]);
     if (type == kGridNormal) return grid.ids[cells[k]];
     if (type == kGridScatter) return grid.ids[cells[0]];
     if (k == kGridColumns - 1 && type == kGridWild) return grid.ids[cells[0]];
@@ -84,46 +88,71 @@ int32_t SymbolAfterWild(const GridCells& grid, const ReadingCells& cells) {
 // The first cell plus the following cells, in order, that hold the symbol or a wild.
 int32_t MatchCount(const GridCells& grid, const ReadingCells& cells, int32_t id) {
   int32_t amount = 1;
-  while (amount < kGridColumns && (grid.ids[cells[amount]] == id || grid.types[cells[amount]] == kGridWild))
+  while (amount < kGridColumns && (grid.ids[cells[amount]] == id || grid.IsWild(cells[amount])))
     ++amount;
   return amount;
 }
 
-// A line that starts on a wild, read cell by cell.
-void ReadWildLine(const GridCells& grid, const GridLineRows& rows, bool fromRight, GridLineResult& line) {
-  const ReadingCells cells = CellsInReadingOrder(rows, fromRight);
-  line.ID = SymbolAfterWild(grid, cells);
-  line.amount = MatchCount(grid, cells, line.ID);
-}
-
-// The matching cells of a line that starts on a symbol and matches at least its second cell.
-int32_t RunLength(const LineReach& r, int a) {
+// A candidate line's symbol and matching cells: read cell by cell when it starts on a wild,
+// otherwise from the reach of every line.
+struct LineRead {
+  int32_t ID = 0;
   int32_t amount = 1;
-  for (int k = 1; k < kGridColumns; ++k) amount += static_cast<int32_t>((r.reach[k] >> a) & 1);
-  return amount;
+};
+
+[[gnu::always_inline]] inline LineRead ReadCandidate(const GridCells& grid, const GridLineSets& sets, const LineReach& reach,
+                       const GridLineRows& rows, int a) {
+  LineRead read;
+  if ((reach.wildFirst >> a) & 1) {
+    const ReadingCells cells = CellsInReadingOrder(rows, sets.fromRight);
+    read.ID = SymbolAfterWild(grid, cells);
+    read.amount = MatchCount(grid, cells, read.ID);
+    return read;
+  }
+  read.ID = grid.ids[sets.firstCell[a]];
+  for (int k = 1; k < kGridColumns; ++k) read.amount += static_cast<int32_t>((reach.reach[k] >> a) & 1);
+  return read;
 }
 
-// Pays a line of two or more matching cells by its symbol's pays; Scatter and Bonus lines pay
-// nothing, and two cells win only when their pay is positive.
-void PayLine(const GridSymbols& symbols, const GridInput& input, const GridLineRows& rows, GridLineResult& line) {
-  if (line.amount < 2) return;
-  const int32_t type = symbols.types[line.ID];
-  if (type != kGridNormal && type != kGridWild) return;
-  const float pay = symbols.pays[line.ID][line.amount - 2];
-  if (line.amount == 2 && !(pay > 0)) return;
-  line.winningValue = pay * input.betPerLine;
-  line.winner = true;
-  line.winningCount = line.amount;
-  for (int k = 0; k < line.amount; ++k) line.winningIconIDs[k] = rows[ReadingColumn(k, input.fromRight)];
+// Whether a line of `amount` cells of `id` wins, and what: two or more cells by the symbol's own
+// pays; Scatter and Bonus lines pay nothing, and two cells win only when their pay is positive.
+struct LinePay {
+  bool winner = false;
+  float value = 0;
+};
+
+LinePay PayOf(const GridSymbols& symbols, const LineRead& read, float betPerLine) {
+  if (read.amount < 2) return {};
+  const int32_t type = symbols.types[read.ID];
+  if (type != kGridNormal && type != kGridWild) return {};
+  const float pay = symbols.pays[read.ID][read.amount - 2];
+  if (read.amount == 2 && !(pay > 0)) return {};
+  return {true, pay * betPerLine};
+}
+
+// Hands `visit(a, read)` every active line that can win — it matches its second cell or starts on
+// a wild — in line order, so that pays add up in order.
+template <typename Visit>
+void ForEachCandidateLine(const GridCells& grid, const GridInput& input, const GridLineSets& sets, uint64_t active,
+                          Visit&& visit) {
+  const LineReach reach = ReachOfEveryLine(sets, grid, active);
+  for (uint64_t candidates = (reach.reach[1] | reach.wildFirst) & active; candidates != 0;
+       candidates &= candidates - 1) {
+    const int a = std::countr_zero(candidates);
+    visit(a, ReadCandidate(grid, sets, reach, input.lines[a], a));
+  }
 }
 
 GridCells ReadCells(const GridSymbols& symbols, const GridFace& face, int& scatterCount) {
-  GridCells grid{face, {}};
+  GridCells grid{face, symbols.types.data()};
   int scatters = 0;
+  uint32_t wild = 0;
   for (int cell = 0; cell < kGridCells; ++cell) {
-    grid.types[cell] = symbols.types[face[cell]];
-    scatters += grid.types[cell] == kGridScatter ? 1 : 0;
+    const int32_t type = grid.TypeAt(cell);
+    scatters += type == kGridScatter;
+    wild |= static_cast<uint32_t>(type == kGridWild) << cell;
   }
+  grid.wild = static_cast<uint16_t>(wild);
   scatterCount = scatters;
   return grid;
 }
@@ -142,6 +171,11 @@ GridLineSets MakeGridLineSets(const GridInput& input) {
     for (int k = 0; k < kGridColumns; ++k)
       sets.crossing[k][input.lines[a][ReadingColumn(k, input.fromRight)]] |= Bit(a);
     sets.firstCell[a] = static_cast<uint8_t>(GridCell(first, input.lines[a][first]));
+    for (int n = 1; n <= kGridColumns; ++n) {
+      const int column = ReadingColumn(n - 1, input.fromRight);
+      sets.leadingCells[a][n] =
+          static_cast<uint16_t>(sets.leadingCells[a][n - 1] | 1u << GridCell(column, input.lines[a][column]));
+    }
   }
   return sets;
 }
@@ -155,10 +189,7 @@ void EvaluateGrid(const GridSymbols& symbols, const GridInput& input, const Grid
   const GridCells grid = ReadCells(symbols, input.faceIcons, result.scatterCount);
   result.lineTotal = std::min(static_cast<int>(input.lines.size()), kMaxGridLines);
   const int activeCount = std::clamp(input.lineCount, 0, result.lineTotal);
-  const uint64_t active = FirstLines(activeCount);
-  const LineReach reach = ReachOfEveryLine(sets, grid, active);
-  // Every active line holds its first symbol once; only lines that match their second cell, or
-  // start on a wild, can win and are read further, in line order so the pays add up in order.
+  // Every active line holds its first symbol once; only the candidates are read further.
   for (int a = 0; a < result.lineTotal; ++a) {
     GridLineResult line;
     if (a < activeCount) {
@@ -168,19 +199,47 @@ void EvaluateGrid(const GridSymbols& symbols, const GridInput& input, const Grid
     result.lines[a] = line;
   }
   float payTotal = 0;
-  for (uint64_t candidates = (reach.reach[1] | reach.wildFirst) & active; candidates != 0;
-       candidates &= candidates - 1) {
-    const int a = std::countr_zero(candidates);
+  ForEachCandidateLine(grid, input, sets, FirstLines(activeCount), [&](int a, const LineRead& read) {
     GridLineResult& line = result.lines[a];
-    const GridLineRows& rows = input.lines[a];
-    if ((reach.wildFirst >> a) & 1)
-      ReadWildLine(grid, rows, input.fromRight, line);
-    else
-      line.amount = RunLength(reach, a);
-    PayLine(symbols, input, rows, line);
-    if (line.winningValue > 0) payTotal += line.winningValue;
-  }
+    line.ID = read.ID;
+    line.amount = read.amount;
+    const LinePay pay = PayOf(symbols, read, input.betPerLine);
+    if (!pay.winner) return;
+    line.winningValue = pay.value;
+    line.winner = true;
+    line.winningCount = read.amount;
+    for (int k = 0; k < read.amount; ++k) line.winningIconIDs[k] = input.lines[a][ReadingColumn(k, input.fromRight)];
+    if (pay.value > 0) payTotal += pay.value;
+  });
   result.payTotal = payTotal;
+}
+
+GridPayTable MakeGridPayTable(const GridSymbols& symbols, float betPerLine) {
+  GridPayTable table;
+  table.betPerLine = betPerLine;
+  for (int32_t id = 0; id < symbols.count(); ++id)
+    for (int32_t amount = 0; amount <= kGridColumns; ++amount) {
+      const LinePay pay = PayOf(symbols, {id, amount}, betPerLine);
+      table.pays.push_back({pay.value, pay.winner});
+    }
+  return table;
+}
+
+void EvaluateGridWins(const GridSymbols& symbols, const GridInput& input, const GridLineSets& sets,
+                      const GridPayTable& pays, GridWins& wins) {
+  const GridCells grid = ReadCells(symbols, input.faceIcons, wins.scatterCount);
+  const int lineTotal = std::min(static_cast<int>(input.lines.size()), kMaxGridLines);
+  float payTotal = 0;
+  uint16_t cells = 0;
+  // Which candidates win is random: no branch on it.
+  ForEachCandidateLine(grid, input, sets, FirstLines(std::clamp(input.lineCount, 0, lineTotal)),
+                       [&](int a, const LineRead& read) {
+                         const GridPayTable::Pay& pay = pays.Of(read.ID, read.amount);
+                         cells |= sets.leadingCells[a][read.amount] & (0u - static_cast<uint16_t>(pay.winner));
+                         payTotal += pay.value > 0 ? pay.value : 0.f;
+                       });
+  wins.payTotal = payTotal;
+  wins.winningCells = cells;
 }
 
 }  // namespace sv

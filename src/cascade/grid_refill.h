@@ -1,8 +1,8 @@
 #pragma once
 // The records of a cascade step: which cells the winning lines mark, and the refill that moves the
 // surviving symbols of a column down into the gaps and gives every empty slot a newly drawn
-// symbol. A visit of one slot always draws three IDs, used or not, so the machine and the math
-// consume the random source alike. Pure functions; the machine moves its objects as told.
+// symbol. A visit of one slot always draws three IDs, used or not, as the machine does. Pure
+// functions; the machine moves its objects as told.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -53,13 +53,10 @@ void PopulateGrid(Grid& grid, Draw&& draw) {
     for (GridSlot& slot : column) slot = {draw(), true};
 }
 
-// Takes `n` draws whose symbols nobody uses, through the draw's own Discard when it has one.
+// Takes `n` draws whose symbols nobody uses.
 template <typename Draw>
 void DiscardDraws(Draw& draw, int n) {
-  if constexpr (requires { draw.Discard(n); })
-    draw.Discard(n);
-  else
-    for (int i = 0; i < n; ++i) draw();
+  for (int i = 0; i < n; ++i) draw();
 }
 
 inline bool ColumnIsFull(const GridColumn& column) {

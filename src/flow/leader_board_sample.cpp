@@ -35,6 +35,8 @@ constexpr float kPlateMargin = 2;  // screen pixels the row plates reach beyond 
 constexpr float kPanelMargin = 8;  // screen pixels the name entry's panel reaches beyond its rows
 constexpr float kRowGap = 4;       // GUI units between rows (the layout's spacing)
 constexpr float kWaitingRowAlpha = 0.3f;
+constexpr float kNoticeBottom = 0.74f;  // of the screen height: the background's trophy starts below
+constexpr float kNoticeWaitingAlpha = 0.45f;
 
 // The holder's coins truncated toward zero, kept inside the integer range.
 int32_t TruncatedCoins(float coins) {
@@ -141,7 +143,8 @@ void LeaderBoardSample::TakeLookUp() {
   currentScore = dl->singleEntry();
   if (!currentScore.refusal.empty()) refusedName = playerName;
   if (!currentScore.error) {
-    if (currentScore.playerName.empty()) {
+    // A name this player posted under before is its own, not taken.
+    if (currentScore.playerName.empty() || currentScore.ownName) {
       dl->Submit(playerName, totalScore);
       engine().prefs().SetString(kPlayerNameKey, playerName);
       postingNewName = true;
@@ -153,14 +156,26 @@ void LeaderBoardSample::TakeLookUp() {
   isButtonSave = false;
 }
 
+void LeaderBoardSample::TakeNameBack() {
+  engine().prefs().DeleteKey(kPlayerNameKey);
+  gs = gameState::enterscore;
+}
+
 void LeaderBoardSample::OwnPosition(Gui& gui) {
   if (!dl || !dl->singleEntryLoaded()) return;
   currentScore = dl->singleEntry();
-  if (std::exchange(postingNewName, false) && !currentScore.refusal.empty()) {
+  const bool postedNewName = std::exchange(postingNewName, false);
+  if (currentScore.nameTaken) {
+    // Another player owns the name, new or kept from before: the row asks for another, as a
+    // lookup that finds the name taken does.
+    TakeNameBack();
+    exist = true;
+    return;
+  }
+  if (postedNewName && !currentScore.refusal.empty()) {
     // The service refused the name just chosen: it is not kept, and the row asks for another.
-    engine().prefs().DeleteKey(kPlayerNameKey);
+    TakeNameBack();
     refusedName = playerName;
-    gs = gameState::enterscore;
     return;
   }
   if (currentScore.error) {
@@ -215,10 +230,27 @@ void LeaderBoardSample::DrawMedal(Gui& gui, const std::string& rank, Rect row) {
                kMedals[place - 1], GuiScaleMode::ScaleToFit);
 }
 
+BoardNotice LeaderBoardSample::NoticeInsteadOfRows() const {
+  if (!dl) return BoardNotice::None;
+  if (dl->listError() || (currentScore.error && currentScore.refusal.empty())) return BoardNotice::Offline;
+  if (!dl->listLoaded() || !scoreList.empty()) return BoardNotice::None;
+  return gs == gameState::enterscore ? BoardNotice::EmptyToJoin : BoardNotice::EmptyPosted;
+}
+
 void LeaderBoardSample::Board(Gui& gui) {
   if (scoreList.empty() || !dl || !dl->singleEntryLoaded()) {
+    const BoardNotice notice = NoticeInsteadOfRows();
+    // Under a notice the waiting label steps back.
+    if (notice != BoardNotice::None) gui.SetContentColor({1, 1, 1, kNoticeWaitingAlpha});
     gui.LayoutLabel("(loading...)");
-    DrawWaitingRows(gui, gui.LastItemsBounds(1));
+    gui.SetContentColor(kWhite);
+    const Rect label = gui.LastItemsBounds(1);
+    if (notice == BoardNotice::None) {
+      DrawWaitingRows(gui, label);
+      return;
+    }
+    const float top = label.y + label.h + kRowGap * gui.Matrix().y;
+    DrawBoardNotice(gui, notice, {label.x, top, label.w, gui.ScreenSize().y * kNoticeBottom - top});
     return;
   }
   gui.SetContentColor(kGold);

@@ -2,14 +2,16 @@
 // LeaderBoardSample: the leaderboard screen. A new player picks a name once (a name the board
 // already knows is refused); from then on every visit posts the coin balance under that name and
 // shows the player's position and the top of the board. A name the service refuses is shown with
-// its reason and the name row stays for another try; "Please check internet connection" stands
-// for failed requests only. Everything is drawn in the GUI pass.
+// its reason and the name row stays for another try; a name another player owns shows "Player
+// name alredy exist" there, whether the lookup or the post found it taken. "Please check internet
+// connection" stands for failed requests only. Everything is drawn in the GUI pass.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/assets.h"
 #include "platform/component.h"
+#include "flow/leaderboard_notice.h"
 #include "platform/leaderboard_answer.h"
 
 namespace sv {
@@ -41,11 +43,17 @@ class LeaderBoardSample final : public Component {
   void OnGui(Gui& gui) override;
   void Inspect(FieldVisitor& v) override;
 
+  // What the screen draws in place of the rows while the board shows none: the empty board's
+  // invitation, the unreachable service, or nothing (rows are on their way).
+  BoardNotice NoticeInsteadOfRows() const;
+
  private:
   void RefreshScore();
   void EnterScore(Gui& gui);
   void SaveName();
   void TakeLookUp();
+  // Forgets the stored name and returns to the name row.
+  void TakeNameBack();
   // What stops the typed name from being saved or posted, as shown under the row; "" if nothing.
   std::string NameProblem() const;
   void OwnPosition(Gui& gui);

@@ -16,6 +16,7 @@ constexpr float kGroupTop = 112;  // below the profile's coin, level and experie
 constexpr float kArrowWidth = 40;
 constexpr Color kLockedTint{0.62f, 0.6f, 0.72f, 1};  // a machine not reached yet is dimmed
 constexpr float kDotSize = 16, kDotGap = 4;          // paging dots under the tile row
+constexpr float kEmptySlotAlpha = 0.55f;             // a slot without a machine: a quiet "soon" tile
 constexpr Vec2 kPosterPixels{400, 340};              // the posters' natural size
 constexpr float kPosterTop = 0.45f;                  // of the screen height: under the lobby's title
 constexpr float kPosterWidth = 400.0f / 480.0f;      // of the screen width
@@ -120,7 +121,7 @@ void Lobby::DrawEmptySlots(Gui& gui, const std::vector<bool>& filled, float step
   for (size_t slot = 0; slot < filled.size(); ++slot) {
     if (filled[slot]) continue;
     gui.Ornament({static_cast<float>(slot) * step + 5, 5, buttonSize.x, buttonSize.y}, kSoon,
-                 GuiScaleMode::StretchToFill, 0.35f);
+                 GuiScaleMode::StretchToFill, kEmptySlotAlpha);
   }
 }
 
@@ -142,19 +143,28 @@ bool Lobby::DrawEntry(Gui& gui, const LevelInfo& entry, Rect rect, int32_t level
   return over;
 }
 
-// Under the tile row, a large poster of the machine under the pointer, else of the first one open.
+// The machine the poster shows: the one under the pointer, else the first open one on this page;
+// a page with none shows what its tiles promise, the poster of the machines to come.
+const LevelInfo& Lobby::PosterEntry(int hovered) const {
+  static const LevelInfo kComingSoon{{kPlaceholder, {44, 66}}, "", 0, false};
+  if (hovered >= 0) return slotData[static_cast<size_t>(hovered)];
+  const int32_t level = StoredLevel();
+  const size_t first = static_cast<size_t>(std::max(0L, std::lround(pageNumber))) * kPerPage;
+  for (size_t i = first; i < slotData.size() && i < first + kPerPage; ++i)
+    if (slotData[i].Icon.valid() && slotData[i].Icon.name != kPlaceholder && level >= slotData[i].levelToUnlock)
+      return slotData[i];
+  return kComingSoon;
+}
+
+// Under the tile row, a large poster of a machine (PosterEntry) with what it takes to play it.
 void Lobby::DrawPoster(Gui& gui, int hovered) {
   const int32_t level = StoredLevel();
-  const LevelInfo* shown = hovered >= 0 ? &slotData[static_cast<size_t>(hovered)] : nullptr;
-  for (size_t i = 0; !shown && i < slotData.size(); ++i)
-    if (slotData[i].Icon.valid() && slotData[i].Icon.name != kPlaceholder && level >= slotData[i].levelToUnlock)
-      shown = &slotData[i];
-  if (!shown) return;
+  const LevelInfo* shown = &PosterEntry(hovered);
   const Vec2 screen = gui.ScreenSize();
   const float w = std::floor(screen.x * kPosterWidth), h = std::floor(w * kPosterPixels.y / kPosterPixels.x);
   const Rect poster{std::floor((screen.x - w) / 2), std::floor(screen.y * kPosterTop), w, h};
   gui.Ornament(poster, PosterOf(*shown));
-  std::string caption = "Coming soon";
+  std::string caption = "New machines on the way";
   if (shown->Icon.name != kPlaceholder)
     caption = level >= shown->levelToUnlock ? "Ready to play" : "Reach level " + std::to_string(shown->levelToUnlock);
   const float strip = poster.y + h * kPosterStrip;

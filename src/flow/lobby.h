@@ -2,7 +2,8 @@
 // Lobby: the machine picker. In the GUI pass it shows the machines five to a page in a group box,
 // with "<" and ">" to turn the five pages and dots showing the page; a machine the player's level has
 // not reached is dimmed, wears a lock and, under the pointer, the level it needs. Below the row, a
-// poster of the machine under the pointer (else of the first open one) fills the screen. The first lobby of a process makes the profile.
+// poster of the machine under the pointer (else of the page's first open one, or of the machines to
+// come) fills the screen. The first lobby of a process makes the profile.
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ class Lobby final : public Component {
  public:
   static constexpr const char* kPlaceholder = "ComingSoon Logo";
   static constexpr int kPages = 5;
+  static constexpr size_t kPerPage = 5;  // entries a page shows
 
   ObjectTemplate userData;  // the profile template
   std::vector<LevelInfo> slotData;
@@ -50,6 +52,7 @@ class Lobby final : public Component {
   void DrawEmptySlots(Gui& gui, const std::vector<bool>& filled, float step);
   // True when the pointer is over the entry.
   bool DrawEntry(Gui& gui, const LevelInfo& entry, Rect rect, int32_t level);
+  const LevelInfo& PosterEntry(int hovered) const;
   void DrawPoster(Gui& gui, int hovered);
   void DrawArrows(Gui& gui, float screenWidth);
   void DrawPageDots(Gui& gui, float screenWidth);

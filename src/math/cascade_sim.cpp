@@ -1,6 +1,7 @@
 #include "math/cascade_sim.h"
 
 #include <algorithm>
+#include <array>
 
 #include "cascade/cascade_spin.h"
 #include "math/machine_loader.h"
@@ -29,26 +30,6 @@ class SymbolDraws {
     --left_;
     return id;
   }
-  // Takes `n` draws whose symbols are not used. Their slices are passed over a word at a time;
-  // each cut bucket among them still takes its extra draw from the source before the next word,
-  // so the stream stays exactly that of `n` calls.
-  void Discard(int n) {
-    while (n > 0) {
-      if (left_ == 0) {
-        bits_ = random_.Next();
-        left_ = kSlices;
-      }
-      const int take = std::min(n, left_);
-      int cuts = 0;
-      for (int i = 0; i < kSlices; ++i)
-        cuts += static_cast<int>(i < take) & static_cast<int>(sampler_.IsCut(bits_ >> (BucketSampler::kBits * i)));
-      for (; cuts > 0; --cuts) random_.Next();
-      bits_ >>= BucketSampler::kBits * take;
-      left_ -= take;
-      n -= take;
-    }
-  }
-
  private:
   const BucketSampler& sampler_;
   Random& random_;
@@ -56,13 +37,48 @@ class SymbolDraws {
   int left_ = 0;
 };
 
+// How a refill leaves a column, by which of its slots were filled before it: where each slot's
+// symbol comes from (0 .. 2: that old slot; kFresh: a new symbol) and the slots given new symbols,
+// in the order the game's slot visits draw them. Built by playing the game's own slot visits on
+// tagged symbols, so it cannot differ from them.
+struct ColumnRefill {
+  static constexpr uint8_t kFresh = 0xFF;
+  std::array<uint8_t, kColumnSlots> source{};
+  std::array<uint8_t, kColumnSlots> freshSlots{};
+  int freshCount = 0;
+};
+using ColumnRefills = std::array<ColumnRefill, 1u << kColumnSlots>;
+
+ColumnRefills MakeColumnRefills() {
+  ColumnRefills refills;
+  for (uint32_t filled = 0; filled < refills.size(); ++filled) {
+    GridColumn column;
+    for (int s = 0; s < kColumnSlots; ++s) column[s] = {s, ((filled >> s) & 1) != 0};
+    int32_t tag = kColumnSlots;  // the visits' draws are tagged kColumnSlots, kColumnSlots + 1, ...
+    for (int s = 0; s < kColumnSlots; tag += 3) s = RefillSlot(column, s, tag, tag + 1, tag + 2).next;
+    ColumnRefill& refill = refills[filled];
+    for (int32_t drawn = kColumnSlots; drawn < tag; ++drawn)
+      for (int s = 0; s < kColumnSlots; ++s)
+        if (column[s].ID == drawn) refill.freshSlots[static_cast<size_t>(refill.freshCount++)] = static_cast<uint8_t>(s);
+    for (int s = 0; s < kColumnSlots; ++s)
+      refill.source[s] = column[s].ID < kColumnSlots ? static_cast<uint8_t>(column[s].ID) : ColumnRefill::kFresh;
+  }
+  return refills;
+}
+
+// Plays the cascade on the face alone: the game's evaluation without its per-line records
+// (EvaluateGridWins), the winning cells as a bit set, the refill by the table above. Only the
+// symbols that appear are drawn: the game also draws symbols its slot visits then throw away, but
+// every draw is independent of the others, so leaving those out changes no chance.
 class CascadeSession final : public MachineSession {
  public:
-  explicit CascadeSession(const CascadeSimMachine& machine) : machine_(machine) {
-    state_.input.lines = machine.rules().lines;
-    state_.input.lineCount = machine.lines();
-    state_.input.betPerLine = machine.betPerLine();
-    state_.input.fromRight = machine.rules().fromRight;
+  explicit CascadeSession(const CascadeSimMachine& machine) : machine_(machine), refills_(MakeColumnRefills()) {
+    input_.lines = machine.rules().lines;
+    input_.lineCount = machine.lines();
+    input_.betPerLine = machine.betPerLine();
+    input_.fromRight = machine.rules().fromRight;
+    sets_ = MakeGridLineSets(input_);
+    pays_ = MakeGridPayTable(machine.rules().symbols, input_.betPerLine);
   }
 
   SpinOutcome Spin(Random& random) override {
@@ -89,11 +105,52 @@ class CascadeSession final : public MachineSession {
 
  private:
   CascadeOutcome PlayOne(SymbolDraws& draws) {
-    return PlayCascadeSpin(machine_.rules().symbols, state_, draws, [](const CascadeState&) {}, kMaxSimDrops);
+    CascadeOutcome outcome;
+    GridFace& face = input_.faceIcons;
+    for (int c = 0; c < kGridColumns; ++c)
+      for (int s = 0; s < kColumnSlots; ++s) face[GridCell(c, SlotRow(s))] = draws();
+    int32_t tempScatter = 0;
+    for (int drop = 0;; ++drop) {
+      GridWins wins;
+      EvaluateGridWins(machine_.rules().symbols, input_, sets_, pays_, wins);
+      tempScatter = TempScatterAfter(tempScatter, wins.scatterCount);
+      const double pay = wins.payTotal;
+      const bool destroyed = pay > 0;
+      outcome.win += pay;
+      if (drop == 0) outcome.firstDropWin = pay;
+      if (!destroyed) break;
+      ++outcome.payingDrops;
+      Refill(face, wins.winningCells, draws);
+      if (drop + 1 >= kMaxSimDrops) {
+        outcome.cut = true;
+        break;
+      }
+    }
+    outcome.freeSpins = tempScatter;
+    return outcome;
+  }
+
+  // Refills the face after the `exploded` cells emptied, column by column as the game does.
+  void Refill(GridFace& face, uint16_t exploded, SymbolDraws& draws) const {
+    for (int c = 0; c < kGridColumns; ++c) {
+      uint32_t filled = 0;
+      for (int s = 0; s < kColumnSlots; ++s)
+        filled |= static_cast<uint32_t>(!((exploded >> GridCell(c, SlotRow(s))) & 1)) << s;
+      if (filled == (1u << kColumnSlots) - 1) continue;
+      const ColumnRefill& refill = refills_[filled];
+      std::array<int32_t, kColumnSlots> column;
+      for (int s = 0; s < kColumnSlots; ++s)
+        if (refill.source[s] != ColumnRefill::kFresh) column[s] = face[GridCell(c, SlotRow(refill.source[s]))];
+      for (int i = 0; i < refill.freshCount; ++i) column[refill.freshSlots[i]] = draws();
+      for (int s = 0; s < kColumnSlots; ++s) face[GridCell(c, SlotRow(s))] = column[s];
+    }
   }
 
   const CascadeSimMachine& machine_;
-  CascadeState state_;
+  const ColumnRefills refills_;
+  GridInput input_;
+  GridLineSets sets_;
+  GridPayTable pays_;
 };
 
 }  // namespace

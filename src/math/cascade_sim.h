@@ -1,9 +1,10 @@
 #pragma once
-// The cascading machine for the simulator. A spin plays the game's own cascade functions
-// (PlayCascadeSpin: evaluate, explode, refill, evaluate again) and then every free spin it won,
-// at the same lines and bet. Symbols are drawn from a bucket sampler of exactly the distribution
-// the game's rejection draw gives (to 2^-44), twelve bits a symbol; the refill's unused draws
-// are drawn too, as in the game.
+// The cascading machine for the simulator. A spin plays the game's cascade steps (evaluate,
+// explode, refill, evaluate again) on the face alone, and then every free spin it won, at the same
+// lines and bet. Symbols are drawn from a bucket sampler of exactly the distribution the game's
+// rejection draw gives (to 2^-44), twelve bits a symbol; only the symbols that reach the grid are
+// drawn (the game's refill also draws symbols it throws away; every draw being independent,
+// leaving them out changes no chance).
 #include <string>
 #include <vector>
 

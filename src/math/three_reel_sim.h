@@ -34,7 +34,10 @@ class ThreeReelSimMachine final : public SimMachine {
       const int reel = cell / 3;
       uint32_t offset = bucketOffsets_[reel][static_cast<uint32_t>(bits) & (BucketSampler::kBuckets - 1)];
       if (offset == kCutBucket) offset = symbolOffsets_[reel][static_cast<size_t>(reels_[reel].Draw(bits, random))];
-      offsets[cell] = blank ? blankOffsets_[reel] : offset;
+      // Half the reels stop blank, so a branch here would be mispredicted every other spin: select
+      // by mask instead.
+      const uint32_t blankMask = 0u - static_cast<uint32_t>(blank);
+      offsets[cell] = (blankOffsets_[reel] & blankMask) | (offset & ~blankMask);
     });
   }
 

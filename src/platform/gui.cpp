@@ -56,7 +56,7 @@ const GuiSkin& DefaultSkin() {
 
 // [SECTION] Context and pass --------------------------------------------------------------------
 
-Gui::Gui() : skin_(DefaultSkin()) {
+Gui::Gui() : skin_(DefaultSkin()), passSkin_(DefaultSkin()) {
   ImGuiContext* previous = ImGui::GetCurrentContext();
   context_ = ImGui::CreateContext();
   ImGui::SetCurrentContext(context_);
@@ -88,7 +88,7 @@ void Gui::BeginPass(Vec2 screenSize, const GuiPointer& pointer, float dt) {
   screenSize_ = screenSize;
   matrix_ = {1, 1, 1};
   color_ = backgroundColor_ = contentColor_ = kWhite;
-  skin_ = DefaultSkin();
+  skin_ = passSkin_;
   groups_.clear();
   layout_.BeginPass();
   items_.clear();

@@ -64,7 +64,7 @@ class Gui {
 
   // --- Pass -----------------------------------------------------------------------------------
   // Starts a pass over a target of `screenSize` pixels. Resets the matrix to 1, the colours to
-  // white and the skin to the default one. `dt` is the frame time in seconds.
+  // white and the skin to the pass skin. `dt` is the frame time in seconds.
   void BeginPass(Vec2 screenSize, const GuiPointer& pointer, float dt);
   // Ends the pass: runs the overlay, builds the draw data and keeps the recorded items.
   void EndPass();
@@ -100,6 +100,8 @@ class Gui {
   // "textfield" styles.
   GuiSkin& Skin() { return skin_; }
   void SetSkin(const GuiSkin& skin) { skin_ = skin; }
+  // The skin every pass starts with: the game's own (GuiSkin::Default) unless set here.
+  void SetPassSkin(const GuiSkin& skin) { passSkin_ = skin; }
 
   // --- Items (rectangles in GUI units, relative to the current group) -------------------------
   void Box(Rect rect, const std::string& text, const GuiStyle* style = nullptr);
@@ -224,6 +226,7 @@ class Gui {
   Vec3 matrix_{1, 1, 1};
   Color color_, backgroundColor_, contentColor_;
   GuiSkin skin_;
+  GuiSkin passSkin_;
   std::vector<GroupFrame> groups_;
   GuiLayout layout_;
 

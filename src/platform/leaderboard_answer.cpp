@@ -55,9 +55,17 @@ std::optional<json> ReadObject(std::string_view body) {
 
 }  // namespace
 
+std::string RefusalReason(std::string_view body) {
+  if (auto root = ReadObject(body)) {
+    const auto reason = root->find("error");
+    if (reason != root->end() && reason->is_string()) return reason->get<std::string>();
+  }
+  return std::string(body);
+}
+
 std::string ReadRefusal(int status, std::string_view body) {
   if (status < 400 || status > 499) return "";
-  std::string why = SafeToShow(body, kMaxTextShown);
+  std::string why = SafeToShow(RefusalReason(body), kMaxTextShown);
   return why.find_first_not_of(" ?") == std::string::npos ? "refused (HTTP " + std::to_string(status) + ")" : why;
 }
 

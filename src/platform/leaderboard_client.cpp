@@ -5,6 +5,7 @@
 #include "platform/build_settings.h"
 #include "platform/engine.h"
 #include "platform/leaderboard_private_code.h"
+#include "platform/pref_store.h"
 
 namespace sv {
 
@@ -39,6 +40,7 @@ void LeaderboardClient::OnCreate() {
   while (!serverUrl.empty() && serverUrl.back() == '/') serverUrl.pop_back();
   if (publicCode.empty()) publicCode = settings.Get("leaderboard", "publicCode");
   privateCode = engine().process().Get<LeaderboardPrivateCode>().value;
+  if (const auto identity = LoadIdentity(engine().prefs())) playerId_ = identity->playerId;
 }
 
 std::string LeaderboardClient::BoardUrl(const std::string& tail) const {
@@ -50,35 +52,110 @@ void LeaderboardClient::RequestList() {
 }
 
 void LeaderboardClient::LookUp(const std::string& name) {
-  StartEntryRequest(engine().web().Get(BoardUrl("entry?name=" + EncodeQueryValue(name))), false, "lookup");
+  StartSequence(FetchLookUp(name, StartEntryRequest()));
 }
 
 void LeaderboardClient::Submit(const std::string& name, int32_t score) {
-  const std::string body = nlohmann::json{{"name", name}, {"score", score}}.dump();
+  std::string body = nlohmann::json{{"name", name}, {"score", score}}.dump();
+  StartSequence(PostWithIdentity(name, std::move(body), StartEntryRequest()));
+}
+
+uint64_t LeaderboardClient::StartEntryRequest() {
+  singleEntryLoaded_ = false;
+  return ++entryGeneration_;
+}
+
+Task LeaderboardClient::FetchLookUp(std::string name, uint64_t generation) {
+  const WebResult result = co_await engine().web().Get(BoardUrl("entry?name=" + EncodeQueryValue(name)));
+  if (generation != entryGeneration_) co_return;  // a newer lookup or submit took over
+  LeaderboardEntry entry = EntryFrom(result, "lookup");
+  const PrefStore& prefs = engine().prefs();
+  entry.ownName = !entry.playerName.empty() && LoadIdentity(prefs) && prefs.HasKey(kPlayerOwnNameKey) &&
+                  prefs.GetString(kPlayerOwnNameKey) == name;
+  ShowEntry(std::move(entry), false);
+}
+
+// At most two rounds: the second only after the service forgot the player and a new one registered.
+Task LeaderboardClient::PostWithIdentity(std::string name, std::string body, uint64_t generation) {
+  for (int round = 0; round < 2; ++round) {
+    if (!serviceHasNoPlayers_ && !LoadIdentity(engine().prefs())) {
+      const std::shared_ptr<WebRequest> request = RegistrationRequest();
+      co_await request;
+      if (!TakeRegistration(request)) {
+        if (generation == entryGeneration_) ShowEntry(FailedEntry(request->result(), "registration"), true);
+        co_return;
+      }
+    }
+    if (generation != entryGeneration_) co_return;
+    const bool withToken = LoadIdentity(engine().prefs()).has_value();
+    const WebResult result = co_await PostEntry(body);
+    const bool unknownPlayer = result.status == 401 && RefusalReason(result.text) == "unknown player";
+    if (withToken && unknownPlayer && round == 0) {
+      engine().log().Warn("leaderboard: the service no longer knows this player; registering again");
+      ForgetIdentity(engine().prefs());
+      playerId_.clear();
+      continue;
+    }
+    LeaderboardEntry entry = EntryFrom(result, "submit");
+    PrefStore& prefs = engine().prefs();
+    if (!entry.error && withToken) prefs.SetString(kPlayerOwnNameKey, name);
+    if (entry.nameTaken && prefs.GetString(kPlayerOwnNameKey) == name) prefs.DeleteKey(kPlayerOwnNameKey);
+    if (generation == entryGeneration_) ShowEntry(std::move(entry), true);
+    co_return;
+  }
+}
+
+std::shared_ptr<WebRequest> LeaderboardClient::RegistrationRequest() {
+  if (!registration_) {
+    WebHeaders headers;
+    if (!privateCode.empty()) headers.emplace_back(kPrivateCodeHeader, privateCode);
+    registration_ = engine().web().Post(BoardUrl("players"), "{}", "application/json", headers);
+  }
+  return registration_;
+}
+
+bool LeaderboardClient::TakeRegistration(const std::shared_ptr<WebRequest>& request) {
+  if (registration_ == request) registration_.reset();
+  const WebResult& result = request->result();
+  if (result.status == 404) {
+    if (!serviceHasNoPlayers_) engine().log().Info("leaderboard: the service has no players; posting without a token");
+    serviceHasNoPlayers_ = true;
+    return true;
+  }
+  if (!result.error.empty()) return false;
+  const auto identity = ReadRegistrationAnswer(result.text);
+  if (!identity) return false;
+  // Submits waiting for the same registration each take its answer; only the first stores it.
+  if (playerId_ != identity->playerId) StoreIdentity(engine().prefs(), *identity);
+  playerId_ = identity->playerId;
+  return true;
+}
+
+std::shared_ptr<WebRequest> LeaderboardClient::PostEntry(const std::string& body) {
   WebHeaders headers;
   if (!privateCode.empty()) headers.emplace_back(kPrivateCodeHeader, privateCode);
-  StartEntryRequest(engine().web().Post(BoardUrl("entries"), body, "application/json", headers), true, "submit");
+  if (const auto identity = LoadIdentity(engine().prefs())) headers.push_back(BearerHeader(identity->token));
+  return engine().web().Post(BoardUrl("entries"), body, "application/json", headers);
 }
 
-void LeaderboardClient::StartEntryRequest(std::shared_ptr<WebRequest> request, bool thenList, const char* what) {
-  singleEntryLoaded_ = false;
-  StartSequence(FetchEntry(std::move(request), ++entryGeneration_, thenList, what));
-}
-
-Task LeaderboardClient::FetchEntry(std::shared_ptr<WebRequest> request, uint64_t generation, bool thenList,
-                                   const char* what) {
-  const WebResult result = co_await request;
-  if (generation != entryGeneration_) co_return;  // a newer lookup or submit took over
+LeaderboardEntry LeaderboardClient::EntryFrom(const WebResult& result, const char* what) {
   std::optional<LeaderboardEntry> entry;
   if (result.error.empty()) entry = ReadEntryAnswer(result.text);
-  if (!entry) {
-    engine().log().Warn(std::string("leaderboard ") + what + " failed: " +
-                        (result.error.empty() ? "unusable answer" : result.error));
-    entry = LeaderboardEntry{};
-    entry->error = true;
-    if (!result.error.empty()) entry->refusal = ReadRefusal(result.status, result.text);
-  }
-  singleEntry_ = std::move(*entry);
+  return entry ? std::move(*entry) : FailedEntry(result, what);
+}
+
+LeaderboardEntry LeaderboardClient::FailedEntry(const WebResult& result, const char* what) {
+  engine().log().Warn(std::string("leaderboard ") + what + " failed: " +
+                      (result.error.empty() ? "unusable answer" : result.error));
+  LeaderboardEntry failed;
+  failed.error = true;
+  if (!result.error.empty()) failed.refusal = ReadRefusal(result.status, result.text);
+  failed.nameTaken = result.status == 409;
+  return failed;
+}
+
+void LeaderboardClient::ShowEntry(LeaderboardEntry entry, bool thenList) {
+  singleEntry_ = std::move(entry);
   singleEntryLoaded_ = true;
   if (thenList) RequestList();
 }
@@ -111,6 +188,7 @@ void LeaderboardClient::Inspect(FieldVisitor& v) {
   v.Field("listLoaded", listLoaded_, kReadOnly);
   v.Field("listError", listError_, kReadOnly);
   v.Field("entryCount", entryCount_, kReadOnly);
+  v.Field("playerId", playerId_, kReadOnly);
 }
 
 }  // namespace sv

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "platform/pref_store.h"
+#include "platform/secret_pref_keys.h"
 
 namespace sv {
 
@@ -30,11 +31,13 @@ struct PrefPrinter {
   std::string operator()(const std::string& value) const { return value; }
 };
 
-// Describe's text: "<missing>", or the value as `Printer` prints its kind.
+// Describe's text: "<missing>", kSecretShown for a secret key's value, or the value as `Printer`
+// prints its kind.
 template <class Printer, class Values>
 std::string DescribePref(const std::map<std::string, Values>& values, const std::string& key) {
   auto it = values.find(key);
-  return it == values.end() ? "<missing>" : std::visit(Printer{}, it->second);
+  if (it == values.end()) return "<missing>";
+  return IsSecretPrefKey(key) ? kSecretShown : std::visit(Printer{}, it->second);
 }
 
 }  // namespace sv

@@ -30,7 +30,8 @@ class PrefStore {
   // Makes every completed write durable in the main file (a checkpoint for SQLite), after one
   // more try at changes still held. False while changes are held.
   virtual bool Flush() = 0;
-  // A printable form of the stored value ("<missing>" when absent), for QA scripts.
+  // A printable form of the stored value ("<missing>" when absent, kSecretShown for a secret
+  // key), for QA scripts.
   virtual std::string Describe(const std::string& key) const = 0;
   // True while some change exists only in memory: the player's progress is not being saved.
   virtual bool HoldsUnsavedChanges() const { return false; }

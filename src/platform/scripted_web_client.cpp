@@ -1,6 +1,7 @@
 #include "platform/scripted_web_client.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -18,6 +19,11 @@ void ScriptedWebClient::Refuse(const std::string& prefix, int status, const std:
   rules_.push_back({prefix, {text, "HTTP " + std::to_string(status), status}});
 }
 
+void ScriptedWebClient::RefuseOnce(const std::string& prefix, int status, const std::string& text) {
+  Refuse(prefix, status, text);
+  rules_.back().once = true;
+}
+
 std::shared_ptr<WebRequest> ScriptedWebClient::Get(const std::string& url) {
   auto request = std::make_shared<WebRequest>(url);
   requestedUrls_.push_back(url);
@@ -26,8 +32,9 @@ std::shared_ptr<WebRequest> ScriptedWebClient::Get(const std::string& url) {
 }
 
 std::shared_ptr<WebRequest> ScriptedWebClient::Post(const std::string& url, const std::string& body,
-                                                    const std::string&, const WebHeaders&) {
+                                                    const std::string&, const WebHeaders& headers) {
   postedBodies_.push_back(body);
+  if (recordHeaders_) postedHeaders_.push_back(headers);
   return Get(url);
 }
 
@@ -39,9 +46,10 @@ void ScriptedWebClient::Poll() {
   }
 }
 
-bool ScriptedWebClient::TryAnswer(WebRequest& request) const {
-  if (const Rule* rule = NewestRuleFor(request.url())) {
+bool ScriptedWebClient::TryAnswer(WebRequest& request) {
+  if (const auto rule = NewestRuleFor(request.url()); rule != rules_.end()) {
     request.Complete(rule->answer);
+    if (rule->once) rules_.erase(rule);
     return true;
   }
   if (offline_) {
@@ -51,10 +59,10 @@ bool ScriptedWebClient::TryAnswer(WebRequest& request) const {
   return false;
 }
 
-const ScriptedWebClient::Rule* ScriptedWebClient::NewestRuleFor(const std::string& url) const {
+std::vector<ScriptedWebClient::Rule>::iterator ScriptedWebClient::NewestRuleFor(const std::string& url) {
   auto newest = std::find_if(rules_.rbegin(), rules_.rend(),
                              [&url](const Rule& rule) { return url.starts_with(rule.prefix); });
-  return newest == rules_.rend() ? nullptr : &*newest;
+  return newest == rules_.rend() ? rules_.end() : std::prev(newest.base());
 }
 
 }  // namespace sv

@@ -9,7 +9,8 @@
 
 namespace sv {
 
-// Extra request headers (name, value). Their values may be secrets: nothing records or logs them.
+// Extra request headers (name, value). Their values may be secrets: nothing logs them, and only a
+// test's scripted client keeps them, when asked to.
 using WebHeaders = std::vector<std::pair<std::string, std::string>>;
 
 struct WebResult {

@@ -99,5 +99,9 @@ inline constexpr const char* kTimerKey = "TIMER_KEY";
 // --- The leaderboard screen --------------------------------------------------------------------------
 // string. Absent: no name. W: when a score is saved. R: on the screen's start.
 inline constexpr const char* kPlayerName = "playerName";
+// The leaderboard client's player on the service lives with the client in
+// platform/leaderboard_identity.h: "playerId" (string), "playerToken" (string, a secret that no
+// printable form of the store shows, platform/secret_pref_keys.h) and "playerOwnName" (string, the
+// name of the player's last accepted post); all absent until the first post registers a player.
 
 }  // namespace sv

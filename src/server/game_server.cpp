@@ -76,6 +76,7 @@ int64_t UnixNow() {
 GameServer::GameServer(const ServerConfig& config, LeaderboardStore& store, LogSink log)
     : config_(config),
       api_(config, store, nullptr, log),
+      pageRoutes_(config, api_),
       log_(std::move(log)),
       http_(std::make_unique<GatedHttpServer>(GateLimitsOf(config.limits))) {
   ApplyLimits();
@@ -151,6 +152,7 @@ void GameServer::AddRoutes() {
   http_->Post(std::string(kBoardPath) + "/entries", [this](const httplib::Request& req, httplib::Response& res) {
     Send(res, api_.Submit(req.matches[1], HeaderValue(req, kPrivateCodeHeader), req.body, ClientOf(req, config_)));
   });
+  pageRoutes_.AddTo(*http_);
 }
 
 int GameServer::Start(const std::string& address, int port) {

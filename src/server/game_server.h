@@ -11,10 +11,12 @@
 //   GET  /health                                "ok" while the process runs
 //   GET  /ready                                 "ready" when the store answers, else 503 and why
 //   GET  /metrics                               counters in the Prometheus text format
+//   GET  /, /boards/BOARD[?name=NAME]           the public leaderboard page (board_page_routes.h)
 #include <memory>
 #include <string>
 #include <thread>
 
+#include "server/board_page_routes.h"
 #include "server/leaderboard_api.h"
 #include "server/request_log.h"
 #include "server/server_config.h"
@@ -47,6 +49,7 @@ class GameServer {
 
   const ServerConfig& config_;
   LeaderboardApi api_;
+  BoardPageRoutes pageRoutes_;
   LogSink log_;
   ServerMetrics metrics_;
   std::unique_ptr<GatedHttpServer> http_;

@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "server/board_page_assets.h"
+
 namespace sv::server {
 namespace {
 
 constexpr std::string_view kRoutes[] = {
     "/health", "/ready", "/metrics", "/verer/quellmark-ads.php", "/verer/country-code.php",
+    "/", kBoardStylePath, kBoardScriptPath, kDisplayFontPath, kTextFontPath,
 };
+constexpr std::string_view kPagePrefix = "/boards/";
 constexpr std::string_view kBoardPrefix = "/leaderboard/v1/";
 constexpr std::string_view kBoardRoutes[] = {
     "/leaderboard/v1/{board}/top",
@@ -41,6 +45,10 @@ void Sample(std::string& out, const std::string& name, const std::string& labels
 std::string_view RouteOf(std::string_view path) {
   for (std::string_view route : kRoutes) {
     if (path == route) return route;
+  }
+  if (path.substr(0, kPagePrefix.size()) == kPagePrefix &&
+      path.find('/', kPagePrefix.size()) == std::string_view::npos) {
+    return "/boards/{board}";
   }
   if (path.substr(0, kBoardPrefix.size()) == kBoardPrefix) {
     const std::string_view rest = path.substr(kBoardPrefix.size());

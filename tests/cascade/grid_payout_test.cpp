@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "cascade/grid_refill.h"
 #include "grid_symbols.h"
 #include "platform/random.h"
 
@@ -162,6 +163,7 @@ TEST(GridPayoutTest, EveryLineReadsAsItsCellsDoOnRandomFaces) {
       input.betPerLine = 1.5f;
       input.fromRight = fromRight;
       const GridLineSets sets = MakeGridLineSets(input);
+      const GridPayTable pays = MakeGridPayTable(symbols, input.betPerLine);
       for (int face = 0; face < 2000; ++face) {
         for (int32_t& id : input.faceIcons) id = random.Range(0, symbols.count());
         GridResult result;
@@ -179,6 +181,16 @@ TEST(GridPayoutTest, EveryLineReadsAsItsCellsDoOnRandomFaces) {
         }
         ASSERT_EQ(result.lineTotal, std::min(shape.lines, kMaxGridLines));
         ASSERT_EQ(result.payTotal, payTotal);
+        // The simulator's evaluation: the same pay, scatters and winning cells without the records.
+        GridWins wins;
+        EvaluateGridWins(symbols, input, sets, pays, wins);
+        GridMarks marks{};
+        MarkWinningCells(result, fromRight, marks);
+        uint16_t marked = 0;
+        for (int cell = 0; cell < kGridCells; ++cell) marked |= static_cast<uint16_t>(marks[cell] ? 1u << cell : 0);
+        ASSERT_TRUE(wins.payTotal == result.payTotal && wins.scatterCount == result.scatterCount &&
+                    wins.winningCells == marked)
+            << shape.lines << " lines" << (fromRight ? " from the right" : "") << ", face " << face;
       }
     }
   }

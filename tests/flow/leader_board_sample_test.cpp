@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "flow_world.h"
 #include "platform/gui.h"
@@ -17,6 +18,8 @@ using test::FlowWorld;
 using State = LeaderBoardSample::gameState;
 
 const std::string kPrivateCode = "screen-test-code-0123456789abcdefghij";
+const std::string kRegistered =
+    R"({"player":"0123456789abcdef01234567","token":"00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff"})";
 
 // The leaderboard screen headless, answered by the scripted web.
 class LeaderBoardScreen : public ::testing::Test {
@@ -29,8 +32,16 @@ class LeaderBoardScreen : public ::testing::Test {
     ASSERT_TRUE(client && screen);
     client->privateCode = kPrivateCode;
     url = client->serverUrl + "/" + client->publicCode + "/";
+    web().Reply(url + "players", kRegistered);
   }
   ScriptedWebClient& web() { return *world.app().scriptedWeb(); }
+  // The bodies of the entry posts, oldest first (a registration posts "{}").
+  std::vector<std::string> EntryPosts() {
+    std::vector<std::string> posts;
+    for (const std::string& body : web().postedBodies())
+      if (body != "{}") posts.push_back(body);
+    return posts;
+  }
   void Board(int entries) {
     std::string list = R"({"entries":[)";
     for (int i = 0; i < entries; ++i)
@@ -70,6 +81,37 @@ TEST_F(LeaderBoardScreen, FirstVisitOfflineAsksToCheckTheConnection) {
   EXPECT_FALSE(world.engine().prefs().HasKey("playerName"));
 }
 
+// Where the board has no rows to show it says why in pictures: an empty board invites the first
+// name, an unreachable service is shown as such, and a refused name is not taken for a lost
+// connection.
+TEST_F(LeaderBoardScreen, ABoardWithoutRowsShowsWhy) {
+  struct Case {
+    const char* what;
+    std::function<void()> answer;
+    const char* savedName;  // saved before looking, or null
+    BoardNotice expected;
+  };
+  const Case cases[] = {
+      {"an empty board", [&] { Board(0); }, nullptr, BoardNotice::EmptyToJoin},
+      {"rows on their way", [&] { Board(3); }, nullptr, BoardNotice::None},
+      {"no network", [&] { web().Fail(url, "network unreachable"); }, nullptr, BoardNotice::Offline},
+      {"no network for the name", [&] { Board(0); web().Fail(url + "entry", "network unreachable"); }, "Ann",
+       BoardNotice::Offline},
+      {"a refused name", [&] { Board(0); web().Refuse(url + "entry?name=" + EncodeQueryValue("a|b"), 400, "name: refused"); },
+       "a|b", BoardNotice::EmptyToJoin},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    world.engine().prefs().DeleteKey("playerName");
+    Visit();
+    c.answer();
+    world.Frames(2);
+    if (c.savedName) SaveName(c.savedName);
+    EXPECT_TRUE(Shows("(loading...)"));
+    EXPECT_EQ(screen->NoticeInsteadOfRows(), c.expected);
+  }
+}
+
 TEST_F(LeaderBoardScreen, ATakenNameIsRefusedAndAFreeOneIsSavedAndPosted) {
   Visit(12.9f);
   Board(3);
@@ -82,13 +124,13 @@ TEST_F(LeaderBoardScreen, ATakenNameIsRefusedAndAFreeOneIsSavedAndPosted) {
   EXPECT_TRUE(screen->exist);
   EXPECT_TRUE(Shows("Player name alredy exist"));
   EXPECT_EQ(screen->gs, State::enterscore);
-  EXPECT_TRUE(web().postedBodies().empty()) << "nothing is posted under a taken name";
+  EXPECT_TRUE(EntryPosts().empty()) << "nothing is posted under a taken name";
 
   SaveName("Zed");
   EXPECT_EQ(screen->gs, State::leaderboard);
   EXPECT_EQ(world.engine().prefs().GetString("playerName"), "Zed");
-  ASSERT_EQ(web().postedBodies().size(), 1u);
-  EXPECT_NE(web().postedBodies()[0].find(R"("score":12)"), std::string::npos) << web().postedBodies()[0];
+  ASSERT_EQ(EntryPosts().size(), 1u);
+  EXPECT_NE(EntryPosts()[0].find(R"("score":12)"), std::string::npos) << EntryPosts()[0];
   world.Frames(3);
   EXPECT_TRUE(Shows("Your position"));
   EXPECT_TRUE(Shows("Zed"));
@@ -102,9 +144,9 @@ TEST_F(LeaderBoardScreen, AReturningPlayerPostsTheBalanceAtOnceAndSeesAtMost18Ro
   web().Reply(url + "entries", R"({"entry":{"position":41,"name":"Zed","score":500},"improved":true})");
   world.Frames(4);
   EXPECT_EQ(screen->gs, State::leaderboard);
-  ASSERT_EQ(web().postedBodies().size(), 1u);
-  EXPECT_NE(web().postedBodies()[0].find(R"("name":"Zed")"), std::string::npos);
-  EXPECT_NE(web().postedBodies()[0].find(R"("score":500)"), std::string::npos);
+  ASSERT_EQ(EntryPosts().size(), 1u);
+  EXPECT_NE(EntryPosts()[0].find(R"("name":"Zed")"), std::string::npos);
+  EXPECT_NE(EntryPosts()[0].find(R"("score":500)"), std::string::npos);
   EXPECT_TRUE(Shows("Your position"));
   EXPECT_TRUE(Shows("41"));
   EXPECT_TRUE(Shows("p17"));
@@ -127,21 +169,21 @@ TEST_F(LeaderBoardScreen, ARefusedNameShowsWhyAndTheRowStaysForAnother) {
     web().Refuse(url + "entry?name=" + EncodeQueryValue(row.name), 400, row.answer);
     Entry("Ann", R"({"entry":null})");
     web().Reply(url + "entries", R"({"entry":{"position":3,"name":"Ann","score":7},"improved":true})");
-    const size_t postsBefore = web().postedBodies().size();
+    const size_t postsBefore = EntryPosts().size();
     SaveName(row.name);
     EXPECT_TRUE(Shows(row.shown));
     EXPECT_FALSE(Shows("Please check internet connection"));
     EXPECT_TRUE(Shows("Your Name: "));
     EXPECT_TRUE(Shows("Save Score"));
     EXPECT_EQ(screen->gs, State::enterscore);
-    EXPECT_EQ(web().postedBodies().size(), postsBefore);
+    EXPECT_EQ(EntryPosts().size(), postsBefore);
     EXPECT_FALSE(world.engine().prefs().HasKey("playerName"));
 
     SaveName("Ann");
     EXPECT_FALSE(Shows(row.shown)) << "the reason belongs to the refused name";
     EXPECT_EQ(screen->gs, State::leaderboard);
     EXPECT_EQ(world.engine().prefs().GetString("playerName"), "Ann");
-    ASSERT_EQ(web().postedBodies().size(), postsBefore + 1);
+    ASSERT_EQ(EntryPosts().size(), postsBefore + 1);
   }
 }
 
@@ -166,6 +208,87 @@ TEST_F(LeaderBoardScreen, ARefusedPostTakesTheNewNameBackAndShowsWhy) {
   EXPECT_EQ(screen->gs, State::leaderboard);
   EXPECT_TRUE(Shows("too many writes, slow down"));
   EXPECT_FALSE(Shows("Please check internet connection"));
+}
+
+// What the service answers to the post decides the screen: a name another player owns sends the
+// player back to the name row with "Player name alredy exist", as a lookup that finds it taken
+// does, whether the name was just chosen or kept from an earlier visit; a ban shows its reason.
+TEST_F(LeaderBoardScreen, APostRefusedForTheNameOrThePlayerShowsWhy) {
+  struct Row {
+    const char* what;
+    bool returning;
+    int status;
+    std::string answer;
+    std::string shown;
+    bool exist;
+    State state;
+  };
+  const Row rows[] = {
+      {"new name owned by another", false, 409, R"({"error":"name: owned by another player"})",
+       "Player name alredy exist", true, State::enterscore},
+      {"kept name owned by another", true, 409, R"({"error":"name: owned by another player"})",
+       "Player name alredy exist", true, State::enterscore},
+      {"new name, banned player", false, 403, R"({"error":"player banned"})", "player banned", false,
+       State::enterscore},
+      {"kept name, banned player", true, 403, R"({"error":"player banned"})", "player banned", false,
+       State::leaderboard},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    if (row.returning) world.engine().prefs().SetString("playerName", "Ann");
+    else world.engine().prefs().DeleteKey("playerName");
+    Visit(7);
+    Board(2);
+    Entry("Ann", R"({"entry":null})");
+    web().Refuse(url + "entries", row.status, row.answer);
+    if (row.returning) world.Frames(4);
+    else SaveName("Ann");
+    world.Frames(2);
+    EXPECT_EQ(screen->gs, row.state);
+    EXPECT_EQ(screen->exist, row.exist);
+    EXPECT_TRUE(Shows(row.shown));
+    EXPECT_FALSE(Shows("Please check internet connection"));
+    EXPECT_EQ(Shows("Save Score"), row.state == State::enterscore) << "the name row stays for another name";
+    EXPECT_EQ(world.engine().prefs().HasKey("playerName"), row.state == State::leaderboard);
+  }
+  // Another name typed into the row is looked up and posted as usual.
+  Entry("Cy", R"({"entry":null})");
+  world.engine().prefs().DeleteKey("playerName");
+  Visit(7);
+  Board(2);
+  web().Refuse(url + "entries", 409, R"({"error":"name: owned by another player"})");
+  SaveName("Ann");
+  world.Frames(2);
+  ASSERT_TRUE(screen->exist);
+  web().Reply(url + "entries", R"({"entry":{"position":3,"name":"Cy","score":7},"improved":true})");
+  SaveName("Cy");
+  world.Frames(2);
+  EXPECT_FALSE(screen->exist);
+  EXPECT_EQ(screen->gs, State::leaderboard);
+  EXPECT_EQ(world.engine().prefs().GetString("playerName"), "Cy");
+}
+
+// A name on the board that this player posted under before is its own: the lookup does not call
+// it taken, and the screen posts under it again.
+TEST_F(LeaderBoardScreen, ThePlayersOwnNameIsNotTaken) {
+  Visit(7);
+  Board(2);
+  web().Reply(url + "entries", R"({"entry":{"position":1,"name":"Ann","score":7},"improved":true})");
+  Entry("Ann", R"({"entry":null})");
+  SaveName("Ann");
+  world.Frames(2);
+  ASSERT_EQ(screen->gs, State::leaderboard);
+  ASSERT_EQ(world.engine().prefs().GetString("playerOwnName"), "Ann");
+
+  world.engine().prefs().DeleteKey("playerName");  // the screen forgot the name, the player did not
+  Visit(7);
+  Board(2);
+  Entry("Ann", R"({"entry":{"position":1,"name":"Ann","score":7}})");
+  const size_t postsBefore = EntryPosts().size();
+  SaveName("Ann");
+  EXPECT_FALSE(screen->exist);
+  EXPECT_EQ(screen->gs, State::leaderboard);
+  EXPECT_EQ(EntryPosts().size(), postsBefore + 1);
 }
 
 // The field turns a character outside the Basic Multilingual Plane into U+FFFD, so such names

@@ -1,9 +1,11 @@
-// The leaderboard service's answers as the client reads them: a top list, an entry and a submit
-// answer. What is kept must be safe to show and within the bounds the screen relies on.
+// The leaderboard service's answers as the client reads them: a top list, an entry, a submit and a
+// registration answer. What is kept must be safe to show and within the bounds the screen relies
+// on; a registered token must be fit to go into a header line.
 #include <algorithm>
 
 #include "fuzz_check.h"
 #include "platform/leaderboard_answer.h"
+#include "platform/leaderboard_identity.h"
 
 using namespace sv;
 
@@ -16,6 +18,10 @@ bool ShowsSafely(const std::string& text) {
     if (c < 0x20 || c == 0x7F) return false;
   return text.find("\u200B") == std::string::npos && text.find("\u202E") == std::string::npos &&
          text.find("\uFEFF") == std::string::npos;
+}
+
+bool IsLowerHex(const std::string& text, size_t length) {
+  return text.size() == length && text.find_first_not_of("0123456789abcdef") == std::string::npos;
 }
 
 size_t Characters(const std::string& text) {
@@ -43,6 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   }
   if (auto entry = ReadEntryAnswer(body)) CheckEntry(*entry);
+  if (auto identity = ReadRegistrationAnswer(body)) {
+    FUZZ_CHECK(IsLowerHex(identity->playerId, 24) && IsLowerHex(identity->token, 64));
+  }
   const std::string shown = SafeToShow(body, 64);
   FUZZ_CHECK(Characters(shown) <= 64);
   FUZZ_CHECK(fuzz::IsUtf8(shown));

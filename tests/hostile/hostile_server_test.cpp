@@ -90,6 +90,8 @@ TEST(HostileServers, TheLeaderboardReportsEachFailedRequestOnce) {
     SCOPED_TRACE(test::NameOf(fault));
     HostileServer server(fault, kUsableBoard);
     HostileWorld world;
+    // A registered player: the submit goes straight to the post.
+    StoreIdentity(world.prefs, {"0123456789abcdef01234567", std::string(64, 'a')});
     LeaderboardClient& client = world.CreateLeaderboard(server.Url("/leaderboard/v1"));
 
     client.LookUp("Ann");

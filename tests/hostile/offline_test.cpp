@@ -2,51 +2,39 @@
 // network does a request reach the game's server, while the same game online asks it for the ad
 // settings and the country.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <filesystem>
 #include <thread>
 
-#include "app/game_app.h"
 #include "hostile_server.h"
+#include "support/app_world.h"
 
 namespace sv {
 namespace {
 
+using test::AppWorld;
 using test::HostileServer;
 using test::Hostility;
 using SteadyClock = std::chrono::steady_clock;
 
 // Requests the game's start-up sends to `server` in a few seconds of play.
 int RequestsOfAStart(HostileServer& server, bool headless, bool offline) {
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("starvault-offline-" + std::to_string(::getpid()));
-  AppOptions options;
-  options.headless = headless;
-  options.liveWeb = headless;
-  options.offline = offline;
-  options.memoryStore = true;
-  options.echoLog = false;
-  options.seed = 1;
-  options.userDir = dir;
-  options.services.server = server.Url("");
-  options.startScene = "Reelhaven";  // its profile asks for the ad settings and the country
-  int requests = 0;
-  {
-    GameApp app(options);
-    app.Start();
-    // Long enough for the start-up scenes to ask: online, both requests arrive well within it.
-    const auto end = SteadyClock::now() + std::chrono::seconds(4);
-    for (int frame = 0; frame < 600 || SteadyClock::now() < end; ++frame) {
-      app.Step();
-      if (frame % 10 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      if (!offline && server.requests() >= 2) break;
-    }
-    requests = server.requests();
+  AppWorld world(1, [&](AppOptions& options) {
+    options.headless = headless;
+    options.liveWeb = headless;
+    options.offline = offline;
+    options.services.server = server.Url("");
+    options.startScene = "Reelhaven";  // its profile asks for the ad settings and the country
+  });
+  world.app().Start();
+  // Long enough for the start-up scenes to ask: online, both requests arrive well within it.
+  const auto end = SteadyClock::now() + std::chrono::seconds(4);
+  for (int frame = 0; frame < 600 || SteadyClock::now() < end; ++frame) {
+    world.app().Step();
+    if (frame % 10 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (!offline && server.requests() >= 2) break;
   }
-  std::filesystem::remove_all(dir);
-  return requests;
+  return server.requests();
 }
 
 TEST(Offline, NoRequestLeavesTheGameInTheWindowOrHeadlessOnTheRealNetwork) {

@@ -41,8 +41,10 @@ TEST(CascadeSimTest, TheSamplerDrawsTheGamesDistribution) {
 }
 
 // One paid spin and its free spins played on the records step by step: every face evaluated
-// afresh, every slot of every column visited with its three draws, symbols drawn one at a time
-// from twelve-bit slices of the source. What the simulator's spins must match draw for draw.
+// afresh with every line's record, every slot of every column visited with its three draws, symbols
+// drawn one at a time from twelve-bit slices of the source. A visit's draws are placeholders first,
+// and only those that end up in the column become drawn symbols, in the order of the visits: the
+// simulator leaves out the draws the machine throws away. What its spins must match draw for draw.
 class SpinPlayedSlotBySlot {
  public:
   SpinPlayedSlotBySlot(const CascadeSimMachine& machine, Random& random) : machine_(machine), random_(random) {
@@ -100,13 +102,18 @@ class SpinPlayedSlotBySlot {
         ++payingDrops;
         ExplodeMarked(grid, marks);
       }
-      for (GridColumn& column : grid)
-        for (int slot = 0; slot < kColumnSlots;) {
-          const int32_t x = Draw(), y = Draw(), z = Draw();
-          slot = RefillSlot(column, slot, x, y, z).next;
-        }
+      for (GridColumn& column : grid) RefillColumn(column);
       if (!(result.payTotal > 0)) return tempScatter;
     }
+  }
+
+  void RefillColumn(GridColumn& column) {
+    constexpr int32_t kPlaceholder = 1000;  // beyond every symbol ID
+    int32_t next = kPlaceholder;
+    for (int slot = 0; slot < kColumnSlots; next += 3) slot = RefillSlot(column, slot, next, next + 1, next + 2).next;
+    for (int32_t placeholder = kPlaceholder; placeholder < next; ++placeholder)
+      for (GridSlot& slot : column)
+        if (slot.ID == placeholder) slot.ID = Draw();
   }
 
   const CascadeSimMachine& machine_;

@@ -94,5 +94,30 @@ TEST(LeaderboardAnswer, TextsAreMadeSafeToShow) {
   for (const Row& row : rows) EXPECT_EQ(SafeToShow(row.raw, 10), row.shown) << row.raw;
 }
 
+// A refusal's reason comes from a {"error": REASON} body or, from older servers, the plain body.
+TEST(LeaderboardAnswer, RefusalsGiveTheServersReason) {
+  struct Row {
+    int status;
+    std::string body;
+    std::string reason;  // RefusalReason
+    std::string shown;   // ReadRefusal
+  };
+  const Row rows[] = {
+      {409, R"({"error":"name: owned by another player"})", "name: owned by another player",
+       "name: owned by another player"},
+      {403, R"({"error":"player banned"})", "player banned", "player banned"},
+      {400, "name required", "name required", "name required"},
+      {401, R"({"error":"bad\nline"})", "bad\nline", "bad?line"},
+      {400, R"({"error":7})", R"({"error":7})", R"({"error":7})"},
+      {429, "", "", "refused (HTTP 429)"},
+      {503, R"({"error":"storage unavailable"})", "storage unavailable", ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.body);
+    EXPECT_EQ(RefusalReason(row.body), row.reason);
+    EXPECT_EQ(ReadRefusal(row.status, row.body), row.shown);
+  }
+}
+
 }  // namespace
 }  // namespace sv

@@ -115,6 +115,29 @@ TEST(ScriptedWebClientTest, PostsAreAnsweredByTheSameRulesAndRecordNoHeaders) {
   EXPECT_EQ(client.postedBodies(), (std::vector<std::string>{"{}"}));
 }
 
+TEST(ScriptedWebClientTest, HeadersAreKeptOnlyWhenAskedFor) {
+  ScriptedWebClient client;
+  client.Reply("http://a/", "posted");
+  client.Post("http://a/1", "{}", "application/json", {{"X-Private-Code", "before"}});
+  client.RecordHeaders();
+  client.Post("http://a/2", "{}", "application/json", {{"Authorization", "Bearer t"}});
+  EXPECT_EQ(client.postedHeaders(), (std::vector<WebHeaders>{{{"Authorization", "Bearer t"}}}));
+}
+
+// A once rule answers the next matching request and then gives way to the rules under it.
+TEST(ScriptedWebClientTest, AOnceRuleAnswersOneRequest) {
+  ScriptedWebClient client;
+  client.Reply("http://a/", "ok");
+  client.RefuseOnce("http://a/", 401, "unknown player");
+  auto first = client.Get("http://a/1");
+  auto second = client.Get("http://a/2");
+  client.Poll();
+  EXPECT_EQ(first->result().status, 401);
+  EXPECT_EQ(first->result().text, "unknown player");
+  EXPECT_EQ(second->result().status, 200);
+  EXPECT_EQ(second->result().text, "ok");
+}
+
 TEST(ScriptedWebClientTest, AbandonedRequestIsForgotten) {
   ScriptedWebClient client;
   std::weak_ptr<WebRequest> abandoned = client.Get("http://a/1");

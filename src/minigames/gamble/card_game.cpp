@@ -121,6 +121,7 @@ void CardGame::Guess(bool right, float factor) {
   }
   coins *= factor;
   UpdateText();
+  if (GuessMoments* shown = moments.get()) shown->OnWin();
 }
 
 void CardGame::Lose() {
@@ -131,6 +132,7 @@ void CardGame::Lose() {
   UpdateText();
   if (GameObject* dealer = DealerWins.get())
     if (auto* sound = dealer->GetComponent<AudioSource>()) sound->Play();
+  if (GuessMoments* shown = moments.get()) shown->OnLoss();
   StartSequence(ReturnAfterLoss());
 }
 
@@ -191,6 +193,7 @@ void CardGame::Inspect(FieldVisitor& v) {
   v.Field("WinDealerText", WinDealerText);
   v.Field("winSound", winSound);
   v.Field("dealSound", dealSound);
+  v.Field("moments", moments);
   v.Field("coins", coins, kState);
   v.Field("lose", lose, kState);
   v.Field("m_state", m_state, kState);

@@ -10,6 +10,7 @@
 
 #include "cards/card.h"
 #include "cards/card_deck.h"
+#include "minigames/gamble/guess_moments.h"
 #include "platform/component.h"
 #include "platform/rendering.h"
 #include "profile/bonus_holders.h"
@@ -42,6 +43,7 @@ class CardGame final : public Component {
   Ref<TextMesh> WinDealerText;    // shown once the player has lost
   Ref<AudioSource> winSound;      // played on a right guess
   Ref<AudioSource> dealSound;     // played as a card leaves the deck
+  Ref<GuessMoments> moments;      // the win's and the loss's moments on the table; may be unset
   GameState m_state = GameState::Invalid;
   std::array<Ref<GameObject>, 3> Buttons;  // "Button1", "Button2", "Button3"
   bool lose = false;              // lost: every button now collects

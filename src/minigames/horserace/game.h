@@ -3,7 +3,7 @@
 // runners are placed as they cross the finish line (several in one frame in array order), the
 // player's stake is multiplied by its horse's place and written into BetScore, and the result
 // panel with the places is shown 3 s after the second-to-last runner is placed. The GUI pass
-// draws the progress strip across the top of the screen; `Back` returns to "Reelhaven".
+// draws the progress strip across the top of the screen, each marker under a numbered badge; `Back` returns to "Reelhaven".
 #include <string>
 #include <vector>
 
@@ -16,6 +16,7 @@ namespace sv {
 
 class CameraFollowHorse;
 class Horse;
+class ProgressStrip;
 
 struct HorseInfo {
   Ref<Horse> HorseScripts;
@@ -93,6 +94,8 @@ class Game final : public Component {
   void PlaceFinishers();
   void PayPlayer(sv::Horse& horse);
   void WriteResultLine(sv::Horse& horse);
+  // The runner's number on a badge in its colour over its marker; the player's with a gold rim.
+  void DrawBadge(Gui& gui, const ProgressStrip& strip, size_t index, const sv::Horse& horse) const;
   TextMesh* ResultLine(size_t index) const;
 };
 

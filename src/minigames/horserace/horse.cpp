@@ -79,6 +79,7 @@ void Horse::MeasureProgress(float x) {
 
 void Horse::Inspect(FieldVisitor& v) {
   v.Field("Name", Name);
+  v.Field("TrackNumber", TrackNumber, AtLeast(0));
   v.Field("MinimapColor", MinimapColor);
   v.Field("AnimationSpeedDelta", AnimationSpeedDelta);
   v.Field("collisionSphere", collisionSphere);

@@ -35,6 +35,7 @@ class Horse final : public Component {
   float AnimationSpeedDelta = 0.5f;
   int32_t Place;                 // kUnplaced until the horse finishes
   std::string Name;
+  int32_t TrackNumber = 0;       // the number on its saddle cloth, button and strip marker; 0: none
   Vec3 newPos;
   Ref<Animation> animator;       // the running animation (the first in the horse's tree)
   Ref<Game> game;

@@ -1,11 +1,14 @@
 #include "minigames/horserace/horserace_types.h"
 
 #include "minigames/horserace/camera_follow_horse.h"
+#include "minigames/horserace/finish_banner_cue.h"
 #include "minigames/horserace/finish_text.h"
 #include "minigames/horserace/fit_to_camera.h"
 #include "minigames/horserace/game.h"
 #include "minigames/horserace/horse.h"
 #include "minigames/horserace/race_button.h"
+#include "minigames/horserace/race_stake_board.h"
+#include "minigames/horserace/stay_in_frame.h"
 #include "minigames/horserace/track_manager.h"
 
 namespace sv {
@@ -33,6 +36,9 @@ void RegisterHorseRaceComponents(ComponentTypes& types) {
     if (!panel.line) d.Error("line", "no template of that name in the scene");
   });
   types.Add<RaceButton>();
+  types.Add<StayInFrame>();
+  types.Add<FinishBannerCue>();
+  types.Add<RaceStakeBoard>();
 }
 
 }  // namespace sv

@@ -1,5 +1,7 @@
 #include "minigames/horserace/progress_strip.h"
 
+#include <algorithm>
+
 namespace sv {
 
 namespace {
@@ -26,6 +28,14 @@ Rect ProgressStrip::Marker(size_t index, float progress) const {
   const float x = inset + (width_ - 2 * inset - marker_ - kMarkerPadding) * progress;
   const float y = height_ * kEdgeShare + static_cast<float>(index) * (marker_ + kMarkerSpacing);
   return {x, y, marker_, marker_};
+}
+
+Rect ProgressStrip::Badge(size_t index, float progress, Vec2 size) const {
+  const Rect marker = Marker(index, progress);
+  const float x = marker.x - std::max(0.0f, size.x - marker_) * progress;
+  const float centred = marker.y + marker_ / 2 - size.y / 2;
+  const float y = std::clamp(centred, kStripMargin / 2, std::max(kStripMargin / 2, strip().h - size.y - kStripMargin / 2));
+  return {x, y, size.x, size.y};
 }
 
 }  // namespace sv

@@ -9,6 +9,7 @@
 #include "minigames/memory/memory_card.h"
 #include "minigames/memory/memory_score_info.h"
 #include "minigames/memory/shuffle.h"
+#include "minigames/memory/winner_glow.h"
 
 namespace sv {
 
@@ -35,6 +36,7 @@ void RegisterMemoryComponents(ComponentTypes& types) {
   types.Add<CardSlab>();
   types.Add<MemoryScoreInfo>();
   types.Add<LoadLevelButton>();
+  types.Add<WinnerGlow>();
 }
 
 }  // namespace sv

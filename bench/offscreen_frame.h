@@ -1,6 +1,6 @@
 #pragma once
-// A 480 x 800 software renderer that draws a headless scene's frames as the window would, for the
-// benchmarks that time drawing (the art is rasterised on the first frames and cached after).
+// A 480 x 800 software-rendered frame for the benchmarks that measure drawing as well: the scene
+// and the GUI's last pass drawn as the screenshots draw them.
 #include <SDL.h>
 
 #include <memory>
@@ -11,32 +11,31 @@
 
 namespace sv {
 
-class SoftwareFrame {
+class OffscreenFrame {
  public:
-  explicit SoftwareFrame(HeadlessScene& scene) : scene_(scene) {
+  explicit OffscreenFrame(HeadlessScene& scene) {
     if (!EnsureOffscreenVideo()) return;
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, 480, 800, 32, SDL_PIXELFORMAT_ARGB8888);
     renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
     if (renderer_) frame_ = std::make_unique<FrameRenderer>(renderer_, scene.app().artSource(), &scene.app().log());
   }
-  ~SoftwareFrame() {
+  ~OffscreenFrame() {
     frame_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
   }
-  SoftwareFrame(const SoftwareFrame&) = delete;
-  SoftwareFrame& operator=(const SoftwareFrame&) = delete;
+  OffscreenFrame(const OffscreenFrame&) = delete;
+  OffscreenFrame& operator=(const OffscreenFrame&) = delete;
 
-  // False when there is no offscreen video to draw with.
-  bool ready() const { return frame_ != nullptr; }
-  // Draws the scene's current frame and waits until the pixels are written.
-  void Draw() {
-    frame_->Render(scene_.engine(), &scene_.app().gui());
+  // False when no offscreen video driver or renderer could be made.
+  bool ok() const { return frame_ != nullptr; }
+  // Draws the scene's current frame.
+  void Draw(HeadlessScene& scene) {
+    frame_->Render(scene.engine(), &scene.app().gui());
     SDL_RenderFlush(renderer_);
   }
 
  private:
-  HeadlessScene& scene_;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<FrameRenderer> frame_;
