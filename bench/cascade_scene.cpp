@@ -8,8 +8,8 @@
 #include "cascade/drop_verer.h"
 #include "cascade/forced_grid.h"
 #include "headless_scene.h"
-#include "profile/user_data.h"
 #include "offscreen_frame.h"
+#include "profile/user_data.h"
 
 namespace sv {
 namespace {

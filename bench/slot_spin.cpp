@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "headless_scene.h"
+#include "offscreen_frame.h"
 #include "profile/user_data.h"
 #include "slot/forced_face.h"
 #include "slot/ridod_ezora.h"
-#include "offscreen_frame.h"
 
 namespace sv {
 namespace {
