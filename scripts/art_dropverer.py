@@ -295,6 +295,7 @@ def build_offer(out):
 
 PAYS_PANEL = (420, 350)    # pixels of the pays panel laid over the grid
 PAYS_ROWS = 6
+PAYS_ROWS_TOP = 90         # below the title and the column headers; make_dropverer_scene.py lays the rows here
 
 
 def build_pays_button(out):
@@ -318,7 +319,7 @@ def build_pays_panel(out):
     A.starfield(svg, w, h, 29, 30)
     lettering(svg, "PAYS", w / 2, 34, 26, glow="#ffd54a", glow_strength=0.6)
     lettering(svg, "PER COIN OF LINE BET", w / 2, 58, 11, stops=WHITE_STOPS, outline="#140830", shadow=0.0, shine=0.0)
-    top, bottom = 72, h - 22
+    top, bottom = PAYS_ROWS_TOP, h - 22
     row_h = (bottom - top) / PAYS_ROWS
     for r in range(PAYS_ROWS):
         if r % 2 == 0:
