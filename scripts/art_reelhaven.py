@@ -1025,21 +1025,40 @@ def ribbon(svg, x, y, w, h, top, bottom, tails=True):
                   fill=svg.vertical([(0, "#ffffff", 0.3), (1, "#ffffff", 0)], y, y + h * 0.4)))
 
 
-def build_big_win(out):
+# The banner tiers: word, ribbon colours, rays, and how many stars and coins dress it.
+WIN_BANNERS = [
+    ("big_win", "BIG WIN", "#f0283a", "#7a0414", "#ffd54a", 18, 3, 4),
+    ("mega_win", "MEGA WIN", "#a03cf0", "#3a0a7a", "#ff8af0", 22, 5, 6),
+    ("epic_win", "EPIC WIN", "#ff8a1a", "#8a2a00", "#fff06a", 28, 7, 8),
+]
+
+
+def win_banner(word, top, bottom, rays, ray_count, stars, coins):
+    """A win banner: rays, a glow, a ribbon with the word, a crown of stars and coins around it;
+    each higher tier has more rays, stars and coins."""
     w, h = 460, 210
     svg = Svg(w, h)
-    sunburst(svg, w / 2, h / 2, 230, "#ffd54a", 0.55, 18)
-    soft_spot(svg, w / 2, h / 2, 150, "#fff3b0", 0.6)
-    ribbon(svg, 56, 66, 348, 92, "#f0283a", "#7a0414")
-    lettering(svg, "BIG WIN", w / 2, 112, 76, glow="#ffd54a", slant=0.1, max_width=316)
-    gold_star(svg, w / 2, 40, 30)
-    gold_star(svg, w / 2 - 62, 52, 19)
-    gold_star(svg, w / 2 + 62, 52, 19)
-    for (x, y) in ((40, 176), (420, 176), (84, 30), (376, 30)):
+    sunburst(svg, w / 2, h / 2, 230, rays, 0.55, ray_count)
+    soft_spot(svg, w / 2, h / 2, 150, lighter(rays, 0.5), 0.6)
+    ribbon(svg, 56, 66, 348, 92, top, bottom)
+    lettering(svg, word, w / 2, 112, 76, glow=rays, slant=0.1, max_width=316)
+    # The banner stands just below the WIN display: nothing but rays reaches above its ribbon.
+    gold_star(svg, w / 2, 62, 24)
+    for k in range(1, (stars + 1) // 2):
+        for sx in (-1, 1):
+            gold_star(svg, w / 2 + sx * 56 * k, 66 + 4 * (k - 1), 16 - 2 * (k - 1))
+    coin_spots = ((40, 176), (420, 176), (16, 120), (444, 120), (150, 196), (310, 196), (60, 84), (400, 84))
+    for (x, y) in coin_spots[:coins]:
         coin(svg, x, y, 14)
     for (x, y, s) in ((30, 70, 10), (432, 96, 12), (120, 190, 9), (350, 192, 11)):
         twinkle(svg, x, y, s)
-    out.sprite("big_win", svg, world(w, h), (0.5, 0.5))
+    return svg
+
+
+def build_big_win(out):
+    for name, word, top, bottom, rays, ray_count, stars, coins in WIN_BANNERS:
+        svg = win_banner(word, top, bottom, rays, ray_count, stars, coins)
+        out.sprite(name, svg, world(svg.w, svg.h), (0.5, 0.5))
 
 
 def build_win_cell_glow(out):
@@ -1087,6 +1106,25 @@ def build_chest_glow(out):
     sunburst(svg, w / 2, h / 2, 100, "#ffd54a", 0.5, 14)
     soft_spot(svg, w / 2, h / 2, 96, "#fff3b0", 0.75)
     out.sprite("chest_glow", svg, world(w, h), (0.5, 0.5))
+
+
+def build_level_up_burst(out):
+    """Rays that burst behind the level-up banner."""
+    w = h = 420
+    svg = Svg(w, h)
+    sunburst(svg, w / 2, h / 2, 210, "#ffe98a", 0.95, 20)
+    sunburst(svg, w / 2, h / 2, 170, "#8fd3ff", 0.6, 20, turn=9)
+    soft_spot(svg, w / 2, h / 2, 140, "#ffffff", 0.6)
+    for (x, y, s) in ((70, 90, 16), (350, 80, 14), (330, 340, 18), (90, 320, 12)):
+        twinkle(svg, x, y, s, "#eaf6ff")
+    out.sprite("level_up_burst", svg, world(w, h), (0.5, 0.5))
+
+
+def build_level_up_star(out):
+    """One star of the level-up spray."""
+    svg = Svg(48, 48)
+    gold_star(svg, 24, 24, 20)
+    out.sprite("level_up_star", svg, world(48, 48), (0.5, 0.5))
 
 
 def build_bonus_word(out):
@@ -1368,11 +1406,16 @@ def coin_heap(svg, cx, base, r, seed):
         twinkle(svg, cx + rng.uniform(-r * 0.6, r * 0.6), base - rng.uniform(10, r * 0.5), rng.uniform(6, 10))
 
 
+# The chests hang below their object's point, where the pick bonus writes each prize: the
+# number stands over the lid instead of on the lock.
+CHEST_PIVOT = (0.5, 0.95)
+
+
 def build_chests(out):
     for name, opened in (("chest_closed", False), ("chest_open", True)):
         svg = Svg(200, 200)
         chest(svg, opened)
-        out.sprite(name, svg, (3.2, 3.2), (0.5, 0.5))
+        out.sprite(name, svg, (3.2, 3.2), CHEST_PIVOT)
 
 
 # [SECTION] Popups and panels ----------------------------------------------------------------------
@@ -1774,7 +1817,8 @@ def build_paytable(out):
 BUILDERS = [
     build_symbols, build_background, build_reel_frame, build_reel_window, build_reel_overlay, build_top_band,
     build_coin_pieces, build_level_badge, build_exp_bar, build_display_panel, build_line_box, build_anticipation_glow,
-    build_big_win, build_win_cell_glow, build_win_amount_plate, build_level_up_banner, build_chest_glow,
+    build_big_win, build_win_cell_glow, build_win_amount_plate, build_level_up_banner, build_level_up_burst,
+    build_level_up_star, build_chest_glow,
     build_bonus_word, build_badges, build_buttons, build_bonus_background, build_chests,
     build_popup_double_win, build_popup_boost, build_popup_out_of_money, build_panels, build_panel_buttons,
     build_house_ads, build_popup_dim, build_loading, build_lobby,

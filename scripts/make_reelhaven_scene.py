@@ -110,8 +110,9 @@ def reel_pieces():
             [{"type": "Light", "lightType": "Point", "color": "#b68cff", "intensity": 0.25, "range": 5}]),
         obj("AnticipationGlow", (REEL_CENTRES_X[2], cy, -1.5),
             [sprite("anticipation_glow", "glow")], active=False),
-        obj("BigWin", (cx, cy, -3), [sprite("big_win", "bigwin")],
-            [obj("BigWinAmount", (0, -2.05, -0.1),
+        # Below the reel window, so the winning line and its symbols stay in sight.
+        obj("BigWin", (cx, BIG_WIN_Y, -3), [sprite("big_win", "bigwin")],
+            [obj("BigWinAmount", (0, -2.09, -0.1),
                  [sprite("win_amount_plate", ORDER["bigwin"] + 1),
                   text("0", 0.95, COIN_GOLD, sortingOrder=ORDER["bigwin"] + 2)], scale=[1.25, 1.25, 1])],
             active=False),
@@ -134,6 +135,9 @@ def reel_pieces():
     ]
 
 
+# The big-win banner's ribbon covers the bet buttons and SPIN, its amount the bottom row of buttons.
+BIG_WIN_Y = y_of_px(655)
+
 # The amount of a win below the big-win mark floats up over the reels and fades.
 WIN_RISE_Y = ROWS["Bottom"] - 0.3  # from the bottom row up to the middle row's lower edge
 WIN_AUDIO = "WinAudio"
@@ -154,16 +158,35 @@ def win_rise():
 
 def level_up_banner():
     cx, _ = REEL_CENTRE
-    # The level is written on the banner's ribbon, at the picture's centre.
+    order = ORDER["levelup"]
+    # The level is written on the banner's ribbon, at the picture's centre; what the level opens
+    # (a machine's picture and name, or where the next level lies) on a plate below it; rays burst
+    # behind it and stars spray out.
+    reward = obj("LevelUpReward", (0, -2.55, -0.1),
+                 [text("", 0.5, "#ffffff", sortingOrder=order + 3)])
+    plate = obj("LevelUpPlate", (0, -2.55, -0.05), [sprite("win_amount_plate", order + 2)], scale=[1.55, 1.0, 1])
+    icon = obj("LevelUpIcon", (-4.15, -2.45, -0.15), [sprite("lobby_dropverer", order + 4)], scale=[1.45, 1.45, 1])
+    burst = obj("LevelUpBurst", (0, 0, 0.1),
+                [sprite("level_up_burst", order - 1),
+                 {"type": "Animation", "clips": [{"name": "Burst", "length": 2.4, "keys": [
+                     {"time": 0, "scale": [0.2, 0.2, 1], "rotationZ": 0, "alpha": 0},
+                     {"time": 0.35, "scale": [1.25, 1.25, 1], "rotationZ": 20, "alpha": 1},
+                     {"time": 1.8, "scale": [1.1, 1.1, 1], "rotationZ": 60, "alpha": 0.8},
+                     {"time": 2.4, "scale": [1.3, 1.3, 1], "rotationZ": 75, "alpha": 0}]}]}],
+                active=False)
+    stars = obj("LevelUpStars", (0, 0.4, -0.2),
+                [{"type": "ParticleEmitter", "emitting": False, "rate": 90, "lifetime": 1.3, "sprite": "level_up_star",
+                  "areaSize": [3, 0.6, 0], "velocityMin": [-5, 1, 0], "velocityMax": [5, 6, 0],
+                  "gravity": [0, -7, 0], "sizeMin": 0.35, "sizeMax": 0.7, "sortingOrder": order + 5}])
     return obj("LevelUp", (cx, ROWS["Top"] - 0.5, -3.5),
-               [sprite("level_up_banner", "levelup"), text("LEVEL 2", 0.75, "#ffffff", sortingOrder=ORDER["levelup"] + 1),
+               [sprite("level_up_banner", "levelup"), text("LEVEL 2", 0.75, "#ffffff", sortingOrder=order + 1),
                 {"type": "Animation", "clips": [{"name": "LevelUp", "length": 2.4, "keys": [
                     {"time": 0, "scale": [0.3, 0.3, 1], "alpha": 0},
                     {"time": 0.3, "scale": [1.12, 1.12, 1], "alpha": 1},
                     {"time": 0.5, "scale": [1, 1, 1], "alpha": 1},
                     {"time": 2.0, "scale": [1, 1, 1], "alpha": 1},
                     {"time": 2.4, "scale": [1.1, 1.1, 1], "alpha": 0}]}]}],
-               active=False)
+               [burst, plate, reward, icon, stars], active=False)
 
 
 def coin_shower():
@@ -177,16 +200,35 @@ def coin_shower():
                  "gravity": [0, -7, 0], "sizeMin": 0.5, "sizeMax": 0.8, "sortingOrder": ORDER["coins"]}])
 
 
+# Machines the lobby opens above level 1, named on the level-up banner: (level, title, picture).
+# They follow the lobby's level table (a test compares the two scenes).
+LEVEL_UNLOCKS = [(2, "DROPVERER", "lobby_dropverer")]
+
+# The banner tiers: picture, seconds its amount counts up (within the banner's 2.5 s), coins per
+# second of the shower.
+BANNER_LOOKS = [("big_win", 1.4, 30), ("mega_win", 1.9, 45), ("epic_win", 2.2, 60)]
+
+
 def win_presenter():
     return {"type": "WinPresenter", "winAudio": WIN_AUDIO,
             "winSounds": [
                 {"clipName": "small win", "audioVolume": 0.8, "audioClip": "win_small"},
-                {"clipName": "medium win", "audioVolume": 0.9, "audioClip": "win_medium"},
-                {"clipName": "big win", "audioVolume": 1.0, "audioClip": "win_big"}],
+                {"clipName": "nice win", "audioVolume": 0.9, "audioClip": "win_medium"},
+                {"clipName": "big win", "audioVolume": 1.0, "audioClip": "win_big"},
+                {"clipName": "mega win", "audioVolume": 1.0, "audioClip": "win_mega"},
+                {"clipName": "epic win", "audioVolume": 1.0, "audioClip": "win_epic"}],
             "levelUpSound": {"clipName": "level up", "audioVolume": 0.9, "audioClip": "level_up"},
             "popupOpenSound": {"clipName": "popup open", "audioVolume": 0.7, "audioClip": "popup_open"},
-            "mediumWin": 10, "winRise": "WinRise", "winRiseText": "WinRise", "bigWinText": "BigWinAmount",
-            "levelUpBanner": "LevelUp", "levelUpText": "LevelUp", "cellGlow": "win_cell_glow"}
+            "niceWin": 3, "megaWin": 25, "epicWin": 50,
+            "bannerLooks": [{"banner": banner, "countSeconds": seconds, "coinRate": rate}
+                            for banner, seconds, rate in BANNER_LOOKS],
+            "banner": "BigWin", "coinShower": "CoinShower", "totalWinText": "TotalWin",
+            "winRise": "WinRise", "winRiseText": "WinRise", "bigWinText": "BigWinAmount",
+            "levelUpBanner": "LevelUp", "levelUpText": "LevelUp", "levelUpReward": "LevelUpReward",
+            "levelUpIcon": "LevelUpIcon", "levelUpBurst": "LevelUpBurst", "levelUpStars": "LevelUpStars",
+            "unlocks": [{"level": level, "title": title, "icon": icon} for level, title, icon in LEVEL_UNLOCKS],
+            "prizeRise": "PrizeRise", "prizeRiseText": "PrizeRiseAmount",
+            "cellGlow": "win_cell_glow"}
 
 
 # [SECTION] Paylines ------------------------------------------------------------------------
@@ -503,20 +545,37 @@ def bonus_screen(chest_count):
              obj("PicksLeft", (0, -1.85, 0), [text("3", 1.1, COIN_GOLD)])],
             active=False),
     ]
+    # A chest's picture hangs below its point (the art's pivot), where its prize is written, so
+    # the point stands a little above the chest's middle; collider and glow follow the picture.
+    art_drop = 0.45 * 3.2
+    scale = 0.85
     for i in range(chest_count):
         row, col = divmod(i, 3)
         x = bx + (col - 1) * 3.3
-        y = by + 3.0 - row * 3.4
+        y = by + 3.0 - row * 3.4 + art_drop * scale
         objects.append(obj("Chest%d" % (i + 1), (x, y, 0),
                            [sprite("chest_closed", "button", enabled=False),
-                            {"type": "BoxCollider", "size": [3.2, 3.2, 1], "enabled": False},
+                            {"type": "BoxCollider", "center": [0, -art_drop, 0], "size": [3.2, 3.2, 1], "enabled": False},
                             {"type": "BonusObjectValue"}],
-                           [obj("Chest%dGlow" % (i + 1), (0, 0, 0.1), [sprite("chest_glow", ORDER["button"] - 1)],
+                           [obj("Chest%dGlow" % (i + 1), (0, -art_drop, 0.1), [sprite("chest_glow", ORDER["button"] - 1)],
                                 active=False)],
-                           tag="Item", scale=[0.85, 0.85, 1]))
+                           tag="Item", scale=[scale, scale, 1]))
+    # A picked chest's prize, large, popping out of the opened chest and rising towards its
+    # label over the lid (the game moves the holder to the chest's point), fading as the label
+    # comes in.
+    objects.append(obj("PrizeRise", (bx, by, -1), [], [
+        obj("PrizeRiseAmount", (0, -1.45, 0),
+            [sprite("win_amount_plate", ORDER["text"] - 1), text("", 1.05, COIN_GOLD, sortingOrder=ORDER["text"] + 1),
+             {"type": "Animation", "clips": [{"name": "PrizeRise", "length": 1.1, "keys": [
+                 {"time": 0, "offset": [0, 0, 0], "scale": [0.5, 0.5, 1], "alpha": 0},
+                 {"time": 0.15, "offset": [0, 0.25, 0], "scale": [1.15, 1.15, 1], "alpha": 1},
+                 {"time": 0.3, "offset": [0, 0.35, 0], "scale": [1, 1, 1], "alpha": 1},
+                 {"time": 0.8, "offset": [0, 0.55, 0], "scale": [1, 1, 1], "alpha": 1},
+                 {"time": 1.1, "offset": [0, 0.65, 0], "scale": [0.9, 0.9, 1], "alpha": 0}]}]}],
+            scale=[0.7, 0.7, 1])], active=False))
     # The total won, under the chests while every prize is revealed.
     objects.append(obj("BonusTotal", (bx, by - 6.75, -1), [], [
-        obj("BonusTotalCaption", (0, 0.95, 0), [text("TOTAL WON", 0.5, SECONDARY)]),
+        obj("BonusTotalCaption", (0, 1.05, 0), [text("TOTAL WON", 0.62, COIN_GOLD)]),
         obj("BonusTotalPlate", (0, 0, 0), [sprite("win_amount_plate", ORDER["text"] - 1)], scale=[1.3, 1.3, 1]),
         obj("BonusTotalAmount", (0, 0, -0.1), [text("0", 1.0, COIN_GOLD)]),
     ], active=False))

@@ -114,6 +114,11 @@ class ParticleEmitter final : public Component {
   Sprite sprite;
   int sortingOrder = 30;
   const std::vector<Particle>& particles() const { return particles_; }
+  // Removes every particle in flight at once (a moment that needs the screen clear).
+  void Clear() {
+    particles_.clear();
+    spawnDebt_ = 0;
+  }
   void OnFrame() override;
   void Inspect(FieldVisitor& v) override;
 

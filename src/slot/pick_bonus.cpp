@@ -2,6 +2,8 @@
 // through the bonus camera; each pick opens a chest, lights it and adds its prize, and when the
 // picks are used up every prize is revealed on its chest, open or closed, with the total won;
 // then the winnings are paid and the reels come back.
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/collider3d.h"
@@ -9,6 +11,7 @@
 #include "profile/coin_format.h"
 #include "profile/saturating.h"
 #include "slot/ridod_ezora.h"
+#include "slot/win_presenter.h"
 
 namespace sv {
 
@@ -20,7 +23,13 @@ constexpr float kLastPickDelay = 1;
 constexpr float kRevealSeconds = 2;
 constexpr float kEndSoundSeconds = 0.3f;
 constexpr float kInterstitialWait = 0.3f;
+constexpr float kTotalCountSeconds = 0.9f;  // within the reveal's 2 seconds
 constexpr const char* kPickableTag = "Item";
+constexpr const char* kBonusWordClip = "ShowBonusWord";
+// After a win the word ends this long after the announcement began (before the chest screen
+// comes at 3.1 seconds), taking no less than the shortest time.
+constexpr float kBonusWordEnd = 3;
+constexpr float kShortestBonusWord = 1.2f;
 
 // Sound positions of the bonus in audioInfo.
 constexpr size_t kAnnouncementSound = 3;
@@ -52,8 +61,37 @@ void RidodEzora::PlayBonusSound(size_t position) {
 
 void RidodEzora::AnnounceBonus() {
   if (auto* own = gameObject().GetComponent<AudioSource>(); own && own->isPlaying()) own->Stop();
+  if (bonusWordLead_ > 0) {
+    StartSequence(AnnounceAfterWin(bonusWordLead_));
+    return;
+  }
   PlayBonusSound(kAnnouncementSound);
-  PlayClip(bonusInfo.bonusText.get(), "ShowBonusWord");
+  PlayBonusWord(0);
+}
+
+// The win of the triggering spin has had its moment: the banner, the riser, the jingle and the
+// coins make way, and the word plays in the time left before the announcement ends.
+Task RidodEzora::AnnounceAfterWin(float lead) {
+  co_await Seconds(lead);
+  SetShown(bigWin, false);
+  if (winPresenter) winPresenter->YieldToBonus();
+  displayWinningEffects = false;
+  if (coinShower) {
+    coinShower->emitting = false;
+    coinShower->Clear();
+  }
+  for (LineInfo& line : linesInfo.lineInfo) SetShown(line.lineParent, false);
+  PlayBonusSound(kAnnouncementSound);
+  PlayBonusWord(std::max(kBonusWordEnd - lead, kShortestBonusWord));
+}
+
+void RidodEzora::PlayBonusWord(float within) {
+  GameObject* word = bonusInfo.bonusText.get();
+  auto* animation = word ? word->GetComponent<Animation>() : nullptr;
+  if (!animation || !animation->HasClip(kBonusWordClip)) return;
+  const float length = animation->clips.at(kBonusWordClip).length;
+  animation->speed = within > 0 && length > within ? length / within : 1;
+  animation->Play(kBonusWordClip);
 }
 
 Task RidodEzora::BonusFade() {
@@ -118,6 +156,7 @@ void RidodEzora::ClickBonus(Vec3 position) {
   if (auto* value = chest.GetComponent<BonusObjectValue>()) {
     bonusWinnings += value->Value;
     value->displayValue = true;
+    if (winPresenter) winPresenter->RisePrize(chest.position(), value->Value);
   }
   if (auto* renderer = chest.GetComponent<SpriteRenderer>()) closedChest = renderer->sprite;
   ShowSprite(&chest, openChest);
@@ -198,8 +237,20 @@ void RidodEzora::MarkPicked(GameObject& chest) {
 }
 
 void RidodEzora::ShowBonusTotal(bool shown) {
-  if (bonusInfo.bonusTotalText) bonusInfo.bonusTotalText->text = FormatWhole(bonusWinnings);
   SetShown(bonusInfo.bonusTotalObject, shown);
+  if (shown) StartSequence(CountBonusTotal(bonusWinnings));
+}
+
+// The total climbs from 0 with an ease-out while the reveal shows.
+Task RidodEzora::CountBonusTotal(float total) {
+  const float step = std::max(engine().deltaTime(), 1e-4f);
+  const int32_t frames = std::max(1, static_cast<int32_t>(std::ceil(kTotalCountSeconds / step)));
+  for (int32_t f = 1; f <= frames; ++f) {
+    if (!bonusInfo.bonusTotalObject || !bonusInfo.bonusTotalObject->activeSelf()) co_return;
+    const float t = static_cast<float>(f) / static_cast<float>(frames);
+    if (bonusInfo.bonusTotalText) bonusInfo.bonusTotalText->text = FormatWhole(std::round(total * (1 - (1 - t) * (1 - t))));
+    if (f < frames) co_await NextFrame();
+  }
 }
 
 void RidodEzora::CloseChest() {

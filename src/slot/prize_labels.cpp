@@ -1,7 +1,8 @@
 // The pick bonus's prize labels: while the bonus runs, every chest whose prize is shown gets its
 // value drawn over it in the GUI pass, in screen pixels at the chest's place as the bonus camera
-// sees it, outlined in black and fading in: the picked ones large and gold, the others smaller
-// and pale, so the reveal tells what was won from what was missed.
+// sees it, outlined in black and fading in: the picked ones large and gold,
+// the others smaller, pale and dimmer, so the reveal tells what was won from what was missed.
+// The chests hang below their point (scene art), so the numbers stand over the lids.
 #include "platform/gui.h"
 #include "platform/inspect.h"
 #include "slot/ridod_ezora.h"
@@ -18,6 +19,7 @@ constexpr Color kMissedColour{0.86f, 0.84f, 0.94f, 1};
 constexpr float kLabelHalfWidth = 50;
 constexpr float kLabelHalfHeight = 40;
 constexpr Color kOutline{0, 0, 0, 1};
+constexpr float kMissedOpacity = 0.7f;
 
 GuiStyle PrizeStyle(float scale, bool picked) {
   GuiStyle style;
@@ -42,7 +44,7 @@ void RidodEzora::DrawPrizeLabels(Gui& gui) {
     if (!value || !value->displayValue) continue;
     const Vec3 p = camera->WorldToScreenPoint(item.object->position());  // y already from the top
     item.valueOpacity = item.valueOpacity + (1 - item.valueOpacity) * t;
-    gui.SetColor({1, 1, 1, item.valueOpacity});
+    gui.SetColor({1, 1, 1, item.valueOpacity * (item.picked ? 1 : kMissedOpacity)});
     const Rect rect{p.x - kLabelHalfWidth * s, p.y - kLabelHalfHeight * s, 2 * kLabelHalfWidth * s,
                     2 * kLabelHalfHeight * s};
     DrawOutline(gui, rect, FormatWhole(value->Value), kOutline, item.picked ? picked : missed);

@@ -21,14 +21,18 @@ void RidodEzora::StopReel(int32_t key) {
   tempBonusCounter = 0;
 
   const float totalWin = CollectLineResults();
+  // A spin that both wins and triggers shows the win first; the bonus word waits for it.
+  if (tempBonusState > 0 && winPresenter) bonusWordLead_ = winPresenter->LeadBeforeBonus(totalWin, betPerLine(), activeLines());
   if (tempBonusState > 0) CallBonus();
+  const float lead = bonusWordLead_;
+  bonusWordLead_ = 0;
   if (totalWin / betPerLine() > 39) displayWinningEffects = true;
   UserData* user = profile();
   if (totalWin > 0) {
     AddCoins(totalWin, true);
     if (user) user->winDoubleBet = true;
     StartWinButtonBlink();
-    if (winPresenter) winPresenter->PresentWin(totalWin, betPerLine(), displayWinningEffects);
+    if (winPresenter) winPresenter->PresentWin(totalWin, betPerLine(), activeLines(), lead);
   } else if (user) {
     user->winDoubleBet = false;
   }

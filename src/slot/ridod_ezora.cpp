@@ -100,7 +100,7 @@ void RidodEzora::AddExperience(float amount) {
   if (!user) return;
   const int32_t before = user->level;
   user->AddExperience(amount);
-  if (user->level > before && winPresenter) winPresenter->PresentLevelUp(user->level);
+  if (user->level > before && winPresenter) winPresenter->PresentLevelUp(user->level, user->experienceToLevel);
 }
 
 void RidodEzora::ShowSprite(GameObject* object, const Sprite& sprite) {

@@ -337,13 +337,18 @@ class RidodEzora : public Component, public LineMachineControls {
   Task LaunchExternalGame(const BonusGame& game);
   void LoadBonusScene(const BonusGame& game);
   void PlayBonusSound(size_t position);
-  // The bonus announcement: its sound and the "ShowBonusWord" animation.
+  // The bonus announcement: its sound and the "ShowBonusWord" animation; after a win of the same
+  // spin they wait for the win's moment and the word plays faster, ending in the same time.
   void AnnounceBonus();
+  Task AnnounceAfterWin(float lead);
+  // Plays the word's animation, sped up to end within `within` seconds when that is shorter (0: as is).
+  void PlayBonusWord(float within);
   void DrawPrizeLabels(Gui& gui);
   // The chest's entry is picked: its highlight shows and its prize label stands out.
   void MarkPicked(GameObject& chest);
   // The total won on the chest screen, shown while every prize is revealed.
   void ShowBonusTotal(bool shown);
+  Task CountBonusTotal(float total);
   // Draws `text` in `outColor` one pixel off on each side, then in the current colour.
   static void DrawOutline(Gui& gui, Rect position, const std::string& text, Color outColor, const GuiStyle& style);
   void DrawDoubleWinPopup(Gui& gui);
@@ -362,6 +367,7 @@ class RidodEzora : public Component, public LineMachineControls {
   void rateusoff();
 
   bool popupShown_ = false;               // a popup or panel showed last frame
+  float bonusWordLead_ = 0;               // seconds the spin's win holds before the bonus word
   std::optional<ForcedFace> forcedFace_;  // taken by the spin for its rebuild
   std::vector<int> frequencies_;          // scratch: symbol frequencies for the draw
   std::vector<std::array<int32_t, 3>> lineCells_;  // scratch: the evaluation's payline cells

@@ -5,6 +5,7 @@
 
 #include "slot/ridod_ezora.h"
 #include "profile/coin_format.h"
+#include "slot/win_presenter.h"
 
 namespace sv {
 
@@ -20,7 +21,10 @@ void RidodEzora::UpdateTotalBet(TextMesh& text) {
   text.text = FormatWhole(static_cast<float>(lineCount) * betPerLine());
 }
 
-// Empty until something is won.
-void RidodEzora::UpdateTotalWin(TextMesh& text) { text.text = totalPayout == 0 ? "" : FormatWhole(totalPayout); }
+// Empty until something is won; while the big-win banner counts, the banner's figure.
+void RidodEzora::UpdateTotalWin(TextMesh& text) {
+  const float shown = winPresenter ? winPresenter->CountedWin(totalPayout) : totalPayout;
+  text.text = totalPayout == 0 ? "" : FormatWhole(shown);
+}
 
 }  // namespace sv

@@ -12,9 +12,14 @@ namespace sv {
 
 namespace {
 constexpr const char* kRiseClip = "WinRise";
-constexpr const char* kLevelUpClip = "LevelUp";
+constexpr const char* kPrizeClip = "PrizeRise";
 constexpr float kGlowPulsesPerSecond = 2;
 constexpr float kGlowLowAlpha = 0.35f;
+// Before a bonus word, a banner win keeps the screen this long and a smaller win this long; the
+// banner's count ends a little before, so the full amount is read.
+constexpr float kBannerLead = 1.6f;
+constexpr float kRiseLead = 1.2f;
+constexpr float kFullAmountHold = 0.35f;
 
 float ClipLength(GameObject& object, const char* clip) {
   if (auto* animation = object.GetComponent<Animation>(); animation && animation->HasClip(clip))
@@ -25,38 +30,81 @@ float ClipLength(GameObject& object, const char* clip) {
 void PlayClip(GameObject& object, const char* clip) {
   if (auto* animation = object.GetComponent<Animation>()) animation->Play(clip);
 }
+
+int32_t FramesFor(float seconds, float step) {
+  return std::max(1, static_cast<int32_t>(std::ceil(seconds / std::max(step, 1e-4f))));
+}
 }  // namespace
+
+void WinBannerLook::Inspect(FieldVisitor& v) {
+  v.Field("banner", banner);
+  v.Field("countSeconds", countSeconds, Range(0.1, 2.4));
+  v.Field("coinRate", coinRate, Range(0, 200));
+}
 
 void WinPresenter::Inspect(FieldVisitor& v) {
   v.Field("winAudio", winAudio);
   v.Field("winSounds", winSounds);
   v.Field("levelUpSound", levelUpSound);
   v.Field("popupOpenSound", popupOpenSound);
-  v.Field("mediumWin", mediumWin, AtLeast(1));
+  v.Field("niceWin", niceWin, AtLeast(1));
+  v.Field("megaWin", megaWin, AtLeast(1));
+  v.Field("epicWin", epicWin, AtLeast(1));
+  v.Field("bannerLooks", bannerLooks);
+  v.Field("banner", banner);
+  v.Field("coinShower", coinShower);
+  v.Field("totalWinText", totalWinText);
   v.Field("winRise", winRise);
   v.Field("winRiseText", winRiseText);
   v.Field("bigWinText", bigWinText);
-  v.Field("bigWinCountSeconds", bigWinCountSeconds, Range(0, 10));
-  v.Field("levelUpBanner", levelUpBanner);
-  v.Field("levelUpText", levelUpText);
+  v.Field("prizeRise", prizeRise);
+  v.Field("prizeRiseText", prizeRiseText);
+  InspectLevelUp(v);
   v.Field("cellGlow", cellGlow);
   v.Field("cellGlowSeconds", cellGlowSeconds, Range(0, 30));
   v.Field("shownBigWin", shownBigWin, kState);
   v.Field("wins", wins, kState);
+  v.Field("lastTier", lastTier, kState);
 }
 
-WinPresenter::WinSize WinPresenter::SizeOf(float amount, float lineBet, bool big, float mediumWin) {
-  if (big) return WinSize::big;
-  return lineBet > 0 && amount / lineBet >= mediumWin ? WinSize::medium : WinSize::small;
-}
-
-void WinPresenter::PresentWin(float amount, float lineBet, bool big) {
-  if (amount <= 0) return;
+void WinPresenter::PresentWin(float amount, float lineBet, int32_t lines, float leadSeconds) {
+  const WinTier tier = TierOfWin(amount, lineBet, lines, marks());
+  if (tier == WinTier::none) return;
   wins += 1;
-  const auto size = static_cast<size_t>(SizeOf(amount, lineBet, big, mediumWin));
-  if (size < winSounds.size()) PlayJingle(winSounds[size]);
-  if (big) StartSequence(CountUpBigWin(amount));
-  else StartSequence(RiseAmount(amount));
+  lastTier = static_cast<int32_t>(tier);
+  const auto sound = static_cast<size_t>(tier) - 1;
+  if (sound < winSounds.size()) PlayJingle(winSounds[sound]);
+  if (!HasBanner(tier)) {
+    StartSequence(RiseAmount(amount));
+    return;
+  }
+  DressBanner(tier);
+  const auto look = static_cast<size_t>(tier) - static_cast<size_t>(WinTier::big);
+  float seconds = look < bannerLooks.size() ? bannerLooks[look].countSeconds : 1.5f;
+  if (leadSeconds > 0) seconds = std::min(seconds, std::max(0.1f, leadSeconds - kFullAmountHold));
+  StartSequence(CountUpBigWin(amount, seconds));
+}
+
+void WinPresenter::DressBanner(WinTier tier) {
+  const auto look = static_cast<size_t>(tier) - static_cast<size_t>(WinTier::big);
+  if (look >= bannerLooks.size()) return;
+  if (banner && bannerLooks[look].banner.valid()) banner->sprite = bannerLooks[look].banner;
+  if (coinShower) coinShower->rate = bannerLooks[look].coinRate;
+}
+
+float WinPresenter::LeadBeforeBonus(float amount, float lineBet, int32_t lines) const {
+  const WinTier tier = TierOfWin(amount, lineBet, lines, marks());
+  if (tier == WinTier::none) return 0;
+  return HasBanner(tier) ? kBannerLead : kRiseLead;
+}
+
+float WinPresenter::CountedWin(float totalPayout) const {
+  return counting_ ? std::min(totalPayout, shownBigWin) : totalPayout;
+}
+
+void WinPresenter::YieldToBonus() {
+  if (winRise) winRise->SetActive(false);
+  if (winAudio) winAudio->Stop();
 }
 
 void WinPresenter::PlayJingle(const AudioInfo& sound) {
@@ -74,17 +122,44 @@ Task WinPresenter::RiseAmount(float amount) {
   if (mine == wins && winRise) winRise->SetActive(false);
 }
 
-// The banner's amount climbs from 0 with an ease-out, so the last coins come slowly.
-Task WinPresenter::CountUpBigWin(float amount) {
+// The banner's amount climbs from 0 with an ease-out, so the last coins come slowly; the WIN
+// display shows the same figure on every frame.
+Task WinPresenter::CountUpBigWin(float amount, float seconds) {
   const int32_t mine = wins;
-  const float step = engine().deltaTime();
-  const int32_t frames = std::max(1, static_cast<int32_t>(std::ceil(bigWinCountSeconds / std::max(step, 1e-4f))));
+  const int32_t frames = FramesFor(seconds, engine().deltaTime());
+  counting_ = true;
   for (int32_t f = 1; f <= frames && mine == wins; ++f) {
     const float t = static_cast<float>(f) / static_cast<float>(frames);
-    shownBigWin = std::round(amount * (1 - (1 - t) * (1 - t)));
-    if (bigWinText) bigWinText->text = FormatWhole(shownBigWin);
-    co_await NextFrame();
+    ShowCount(std::round(amount * (1 - (1 - t) * (1 - t))));
+    if (f < frames) co_await NextFrame();
   }
+  if (mine == wins) counting_ = false;
+}
+
+void WinPresenter::ShowCount(float amount) {
+  shownBigWin = amount;
+  if (bigWinText) bigWinText->text = FormatWhole(amount);
+  if (totalWinText) totalWinText->text = FormatWhole(amount);
+}
+
+void WinPresenter::RisePrize(Vec3 chest, float prize) {
+  if (!prizeRise) return;
+  if (prizeRiseText) prizeRiseText->text = "+" + FormatWhole(prize);
+  prizeRise->SetPosition(chest);
+  StartSequence(RiseFromChest());
+}
+
+// The holder goes to the chest; its amount (the text's object) plays the rise.
+Task WinPresenter::RiseFromChest() {
+  const int32_t mine = ++prizes_;
+  prizeRise->SetActive(true);
+  float length = 0;
+  if (prizeRiseText) {
+    PlayClip(prizeRiseText->gameObject(), kPrizeClip);
+    length = ClipLength(prizeRiseText->gameObject(), kPrizeClip);
+  }
+  co_await Seconds(length);
+  if (mine == prizes_ && prizeRise) prizeRise->SetActive(false);
 }
 
 void WinPresenter::GlowCell(GameObject& cell) {
@@ -101,7 +176,7 @@ void WinPresenter::GlowCell(GameObject& cell) {
 
 Task WinPresenter::PulseGlow(Ref<GameObject> glow) {
   const float step = engine().deltaTime();
-  const int32_t frames = static_cast<int32_t>(std::ceil(cellGlowSeconds / std::max(step, 1e-4f)));
+  const int32_t frames = FramesFor(cellGlowSeconds, step);
   for (int32_t f = 0; f < frames && glow; ++f) {
     const float phase = static_cast<float>(f) * step * kGlowPulsesPerSecond * 6.2831853f;
     if (auto* picture = glow->GetComponent<SpriteRenderer>())
@@ -111,23 +186,9 @@ Task WinPresenter::PulseGlow(Ref<GameObject> glow) {
   if (glow) engine().Destroy(*glow);
 }
 
-void WinPresenter::PresentLevelUp(int32_t level) {
-  if (levelUpText) levelUpText->text = "LEVEL " + std::to_string(level);
-  PlayJingle(levelUpSound);
-  StartSequence(ShowLevelUp());
-}
-
-Task WinPresenter::ShowLevelUp() {
-  if (!levelUpBanner) co_return;
-  const int32_t mine = ++levelUps_;
-  levelUpBanner->SetActive(true);
-  PlayClip(*levelUpBanner, kLevelUpClip);
-  co_await Seconds(ClipLength(*levelUpBanner, kLevelUpClip));
-  if (mine == levelUps_ && levelUpBanner) levelUpBanner->SetActive(false);
-}
-
 void WinPresenter::Clear() {
   wins += 1;  // ends the riser's and the count-up's sequences without touching a new win
+  counting_ = false;
   if (winRise) winRise->SetActive(false);
   for (const Ref<GameObject>& glow : glows_)
     if (glow) engine().Destroy(*glow);

@@ -99,9 +99,11 @@ TEST(PickBonus, ThreePicksPayTheSumOfTheirPrizesAtTheLineBet) {
     EXPECT_TRUE(world.Shown(std::string(name) + "Glow")) << name;
   }
   EXPECT_TRUE(world.Shown("BonusTotal"));
-  EXPECT_EQ(world.TextOf("BonusTotalAmount"), "70");
+  EXPECT_LT(std::stoi(world.TextOf("BonusTotalAmount")), 70) << "the total counts up";
   EXPECT_FALSE(world.profile().winDoubleBet);
-  world.Seconds(2.4);
+  world.Seconds(0.9);
+  EXPECT_EQ(world.TextOf("BonusTotalAmount"), "70");
+  world.Seconds(1.5);
   EXPECT_FALSE(world.Shown("BonusTotal"));
   EXPECT_FALSE(world.Shown("Chest1Glow"));
   EXPECT_FALSE(world.engine().FindIncludingHidden("Chest1")->GetComponent<SpriteRenderer>()->enabled);
@@ -142,8 +144,9 @@ TEST(PickBonus, TheRevealKeepsEveryChestInSightAndLightsOnlyThePickedOnes) {
     EXPECT_EQ(world.Shown(name + "Glow"), mine);
     EXPECT_EQ(slot.bonusInfo.bonusItemInfo[i - 1].picked, mine);
   }
-  EXPECT_EQ(world.TextOf("BonusTotalAmount"), std::to_string(static_cast<int>(won)));
   EXPECT_TRUE(world.Shown("BonusTotal"));
+  world.Seconds(0.9);
+  EXPECT_EQ(world.TextOf("BonusTotalAmount"), std::to_string(static_cast<int>(won)));
 }
 
 TEST(PickBonus, WithTwoChestsEveryBonusSwapsTheirPrizes) {

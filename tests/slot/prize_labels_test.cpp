@@ -62,5 +62,35 @@ TEST(PrizeLabels, TheLabelFadesInAndEveryPrizeShowsAtTheEnd) {
   EXPECT_EQ(slot.bonusInfo.bonusItemInfo[0].valueOpacity, 0);
 }
 
+// The chest's picture hangs below its point, so its prize is written over the lid, clear of the
+// lock at the picture's middle; a picked prize first rises large out of the chest.
+TEST(PrizeLabels, APrizeStandsOverItsChestAndRisesOutOfItWhenPicked) {
+  SlotWorld world;
+  RidodEzora& slot = world.Start();
+  OpenChestScreen(world);
+  PickChest(world, "Chest5");
+  GameObject& chest = *world.engine().Find("Chest5");
+  const float prize = PrizeOf(world, "Chest5").Value;
+  const auto labels = LabelsReading(world, FormatNumber(prize));
+  ASSERT_FALSE(labels.empty());
+  const Rect label = labels.back().rect;
+  const Sprite& art = chest.GetComponent<SpriteRenderer>()->sprite;
+  const float height = art.size.y * chest.transform.localScale.y;
+  const Vec3 artMiddle = chest.position() + Vec3{0, (0.5f - art.pivot.y) * height, 0};
+  Camera& camera = *slot.bonusInfo.bonusCamera;
+  const float middleOnScreen = camera.WorldToScreenPoint(artMiddle).y;
+  const float heightOnScreen = middleOnScreen - camera.WorldToScreenPoint(artMiddle + Vec3{0, height / 2, 0}).y;
+  EXPECT_LT(label.y + label.h / 2, middleOnScreen - 0.8f * heightOnScreen) << "the prize sits on the lock";
+
+  EXPECT_TRUE(world.Shown("PrizeRise"));
+  EXPECT_EQ(world.TextOf("PrizeRiseAmount"), "+" + FormatNumber(prize));
+  EXPECT_NEAR(world.Object("PrizeRise")->position().x, chest.position().x, 1e-4);
+  const float start = world.Object("PrizeRiseAmount")->position().y;
+  world.Seconds(0.5);
+  EXPECT_GT(world.Object("PrizeRiseAmount")->position().y, start) << "it rises";
+  world.Seconds(0.8);
+  EXPECT_FALSE(world.Shown("PrizeRise"));
+}
+
 }  // namespace
 }  // namespace sv::test

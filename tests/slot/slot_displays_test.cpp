@@ -37,6 +37,7 @@ TEST(SlotDisplays, TheTotalWinIsEmptyUntilSomethingIsWon) {
   world.SpinFace(kNothingWins, {0, 0, 0}, 9);
   EXPECT_EQ(world.TextOf("TotalWin"), "");
   world.SpinFace(kBellsInTheMiddle, {0, 0, 0}, 9);
+  world.Seconds(1.5);  // 40 line bets is a big win: the display counts up with its banner
   EXPECT_EQ(world.TextOf("TotalWin"), "40");
   world.StartSpin(9);
   EXPECT_EQ(world.TextOf("TotalWin"), "");  // cleared as the next spin starts
