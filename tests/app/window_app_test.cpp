@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <vector>
@@ -82,7 +83,10 @@ class WindowAppTest : public ::testing::Test {
 };
 
 TEST_F(WindowAppTest, StepsWithRealTimeAndFeedsPointerBackAndOverlay) {
-  ScriptedHost host(art_.path(), 12);
+  // Events pushed at step 2 reach the game when the window next reads its events: at the start of
+  // the next render, which on a busy machine may come several steps later (up to
+  // kMaxStepsPerRender steps run between two renders). So every later step is watched.
+  ScriptedHost host(art_.path(), 4 + 2 * kMaxStepsPerRender);
   bool held = false, back = false;
   Vec2 at;
   int overlayVertices = 0;
@@ -96,15 +100,19 @@ TEST_F(WindowAppTest, StepsWithRealTimeAndFeedsPointerBackAndOverlay) {
     PushKey(SDLK_ESCAPE);
     PushKey(SDLK_F1);
   };
-  host.atStep[4] = [&] {
-    held = host.engine().input().PointerHeld();
-    at = host.engine().input().PointerPosition();
-    const ImDrawData* data = host.gui()->DrawData();
-    overlayVertices = data ? data->TotalVtxCount : 0;
-  };
-  host.atStep[3] = [&] { back = host.engine().input().BackPressedThisFrame(); };
+  for (int step = 3; step <= 4 + 2 * kMaxStepsPerRender; ++step)
+    host.atStep[step] = [&] {
+      const Input& input = host.engine().input();
+      if (input.PointerHeld() && !held) {
+        held = true;
+        at = input.PointerPosition();
+      }
+      back = back || input.BackPressedThisFrame();
+      const ImDrawData* data = host.gui()->DrawData();
+      overlayVertices = std::max(overlayVertices, data ? data->TotalVtxCount : 0);
+    };
   EXPECT_EQ(RunWindow(host), 0);
-  EXPECT_EQ(host.steps, 12);
+  EXPECT_EQ(host.steps, 4 + 2 * kMaxStepsPerRender);
   EXPECT_EQ(host.engine().screenSize(), (Vec2{480, 800})) << "the window's pixel size";
   EXPECT_TRUE(held);
   EXPECT_EQ(at, (Vec2{120, 300}));
@@ -127,7 +135,9 @@ TEST_F(WindowAppTest, PausesOnceResumesOnceAndQuitsWhenClosed) {
   EXPECT_EQ(RunWindow(host), 0);
   EXPECT_EQ(host.listener->pauses, (std::vector<bool>{true, false}));
   EXPECT_EQ(host.listener->quits, 1);
-  EXPECT_EQ(host.steps, 5) << "closing stops the loop at once";
+  // The close is read at the next render: no step after the steps left in the render it came in.
+  EXPECT_GE(host.steps, 5);
+  EXPECT_LT(host.steps, 5 + kMaxStepsPerRender) << "closing stops the loop at the next reading of events";
 }
 
 }  // namespace
