@@ -68,7 +68,7 @@ def pop_after_landing():
 
 def flash():
     """The loss's red veil: up in a blink as the card lands, fading over half a second."""
-    return clip("Flash", [{"time": 0, "alpha": 0}, {"time": FLIGHT, "alpha": 0}, {"time": FLIGHT + 0.06, "alpha": 0.9},
+    return clip("Flash", [{"time": 0, "alpha": 0}, {"time": FLIGHT, "alpha": 0}, {"time": FLIGHT + 0.06, "alpha": 0.8},
                           {"time": FLIGHT + 0.6, "alpha": 0}], FLIGHT + 0.6)
 
 
@@ -81,14 +81,15 @@ def shake():
 
 
 def scene():
+    # The loss's veil rides with the camera, so the shake never shows its edge.
+    veil = obj("LossFlash", [0, 0, 5], [sprite("loss_flash", 90), {"type": "Animation", "clips": [flash()]}],
+               active=False)
     camera = obj("Main Camera", [CAMERA[0], CAMERA[1], -10], [
         {"type": "Camera", "orthographic": False, "fieldOfView": 60, "aspect": 0.5859375, "nearClip": 0.3,
          "farClip": 50, "background": "#0b0f2e"},
         {"type": "DepthSort"},
-        {"type": "Animation", "clips": [shake()]}], tag="MainCamera")
+        {"type": "Animation", "clips": [shake()]}], [veil], tag="MainCamera")
     felt = obj("Felt", [CAMERA[0], CAMERA[1], 0.6], [sprite("table_felt", -10)])
-    veil = obj("LossFlash", [CAMERA[0], CAMERA[1], -5], [sprite("loss_flash", 90), {"type": "Animation", "clips": [flash()]}],
-               active=False)
     atlas = obj("CardAtlas", components=[{"type": "CardAtlas", "packed": "card_atlas"}])
     stock = obj("CardStock", components=[{
         "type": "CardStock", "Smooth": 3, "Paper": "Paper", "Back": "Back", "Size": [2.5, 3.5], "CornerSize": 0.3,
@@ -138,7 +139,7 @@ def scene():
         {"type": "CardGame", "Deck": "Deck", "Camera": "Main Camera", "WinCoinsText": "WinCoinsText",
          "WinDealerText": "WinDealerText", "winSound": "WinSound", "dealSound": "DealSound", "moments": "Moments"},
         {"type": "AudioSource", "clip": "table_ambience", "loop": True, "volume": 0.45}], table)
-    return {"objects": [camera, felt, atlas, stock, deck, game, veil]}
+    return {"objects": [camera, felt, atlas, stock, deck, game]}
 
 
 def main():

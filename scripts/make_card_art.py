@@ -296,13 +296,13 @@ def banner_svg(top, bottom):
 
 
 def loss_flash_svg():
-    """A red veil for the loss: deepest at the edges, thin in the middle so the card stays readable."""
+    """A red veil for the loss: a light tint over the whole view, deepening towards the edges as
+    faint strokes of one rectangle stack up (the rasteriser flattens a gradient's stop opacities)."""
     w, h = 240, 400
-    body = ('<defs><radialGradient id="v" cx="0.5" cy="0.45" r="0.75">'
-            '<stop offset="0" stop-color="#e0424e" stop-opacity="0.18"/>'
-            '<stop offset="0.6" stop-color="#e0424e" stop-opacity="0.4"/>'
-            '<stop offset="1" stop-color="#8a0a1e" stop-opacity="0.85"/></radialGradient></defs>')
-    body += f'<rect width="{w}" height="{h}" fill="url(#v)"/>'
+    body = f'<rect width="{w}" height="{h}" fill="#e0424e" opacity="0.22"/>'
+    for step in range(1, 21):  # 20 faint layers, each a little narrower: a soft falloff inwards
+        body += (f'<rect x="0" y="0" width="{w}" height="{h}" fill="none" stroke="#b0142a" '
+                 f'stroke-width="{5 * step}" opacity="0.065"/>')
     return svg(w, h, body)
 
 
@@ -336,7 +336,7 @@ def main():
     add("stake_panel", stake_panel_svg(), [4.0, 0.93])
     add("banner_win", banner_svg("#3fae4a", "#145a1c"), [4.6, 1.15])
     add("banner_lose", banner_svg("#e0424e", "#6d0f18"), [4.6, 1.15])
-    add("loss_flash", loss_flash_svg(), [3.8, 6.2])
+    add("loss_flash", loss_flash_svg(), [3.42, 5.82])  # the view 5 units in front of the camera
 
     with open(os.path.join(ART, "cards.json"), "w") as f:
         f.write("{\n" + ",\n".join(f'  "{k}": {json.dumps(v)}' for k, v in registry.items()) + "\n}\n")

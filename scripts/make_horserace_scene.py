@@ -90,7 +90,7 @@ def camera():
     rows = [{"name": "FinishText%d" % k, "position": [0.3 if k < 6 else 0, 2.25 - 0.725 * k if k < 6 else -2.25, -0.1],
              "components": [text("", 0.36 if k < 6 else 0.42, "#ffffff" if k < 6 else "#ffd54a", 47)]}
             for k in range(7)]
-    result = {"name": "youWinText", "active": False, "position": [0, 0.1, 4],
+    result = {"name": "youWinText", "active": False, "position": [0, -0.2, 4],
               "components": [sprite("race_result_panel", 46)], "children": rows}
     collect = {"name": "buttoncollect", "active": False, "position": [0, -4.3, 3.5],
                "components": [sprite("race_btn_collect_up", 48), {"type": "BoxCollider", "size": [2.25, 0.8, 0.1]},
