@@ -1,11 +1,14 @@
 // The cascading slot's scene: one frame while the fifteen new symbols of a drop fall as 2D
 // bodies onto the trap doors and onto each other (the physics step, landing detection and the
-// frame's logic), as game logic alone.
+// frame's logic), as game logic alone and drawn by the software renderer.
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 #include "cascade/drop_verer.h"
 #include "cascade/forced_grid.h"
 #include "headless_scene.h"
+#include "offscreen_frame.h"
 #include "profile/user_data.h"
 
 namespace sv {
@@ -36,9 +39,16 @@ class DropScene : public HeadlessScene {
   }
 };
 
-void BM_DropFrameWhileSymbolsFall(benchmark::State& state) {
+// Steps frames while a drop's symbols fall, drawing each with the software renderer when `draw`
+// is set; a new quiet drop starts (untimed) whenever the last one has settled.
+void TimeFramesWhileSymbolsFall(benchmark::State& state, bool draw) {
   DropScene scene;
   DropVerer& m = scene.machine();
+  std::unique_ptr<OffscreenFrame> drawn = draw ? std::make_unique<OffscreenFrame>(scene) : nullptr;
+  if (drawn && !drawn->ok()) {
+    state.SkipWithError("no offscreen video");
+    return;
+  }
   for (auto _ : state) {
     if (!m.spinning) {
       state.PauseTiming();
@@ -50,10 +60,17 @@ void BM_DropFrameWhileSymbolsFall(benchmark::State& state) {
       }
     }
     scene.Step();
+    if (drawn) drawn->Draw(scene);
   }
   state.counters["bodies"] = static_cast<double>(m.currentSymbolBundle ? m.currentSymbolBundle->children().size() : 0);
 }
+
+void BM_DropFrameWhileSymbolsFall(benchmark::State& state) { TimeFramesWhileSymbolsFall(state, false); }
 BENCHMARK(BM_DropFrameWhileSymbolsFall);
+
+// The same frames drawn by the software renderer: the falling symbols' blur included.
+void BM_DropFrameWhileSymbolsFallDrawn(benchmark::State& state) { TimeFramesWhileSymbolsFall(state, true); }
+BENCHMARK(BM_DropFrameWhileSymbolsFallDrawn)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace sv

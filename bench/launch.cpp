@@ -1,7 +1,9 @@
 // From launch to the slot's first frame, as the window does it: the game made with the window's
 // options (its sounds made lazily, a real store in a temp folder), the slot scene loaded, its
-// first frame stepped (first activations) and drawn by the software renderer with cold art.
-// Beside it, what making every sound up front used to add to the start.
+// first frame stepped (first activations) and drawn by the software renderer. The art is drawn
+// from its SVG with an empty cache folder (the first start) or read from the cache folder a
+// start before filled (every later one). Beside it, what making every sound up front used to add
+// to the start.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -16,6 +18,8 @@
 namespace sv {
 namespace {
 
+const std::filesystem::path kCacheDir = std::filesystem::temp_directory_path() / "starvault-bench-launch-cache";
+
 AppOptions WindowOptions(AudioSink* audio) {
   AppOptions options;
   options.headless = false;
@@ -25,30 +29,44 @@ AppOptions WindowOptions(AudioSink* audio) {
   options.offline = true;
   options.startScene = "Reelhaven";
   options.audio = audio;
+  options.cacheDir = kCacheDir;
   return options;
 }
 
+// One start up to the first slot frame drawn.
+void LaunchOnce(SdlAudioSink& audio) {
+  GameApp app(WindowOptions(&audio));
+  audio.UseLibrary(app.sounds());
+  app.Start();
+  app.Step();
+  SDL_Surface* frame = RenderOffscreen(app.engine(), &app.gui(), app.artSource(), &app.log());
+  benchmark::DoNotOptimize(frame);
+  SDL_FreeSurface(frame);
+  audio.UseLibrary(nullptr);
+}
+
+// Argument 0: every start finds the cache folder empty; 1: filled by the start before.
 void BM_LaunchToFirstSlotFrame(benchmark::State& state) {
+  const bool warm = state.range(0) == 1;
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   SdlAudioSink audio;  // opened once, as the window's outlives everything
   EnsureOffscreenVideo();
+  std::filesystem::remove_all(kCacheDir);
+  if (warm) LaunchOnce(audio);
   for (auto _ : state) {
-    GameApp app(WindowOptions(&audio));
-    audio.UseLibrary(app.sounds());
-    app.Start();
-    app.Step();
-    SDL_Surface* frame = RenderOffscreen(app.engine(), &app.gui(), app.artSource(), &app.log());
-    benchmark::DoNotOptimize(frame);
-    SDL_FreeSurface(frame);
-    state.PauseTiming();
-    audio.UseLibrary(nullptr);
-    state.ResumeTiming();
+    if (!warm) {
+      state.PauseTiming();
+      std::filesystem::remove_all(kCacheDir);
+      state.ResumeTiming();
+    }
+    LaunchOnce(audio);
   }
+  state.SetLabel(warm ? "art from the cache folder" : "art drawn, cache folder empty");
 }
-BENCHMARK(BM_LaunchToFirstSlotFrame)->Unit(benchmark::kMillisecond)->Iterations(8);
+BENCHMARK(BM_LaunchToFirstSlotFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(8);
 
 // The parts of the launch: making the game (store, catalogues, scene list) and the slot's scene
-// with its first frame stepped, then drawing that frame with cold art.
+// with its first frame stepped, then drawing that frame with cold art and no cache folder.
 void BM_MakeTheGameAndItsSlotScene(benchmark::State& state) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   SdlAudioSink audio;
@@ -64,7 +82,9 @@ void BM_DrawTheSlotsFirstFrameWithColdArt(benchmark::State& state) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   SdlAudioSink audio;
   EnsureOffscreenVideo();
-  GameApp app(WindowOptions(&audio));
+  AppOptions options = WindowOptions(&audio);
+  options.cacheDir.clear();
+  GameApp app(options);
   app.Start();
   app.Step();
   for (auto _ : state) {

@@ -41,11 +41,13 @@ COLOURS = [
     (0.01, 0.66, 0.96), (0.96, 0.56, 0.69), (0.62, 0.62, 0.62), (0.00, 0.59, 0.53), (1.00, 0.76, 0.03),
 ]
 
-# Grid geometry (world units), shared with the scene generator: five columns of symbols 1.7 wide.
+# Grid geometry (world units), shared with the scene generator: five columns of tall symbols 1.7
+# wide and 2.408 high (art_dropverer.py draws them), stacked on the trap doors.
+SYMBOL_H = 2.408
 MACHINE_X = 2.68                      # the machine's object; spawn places are measured from it
-DOOR_Y = -3.96                        # centre of the trap doors (0.2 thick)
+DOOR_Y = -5.0                         # centre of the trap doors (0.2 thick)
 COLUMN_X = [MACHINE_X - 4.9 + 1.785 * c for c in range(5)]
-ROW_Y = {"Top": 0.39, "Middle": -1.31, "Bottom": -3.01}
+ROW_Y = {name: round(DOOR_Y + 0.1 + SYMBOL_H * (k + 0.5), 3) for k, name in enumerate(("Bottom", "Middle", "Top"))}
 BOX_LEFT_X, BOX_RIGHT_X = -3.62, 6.32
 
 

@@ -14,7 +14,7 @@ fi
 
 play=(g++ make cmake ninja-build pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   libfontconfig-dev fonts-dejavu-core libimgui-dev libbox2d-dev libbullet-dev libsqlite3-dev libcurl4-openssl-dev
-  libcpp-httplib-dev nlohmann-json3-dev libcli11-dev libfmt-dev libhiredis-dev)
+  libcpp-httplib-dev libssl-dev nlohmann-json3-dev libcli11-dev libfmt-dev libhiredis-dev)
 test=(libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev clang libclang-rt-14-dev desktop-file-utils appstream
   groff-base python3
   nginx openssl systemd  # the deployment test: the TLS proxy, its certificate, systemd-analyze

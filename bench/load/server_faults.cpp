@@ -44,6 +44,7 @@ constexpr const char* kBoardPath = "/leaderboard/v1/5f3a9c0e7b2d4a61c8e09f17/";
 struct Target {
   int port = 0;
   std::string code;
+  std::string authorization;  // "Bearer TOKEN" of the player the submit run registers
   std::unique_ptr<httplib::Client> Connect() const {
     auto client = std::make_unique<httplib::Client>("127.0.0.1", port);
     client->set_connection_timeout(1, 0);
@@ -70,7 +71,7 @@ std::string RunTag() {
 void SubmitUntil(const Target& target, const std::string& tag, int client, Clock::time_point end,
                  std::vector<Acknowledged>& acked, int64_t& failed) {
   auto c = target.Connect();
-  const httplib::Headers headers{{"X-Private-Code", target.code}};
+  const httplib::Headers headers{{"X-Private-Code", target.code}, {"Authorization", target.authorization}};
   for (int i = 0; Clock::now() < end; ++i) {
     const Acknowledged entry{tag + "-" + std::to_string(client) + "-" + std::to_string(i), (client * 7919 + i) % 1000003};
     const std::string body = "{\"name\":\"" + entry.name + "\",\"score\":" + std::to_string(entry.score) + "}";
@@ -95,7 +96,22 @@ bool AwaitServer(const Target& target, std::chrono::seconds limit) {
   return false;
 }
 
-int RunSubmit(const Target& target, int clients, double seconds) {
+// Registers the run's player: every submit goes under its token. False when the server refuses.
+bool RegisterPlayer(Target& target) {
+  auto res = target.Connect()->Post((std::string(kBoardPath) + "players").c_str(), {{"X-Private-Code", target.code}}, "",
+                                    "application/json");
+  if (!res || res->status != 201) return false;
+  const size_t key = res->body.find("\"token\":\"");
+  if (key == std::string::npos) return false;
+  target.authorization = "Bearer " + res->body.substr(key + 9, 64);
+  return true;
+}
+
+int RunSubmit(Target& target, int clients, double seconds) {
+  if (!RegisterPlayer(target)) {
+    std::fprintf(stderr, "cannot register a player (is the private code set?)\n");
+    return 1;
+  }
   const std::string tag = RunTag();
   const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(Seconds(seconds));
   std::vector<std::vector<Acknowledged>> acked(static_cast<size_t>(clients));

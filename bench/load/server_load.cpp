@@ -40,6 +40,7 @@ struct Options {
   int prefill = 10'000;
   double rate = 0;  // requests per second over all clients; 0 sends as fast as answers come
   std::string code;
+  std::string authorization;  // "Bearer TOKEN" of the player this run registers
   std::string run;  // tags this run's submitted names, so that runs on one board never collide
 };
 
@@ -60,8 +61,20 @@ std::unique_ptr<httplib::Client> Connect(int port) {
 
 std::string Path(const Options& o, const std::string& tail) { return "/leaderboard/v1/" + o.board + "/" + tail; }
 
+// Registers the run's player: every submit goes under its token. False when the server refuses.
+bool RegisterPlayer(Options& o) {
+  auto c = Connect(o.ports[0]);
+  auto res = c->Post(Path(o, "players").c_str(), {{"X-Private-Code", o.code}}, "", "application/json");
+  if (!res || res->status != 201) return false;
+  const std::string& body = res->body;
+  const size_t key = body.find("\"token\":\"");
+  if (key == std::string::npos) return false;
+  o.authorization = "Bearer " + body.substr(key + 9, 64);
+  return true;
+}
+
 httplib::Result Submit(httplib::Client& c, const Options& o, const std::string& name, int score) {
-  const httplib::Headers headers{{"X-Private-Code", o.code}};
+  const httplib::Headers headers{{"X-Private-Code", o.code}, {"Authorization", o.authorization}};
   return c.Post(Path(o, "entries").c_str(), headers,
                 "{\"name\":\"" + name + "\",\"score\":" + std::to_string(score) + "}", "application/json");
 }
@@ -207,6 +220,10 @@ int main(int argc, char** argv) {
   app.add_option("--prefill", o.prefill, "names on the board before lookups")->check(CLI::Range(0, kMaxPrefill));
   CLI11_PARSE(app, argc, argv);
   if (const char* code = std::getenv("STARVAULT_LEADERBOARD_PRIVATE_CODE")) o.code = code;
+  if (o.mode != "top" && !RegisterPlayer(o)) {
+    std::fprintf(stderr, "cannot register a player (is the private code set and the server up?)\n");
+    return 1;
+  }
   o.run = RunTag();
   return Run(o);
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -48,12 +49,22 @@ int ScaleStep(float scale) {
 
 float StepScale(int step) { return std::exp2(static_cast<float>(step) / kStepsPerDoubling); }
 
+int SmearRows(float pixels) {
+  if (!(pixels >= 1)) return 0;
+  const float step = std::round(std::log2(std::min(pixels, 1024.0f)) * kStepsPerDoubling);
+  return std::max(1, static_cast<int>(std::lround(std::exp2(step / kStepsPerDoubling))));
+}
+
 ArtCache::ArtCache(SDL_Renderer* renderer, ArtSource source, Log* log)
-    : renderer_(renderer), source_(std::move(source)), log_(log) {}
+    : renderer_(renderer), source_(std::move(source)), log_(log) {
+  if (!source_.rasterCache.empty()) disk_.emplace(source_.rasterCache, log_);
+}
 
 ArtCache::~ArtCache() {
-  for (auto& [name, entry] : entries_)
+  for (auto& [name, entry] : entries_) {
     for (auto& [step, raster] : entry.rasters) SDL_DestroyTexture(raster.texture);
+    for (auto& [key, raster] : entry.smeared) SDL_DestroyTexture(raster.texture);
+  }
   for (auto& [name, raster] : packed_) SDL_DestroyTexture(raster.texture);
   if (placeholder_) SDL_DestroyTexture(placeholder_);
 }
@@ -79,29 +90,106 @@ ArtCache::Entry& ArtCache::Load(const std::string& name) {
   return entry;
 }
 
-ArtCache::Raster* ArtCache::Rasterise(const std::string& name, Entry& entry, int step) {
+float ArtCache::StepScaleOf(const Entry& entry, int step) const {
   const float largest = std::max(entry.natural.x, entry.natural.y);
-  const float scale = std::min(StepScale(step), kMaxSide / largest);
-  const int width = std::max(1, static_cast<int>(std::ceil(entry.natural.x * scale)));
+  return std::min(StepScale(step), kMaxSide / largest);
+}
+
+int ArtCache::StepFor(const Entry& entry, float width, float height) const {
+  const float scale = std::max(width / entry.natural.x, height / entry.natural.y);
+  return ScaleStep(std::max(scale, 1.0f / 64));
+}
+
+SDL_Surface* ArtCache::DrawSvg(const Entry& entry, int step) {
+  const int width = std::max(1, static_cast<int>(std::ceil(entry.natural.x * StepScaleOf(entry, step))));
+  Fingerprint key;
+  if (disk_) {
+    key = RasterDiskCache::KeyOf(entry.svg, width, 0);
+    if (SDL_Surface* kept = disk_->Load(key)) return kept;
+  }
   SDL_RWops* rw = SDL_RWFromConstMem(entry.svg.data(), static_cast<int>(entry.svg.size()));
   SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, width, 0) : nullptr;
   if (rw) SDL_RWclose(rw);
-  SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+  if (disk_ && surface) disk_->Store(key, surface);
+  return surface;
+}
+
+ArtCache::Raster ArtCache::Upload(SDL_Surface* surface) const {
   Raster raster;
-  if (surface) {
-    raster.width = surface->w;
-    raster.height = surface->h;
-    SDL_FreeSurface(surface);
-  }
-  if (!texture) {
+  raster.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  if (!raster.texture) return raster;
+  raster.width = surface->w;
+  raster.height = surface->h;
+  SDL_SetTextureBlendMode(raster.texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(raster.texture, SDL_ScaleModeLinear);
+  return raster;
+}
+
+ArtCache::Raster* ArtCache::Rasterise(const std::string& name, Entry& entry, int step) {
+  SDL_Surface* surface = DrawSvg(entry, step);
+  const Raster raster = surface ? Upload(surface) : Raster{};
+  if (surface) SDL_FreeSurface(surface);
+  if (!raster.texture) {
     entry.missing = true;
     if (log_) log_->Warn("art could not be drawn: " + name + ": " + SDL_GetError());
     return nullptr;
   }
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  raster.texture = texture;
   return &(entry.rasters[step] = raster);
+}
+
+const PixelImage* ArtCache::PixelsOf(Entry& entry, int step) {
+  auto it = entry.pixels.find(step);
+  if (it == entry.pixels.end()) {
+    SDL_Surface* drawn = DrawSvg(entry, step);
+    SDL_Surface* argb = drawn ? SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (drawn) SDL_FreeSurface(drawn);
+    if (!argb) return nullptr;
+    PixelImage image{argb->w, argb->h, std::vector<uint32_t>(static_cast<size_t>(argb->w) * static_cast<size_t>(argb->h))};
+    SDL_LockSurface(argb);
+    for (int y = 0; y < argb->h; ++y)
+      std::memcpy(&image.argb[static_cast<size_t>(y) * static_cast<size_t>(argb->w)],
+                  static_cast<const uint8_t*>(argb->pixels) + static_cast<ptrdiff_t>(y) * argb->pitch,
+                  static_cast<size_t>(argb->w) * sizeof(uint32_t));
+    SDL_UnlockSurface(argb);
+    SDL_FreeSurface(argb);
+    it = entry.pixels.emplace(step, Pixels{std::move(image), 0}).first;
+  }
+  it->second.lastUsed = frame_;
+  return &it->second.image;
+}
+
+ArtCache::Raster* ArtCache::Smear(Entry& entry, int step, int rows) {
+  const PixelImage* pixels = PixelsOf(entry, step);
+  if (!pixels) return nullptr;
+  PixelImage smeared = SmearVertically(*pixels, rows);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(smeared.argb.data(), smeared.width, smeared.height, 32,
+                                                            smeared.width * 4, SDL_PIXELFORMAT_ARGB8888);
+  const Raster raster = surface ? Upload(surface) : Raster{};
+  if (surface) SDL_FreeSurface(surface);
+  if (!raster.texture) return nullptr;
+  return &(entry.smeared[{step, rows}] = raster);
+}
+
+SmearedArt ArtCache::GetSmeared(const std::string& name, float width, float height, float smearPixels) {
+  if (SmearRows(smearPixels) == 0 || source_.packed.count(name) || !(height > 0)) return {Get(name, width, height), 0};
+  Entry& entry = Load(name);
+  if (entry.missing) return {Placeholder(), 0};
+  const int step = StepFor(entry, width, height);
+  // The smear is asked for at the shown size; the texture may hold more pixels than that.
+  const int rows = SmearRows(smearPixels * entry.natural.y * StepScaleOf(entry, step) / height);
+  auto it = entry.smeared.find({step, rows});
+  if (it == entry.smeared.end() && frame_ > 0 && smearsThisFrame_ >= kNewSmearsPerFrame)
+    return {Get(name, width, height), 0};
+  Raster* raster = nullptr;
+  if (it != entry.smeared.end()) {
+    raster = &it->second;
+  } else {
+    ++smearsThisFrame_;
+    raster = Smear(entry, step, rows);
+  }
+  if (!raster) return {Get(name, width, height), 0};
+  raster->lastUsed = frame_;
+  return {{raster->texture, raster->width, raster->height, false}, rows};
 }
 
 ArtTexture ArtCache::Placeholder() {
@@ -113,8 +201,7 @@ ArtTexture ArtCache::Get(const std::string& name, float width, float height) {
   if (auto it = source_.packed.find(name); it != source_.packed.end()) return GetPacked(it->second);
   Entry& entry = Load(name);
   if (entry.missing) return Placeholder();
-  const float scale = std::max(width / entry.natural.x, height / entry.natural.y);
-  const int step = ScaleStep(std::max(scale, 1.0f / 64));
+  const int step = StepFor(entry, width, height);
   auto it = entry.rasters.find(step);
   Raster* raster = it != entry.rasters.end() ? &it->second : Rasterise(name, entry, step);
   if (!raster) return Placeholder();
@@ -150,17 +237,23 @@ Vec2 ArtCache::NaturalSize(const std::string& name) {
 
 void ArtCache::EndFrame() {
   ++frame_;
-  for (auto& [name, entry] : entries_)
-    std::erase_if(entry.rasters, [this](auto& item) {
-      if (frame_ - item.second.lastUsed <= kUnusedFramesKept) return false;
-      SDL_DestroyTexture(item.second.texture);
-      return true;
-    });
+  smearsThisFrame_ = 0;
+  const auto unused = [this](int64_t lastUsed) { return frame_ - lastUsed > kUnusedFramesKept; };
+  const auto release = [&](auto& item) {
+    if (!unused(item.second.lastUsed)) return false;
+    SDL_DestroyTexture(item.second.texture);
+    return true;
+  };
+  for (auto& [name, entry] : entries_) {
+    std::erase_if(entry.rasters, release);
+    std::erase_if(entry.smeared, release);
+    std::erase_if(entry.pixels, [&](const auto& item) { return unused(item.second.lastUsed); });
+  }
 }
 
 size_t ArtCache::TextureCount() const {
   size_t count = 0;
-  for (const auto& [name, entry] : entries_) count += entry.rasters.size();
+  for (const auto& [name, entry] : entries_) count += entry.rasters.size() + entry.smeared.size();
   return count;
 }
 

@@ -7,8 +7,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 
+#include "app/raster_disk_cache.h"
+#include "app/vertical_smear.h"
 #include "platform/geometry.h"
 #include "platform/sprite_catalog_loader.h"
 
@@ -17,11 +21,13 @@ namespace sv {
 class Log;
 
 // Where the art lives: the SVG folder and each sprite's file; names not listed are "<name>.svg".
-// Packed textures (the card atlas) are drawn from their pieces' art.
+// Packed textures (the card atlas) are drawn from their pieces' art. Rasterised pictures are kept
+// in `rasterCache` between runs when it is set (see RasterDiskCache).
 struct ArtSource {
   std::filesystem::path folder;
   SpriteFiles files;
   std::map<std::string, PackedTexture> packed;
+  std::filesystem::path rasterCache;
 };
 
 // A picture ready to draw. The texture belongs to the cache.
@@ -31,12 +37,24 @@ struct ArtTexture {
   bool placeholder = false;   // the art is missing or unreadable
 };
 
+// A picture smeared along y (a sprite moving fast): the texture is `rows` pixels taller at the top
+// and at the bottom than the picture, which sits centred in it.
+struct SmearedArt {
+  ArtTexture art;
+  int rows = 0;
+};
+
 class ArtCache {
  public:
   // Textures unused for this many frames (EndFrame calls) are released.
   static constexpr int kUnusedFramesKept = 300;
   // No texture side is larger than this.
   static constexpr int kMaxSide = 4096;
+  // Smeared copies made in one frame at most, after the cache's first frame; later asks in that
+  // frame get the sharp picture, so the first frame of a fast spin does not stall while every
+  // symbol's smear is made. The first frame makes all it needs: it is drawing cold art anyway,
+  // and a screenshot is one frame of a fresh cache.
+  static constexpr int kNewSmearsPerFrame = 3;
 
   ArtCache(SDL_Renderer* renderer, ArtSource source, Log* log = nullptr);
   ~ArtCache();
@@ -45,6 +63,11 @@ class ArtCache {
 
   // `name` rasterised to cover at least `width` x `height` pixels (keeping its aspect ratio).
   ArtTexture Get(const std::string& name, float width, float height);
+  // `name` as Get draws it, smeared vertically by about `smearPixels` at each end, measured at the
+  // asked size (rounded to steps so that a changing speed reuses a few textures). Below one pixel, or for
+  // packed and missing art, or past this frame's share of new smears, it is the sharp picture
+  // with no rows added.
+  SmearedArt GetSmeared(const std::string& name, float width, float height, float smearPixels);
   // The art's natural size in pixels (its SVG width and height); {0, 0} when missing.
   Vec2 NaturalSize(const std::string& name);
   // Ends a frame: releases textures that have not been used for a while.
@@ -59,30 +82,47 @@ class ArtCache {
     int width = 0, height = 0;
     int64_t lastUsed = 0;
   };
+  struct Pixels {
+    PixelImage image;
+    int64_t lastUsed = 0;
+  };
   struct Entry {
     bool loaded = false, missing = false;
     std::string svg;
     Vec2 natural;
     std::map<int, Raster> rasters;  // by size step
+    std::map<int, Pixels> pixels;   // by size step: the rasters' pixels, kept while smears are made
+    std::map<std::pair<int, int>, Raster> smeared;  // by size step and smear rows
   };
 
   Entry& Load(const std::string& name);
   ArtTexture GetPacked(const PackedTexture& packed);
   Raster* Rasterise(const std::string& name, Entry& entry, int step);
+  int StepFor(const Entry& entry, float width, float height) const;
+  float StepScaleOf(const Entry& entry, int step) const;
+  // The SVG drawn at a size step (a new surface), from the disk cache when it has it.
+  SDL_Surface* DrawSvg(const Entry& entry, int step);
+  Raster Upload(SDL_Surface* surface) const;
+  const PixelImage* PixelsOf(Entry& entry, int step);
+  Raster* Smear(Entry& entry, int step, int rows);
   ArtTexture Placeholder();
   std::filesystem::path FileOf(const std::string& name) const;
 
   SDL_Renderer* renderer_;
   ArtSource source_;
   Log* log_;
+  std::optional<RasterDiskCache> disk_;
   std::map<std::string, Entry> entries_;
   std::map<std::string, Raster> packed_;  // drawn once, kept for the cache's life
   SDL_Texture* placeholder_ = nullptr;
   int64_t frame_ = 0;
+  int smearsThisFrame_ = 0;
 };
 
 // Step of a size change: scale 2^(step/4), the smallest step at or above `scale`.
 int ScaleStep(float scale);
 float StepScale(int step);
+// Smear rows rounded to steps of 2^(1/4), so nearby speeds share a texture; 0 below one row.
+int SmearRows(float pixels);
 
 }  // namespace sv

@@ -137,7 +137,8 @@ void GameApp::LoadCatalogues() {
 }
 
 ArtSource GameApp::artSource() const {
-  return {options_.dataDir / "art", spriteFiles_, engine_->sprites().packed()};
+  return {options_.dataDir / "art", spriteFiles_, engine_->sprites().packed(),
+          options_.cacheDir.empty() ? std::filesystem::path() : options_.cacheDir / "art"};
 }
 
 void GameApp::Start() {

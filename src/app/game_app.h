@@ -46,6 +46,7 @@ struct AppOptions {
   ServiceAddresses services;           // web service addresses given on the command line
   bool liveWeb = false;                // headless runs use the real network (libcurl)
   std::string leaderboardPrivateCode;  // given at launch; default: the player's folder's file
+  std::filesystem::path cacheDir;      // rasterised art kept between runs (under art/); empty: none
 };
 
 // The player's data folder when none is given: $XDG_DATA_HOME/starvault, else

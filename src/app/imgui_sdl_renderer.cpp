@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace sv {
 namespace {
@@ -14,14 +15,18 @@ static_assert(sizeof(ImU32) == sizeof(SDL_Color));
 static_assert(IM_COL32_R_SHIFT == 0 && IM_COL32_A_SHIFT == 24);
 static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN, "vertex colours need converting on big-endian machines");
 
+// The glyphs as white with their coverage as alpha, converted here from the atlas's alpha so that
+// the atlas never keeps a colour copy of its own (four times the size) once the texture has it.
 SDL_Texture* CreateFontTexture(SDL_Renderer* renderer, ImFontAtlas& atlas) {
-  unsigned char* pixels = nullptr;
+  unsigned char* alpha = nullptr;
   int width = 0, height = 0;
-  atlas.GetTexDataAsRGBA32(&pixels, &width, &height);
+  atlas.GetTexDataAsAlpha8(&alpha, &width, &height);
   SDL_Texture* texture =
       SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
   if (!texture) return nullptr;
-  SDL_UpdateTexture(texture, nullptr, pixels, width * 4);
+  std::vector<ImU32> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+  for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = IM_COL32(255, 255, 255, alpha[i]);
+  SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);  // glyphs are drawn scaled
   return texture;

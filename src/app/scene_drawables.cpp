@@ -31,14 +31,12 @@ struct ProjectedQuad {
 
 float Distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
-// The local rectangle [x0, x1] x [y0, y1] of `o`, moved by `worldShift`, corners counter-clockwise
-// from the lower left.
-ProjectedQuad ProjectRect(const GameObject& o, float x0, float y0, float x1, float y1, const ViewProjection& v,
-                          Vec3 worldShift = {}) {
+// The local rectangle [x0, x1] x [y0, y1] of `o`, corners counter-clockwise from the lower left.
+ProjectedQuad ProjectRect(const GameObject& o, float x0, float y0, float x1, float y1, const ViewProjection& v) {
   const Vec3 local[4] = {{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}};
   ProjectedQuad q;
   for (int i = 0; i < 4; ++i) {
-    q.view[i] = v.ToView(o.TransformPoint(local[i]) + worldShift);
+    q.view[i] = v.ToView(o.TransformPoint(local[i]));
     q.screen[i] = v.ToScreen(q.view[i]);
     q.bounds.Add(q.view[i]);
   }
@@ -71,6 +69,14 @@ void WholePicture(Vec2 uv[4], bool flipX) {
 
 // [SECTION] Sprites --------------------------------------------------------------------------------
 
+namespace {
+// Screen pixels that `worldUnits` of vertical travel at the object's place cover.
+float ScreenLength(const GameObject& o, float worldUnits, const ViewProjection& v) {
+  const Vec3 at = o.position();
+  return Distance(v.ToScreen(v.ToView(at)), v.ToScreen(v.ToView(at + Vec3{0, worldUnits, 0})));
+}
+}  // namespace
+
 void AddSprite(const SpriteRenderer& r, DrawContext& c) {
   if (!r.sprite.valid()) return;
   const Color tint = Multiply(r.color, r.material ? r.material->color : Color{});
@@ -80,23 +86,20 @@ void AddSprite(const SpriteRenderer& r, DrawContext& c) {
   const float x0 = -s.pivot.x * s.size.x, y0 = -s.pivot.y * s.size.y;
   const ProjectedQuad q = ProjectRect(r.gameObject(), x0, y0, x0 + s.size.x, y0 + s.size.y, c.view);
   if (Culled(q.bounds, c)) return;
-  const ArtTexture art =
-      c.art.Get(s.name, Distance(q.screen[0], q.screen[1]), Distance(q.screen[0], q.screen[3]));
+  const float shownWidth = Distance(q.screen[0], q.screen[1]), shownHeight = Distance(q.screen[0], q.screen[3]);
+  // A moving sprite is drawn from a copy of its picture smeared along y, one quad as when sharp:
+  // a smooth streak that costs the software renderer no more than the sprite itself. The streak
+  // is `motionBlur` long, half of it on either side.
+  const float smear = r.motionBlur > 0 ? ScreenLength(r.gameObject(), r.motionBlur, c.view) / 2 : 0;
+  const SmearedArt art = c.art.GetSmeared(s.name, shownWidth, shownHeight, smear);
+  const float pictureRows = static_cast<float>(art.art.height - 2 * art.rows);
+  const float spill = art.rows > 0 && pictureRows > 0 ? s.size.y * static_cast<float>(art.rows) / pictureRows : 0;
+  const ProjectedQuad drawn =
+      spill > 0 ? ProjectRect(r.gameObject(), x0, y0 - spill, x0 + s.size.x, y0 + s.size.y + spill, c.view) : q;
   Vec2 uv[4];
   WholePicture(uv, r.flipX);
-  DrawItem& item = c.list.Add(r.sortingOrder, c.view.Depth(q.centre()), art.texture);
-  DrawList::AddQuad(item, q.screen, uv, ToSdlColor(tint));
-  if (r.motionBlur <= 0) return;
-  // Motion blur: faint copies above and below along y, fainter further out; four extra quads
-  // instead of a per-pixel filter keep it cheap on the software renderer.
-  constexpr struct { float shift, alpha; } kGhosts[] = {{0.5f, 0.35f}, {-0.5f, 0.35f}, {1, 0.18f}, {-1, 0.18f}};
-  for (const auto& ghost : kGhosts) {
-    const ProjectedQuad g = ProjectRect(r.gameObject(), x0, y0, x0 + s.size.x, y0 + s.size.y, c.view,
-                                        Vec3{0, ghost.shift * r.motionBlur, 0});
-    Color faint = tint;
-    faint.a *= ghost.alpha;
-    DrawList::AddQuad(item, g.screen, uv, ToSdlColor(faint));
-  }
+  DrawItem& item = c.list.Add(r.sortingOrder, c.view.Depth(q.centre()), art.art.texture);
+  DrawList::AddQuad(item, drawn.screen, uv, ToSdlColor(tint));
 }
 
 // [SECTION] Meshes ---------------------------------------------------------------------------------

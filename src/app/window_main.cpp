@@ -36,6 +36,8 @@ int RunWindowGame(AppOptions options) {
   SdlAudioSink audio;
   options.headless = false;
   options.audio = &audio;
+  // The window keeps its rasterised art between runs; headless runs draw theirs afresh.
+  if (options.cacheDir.empty()) options.cacheDir = DefaultCacheDir();
   GameApp app(options);
   audio.SetLog(&app.log());
   audio.UseLibrary(app.sounds());

@@ -22,7 +22,8 @@ void DropVerer::OnGui(Gui& gui) {
   gui.OrnamentBox({0, 0, native_width, native_height}, PopupVeilStyle());
   gui.Box(box, "");
   gui.BeginGroup(box);
-  gui.DrawTexture({0, 0, kBoxSize, kBoxSize}, doubleWinImage);
+  // The picture keeps its own shape: a square one fills the box, any other is fitted inside it.
+  gui.DrawTexture({0, 0, kBoxSize, kBoxSize}, doubleWinImage, GuiScaleMode::ScaleToFit);
   if (gui.Button({20, 160, 100, 50}, "Watch Now!")) doubleWin = false;
   // Declining is the skin's quiet violet; accepting its gold.
   const GuiStyle& quiet = gui.Skin().Get("quietbutton");

@@ -4,6 +4,7 @@
 // (or, if the physics never settles, after a bounded wait). Free spins start themselves.
 #include "cascade/drop_verer.h"
 
+#include "cascade/fall_blur.h"
 #include "cascade/forced_grid.h"
 #include "platform/physics2d.h"
 
@@ -35,6 +36,7 @@ Task DropVerer::Spin(float Deduction) {
     co_return;
   }
   PlaySound(kSpinSound);
+  HideFreeSpinAnnouncement();
   dropping = true;
   totalPayout = 0;
   DisableAllVisuals();
@@ -78,6 +80,16 @@ void DropVerer::OnFrame() {
     EngageScatters();
   }
   if (spinning) DetectLandings();
+  BlurFallingSymbols();
+}
+
+void DropVerer::BlurFallingSymbols() {
+  if (!currentSymbolBundle) return;
+  for (GameObject* symbol : currentSymbolBundle->children()) {
+    auto* sprite = symbol->GetComponent<SpriteRenderer>();
+    auto* body = symbol->GetComponent<Rigidbody2D>();
+    if (sprite && body) sprite->motionBlur = FallBlur(body->velocity().y);
+  }
 }
 
 void DropVerer::DetectLandings() {
@@ -123,6 +135,7 @@ void DropVerer::EngageScatters() {
 
 void DropVerer::EndSpin() {
   if (tempScatter > 0) {
+    AnnounceFreeSpins(tempScatter);
     scatterTimer = kFirstFreeSpinDelay;
     scattersLeft += tempScatter;
     tempScatter = 0;

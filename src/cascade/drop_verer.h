@@ -11,7 +11,7 @@
 // virtual. Files: set-up and symbols (drop_verer_setup.cpp), the spin and the frame step
 // (drop_spin.cpp), evaluation, explosions and refill (drop_evaluation.cpp), buttons, bets and
 // displays (drop_controls.cpp), paylines and the win blink (drop_paylines.cpp), the offer popup
-// (drop_offer.cpp).
+// (drop_offer.cpp), the free-spin announcement (drop_free_spin_show.cpp).
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -55,6 +55,10 @@ class DropVerer : public Component, public LineMachineControls {
   std::vector<DisplayInfo> displayInfo;
   Ref<GameObject> lines;
   Texture doubleWinImage;
+  // The "N FREE SPINS!" announcement: a banner with its text and an Animation clip
+  // "ShowFreeSpinsWon", shown when a cascade awards free spins (presentation, not in the rules).
+  Ref<GameObject> freeSpinsWon;
+  ObjectTemplate scatterGlow;  // the glowing frame laid over each scatter of an award
   // The machine's rules as read with its file; false when the file cannot be played.
   bool playable = false;
 
@@ -146,6 +150,8 @@ class DropVerer : public Component, public LineMachineControls {
  private:
   void PointerInput();
   void DetectLandings();
+  // Falling symbols streak by their speed (fall_blur.h); resting ones are sharp.
+  void BlurFallingSymbols();
   void BlinkWinningLines();
   void DrawLine(int32_t ID, bool fromRight);  // from the line's number box on that side
   void ShowFreeSpinsLeft();
@@ -155,6 +161,10 @@ class DropVerer : public Component, public LineMachineControls {
   void ApplyRefillStep(int32_t column, const RefillStep& step);
   void MarkWinningSymbols(GridMarks& marks);
   void PlaySound(size_t position);
+  // The award's moment: the banner says how many free spins were won and every scatter on the
+  // grid glows until its symbol leaves.
+  void AnnounceFreeSpins(int32_t won);
+  void HideFreeSpinAnnouncement();
   void ApplyForcedGrid();
 
   GridSymbols symbols_;

@@ -16,6 +16,7 @@ void DropVerer::Inspect(FieldVisitor& v) {
   v.Field("scatterCountObject", scatterCountObject);
   v.Field("payTableImage", payTableImage);
   v.Field("doubleWinImage", doubleWinImage);
+  v.Field("freeSpinsWon", freeSpinsWon);
   v.Field("audioInfo", audioInfo);
   v.Field("buttonInfo", buttonInfo);
   v.Field("displayInfo", displayInfo);

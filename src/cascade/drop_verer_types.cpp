@@ -2,9 +2,9 @@
 // pays, paylines, bets, reading direction), the profile template and the explosion template, and
 // gives its declared fields (drop_verer_fields.cpp): the scene's objects, sounds and pictures:
 //   {"type": "DropVerer", "machine": "dropverer", "profileTemplate": "UserData",
-//    "explosionParticle": TEMPLATE, "coinShower": OBJECT, "trapDoors": [OBJECT x 5],
+//    "explosionParticle": TEMPLATE, "scatterGlow": TEMPLATE, "coinShower": OBJECT, "trapDoors": [OBJECT x 5],
 //    "elbowPositions": [[x, y] x 15], "specialAudio": OBJECT, "scatterObject": OBJECT,
-//    "scatterCountObject": OBJECT, "doubleWinImage": TEXTURE,
+//    "scatterCountObject": OBJECT, "freeSpinsWon": OBJECT, "doubleWinImage": TEXTURE,
 //    "audioInfo": [{"clipName", "audioVolume", "audioClip"}],
 //    "buttonInfo": [{"sprite": OBJECT, "functionType": "Spin"}],
 //    "displayInfo": [{"textObject": OBJECT, "functionType": "LineCount"}]}
@@ -13,8 +13,10 @@
 #include "cascade/drop_verer_types.h"
 
 #include "cascade/cascade_rules.h"
+#include "cascade/drop_pays.h"
 #include "cascade/drop_verer.h"
 #include "cascade/explosion_burst.h"
+#include "cascade/idle_glints.h"
 #include "platform/field_reader.h"
 #include "slot/machine_file.h"
 
@@ -48,6 +50,7 @@ void CheckDropVerer(const DataReader& d, Engine& engine) {
   }
   d.String("profileTemplate");    // templates are found when the scene is built
   d.String("explosionParticle");
+  d.String("scatterGlow");
   GameObject holder(engine, "unbuilt");
   const std::shared_ptr<DropVerer> unattached = holder.MakeUnattached<DropVerer>();
   ReadFields(*unattached, d, nullptr, EngineAssets(engine));
@@ -69,6 +72,7 @@ void ConfigureDropVerer(GameObject& object, const DataReader& d, SceneLinks& lin
   else LoadMachine(machine, name, links);
   machine.profileTemplate = ReadTemplate(d, "profileTemplate", links);
   machine.explosionParticle = ReadTemplate(d, "explosionParticle", links);
+  machine.scatterGlow = ReadTemplate(d, "scatterGlow", links);
   ReadFields(machine, d, &links, EngineAssets(object.engine()));
   CheckGridPlaces(machine, d);
 }
@@ -78,6 +82,8 @@ void ConfigureDropVerer(GameObject& object, const DataReader& d, SceneLinks& lin
 void RegisterCascadeComponents(ComponentTypes& types) {
   types.Add("DropVerer", ConfigureDropVerer, CheckDropVerer);
   types.Add<ExplosionBurst>();
+  types.Add<IdleGlints>();
+  types.Add<DropPays>();
 }
 
 }  // namespace sv

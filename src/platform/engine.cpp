@@ -266,6 +266,17 @@ void Engine::ApplySceneLoad() {
 
 // --- Frame loop ---------------------------------------------------------------------------------
 
+namespace {
+
+// A component pass that can tell beforehand which components it has nothing to do for.
+template <typename Fn>
+bool PassesOver(const Fn& fn, const Component& c) {
+  if constexpr (requires { fn.PassesOver(c); }) return fn.PassesOver(c);
+  else return false;
+}
+
+}  // namespace
+
 template <typename Fn>
 void Engine::ForEachActiveComponent(Fn&& fn, bool includeDisabled) {
   ++iterating_;
@@ -275,8 +286,10 @@ void Engine::ForEachActiveComponent(Fn&& fn, bool includeDisabled) {
     if (!object || object->destroyed_ || !object->ActiveInHierarchy()) continue;
     const size_t components = object->components_.size();
     for (size_t k = 0; k < components && k < object->components_.size(); ++k) {
+      // Components with nothing to do are passed over before they are held.
+      const Component& peek = *object->components_[k];
+      if (!peek.created_ || (!includeDisabled && !peek.enabled) || PassesOver(fn, peek)) continue;
       std::shared_ptr<Component> c = object->components_[k];
-      if (!c->created_ || (!includeDisabled && !c->enabled)) continue;
       if (object->destroyed_ || !object->ActiveInHierarchy()) break;
       Component* previous = running_;
       running_ = c.get();
@@ -293,13 +306,17 @@ void Engine::ForEachActiveComponent(Fn&& fn, bool includeDisabled) {
 }
 
 void Engine::RunFirstActivations() {
-  ForEachActiveComponent([this](Component& c) {
-    if (c.started_) return;
-    c.started_ = true;
-    Task task = c.OnFirstActivation();
-    c.StartSequence(std::move(task));
-    (void)this;
-  });
+  // Components that have started are passed over before they are held.
+  struct FirstActivation {
+    bool PassesOver(const Component& c) const { return c.started_; }
+    void operator()(Component& c) const {
+      if (c.started_) return;
+      c.started_ = true;
+      Task task = c.OnFirstActivation();
+      c.StartSequence(std::move(task));
+    }
+  };
+  ForEachActiveComponent(FirstActivation{});
 }
 
 void Engine::RunFrameHooks() {
@@ -316,6 +333,7 @@ void Engine::RunSequences() {
     std::shared_ptr<GameObject> object = objects_[i];
     if (!object || object->destroyed_) continue;
     for (size_t k = 0; k < object->components_.size(); ++k) {
+      if (object->components_[k]->sequences_.empty()) continue;
       std::shared_ptr<Component> c = object->components_[k];
       Component* previous = running_;
       running_ = c.get();

@@ -30,10 +30,15 @@ void GameObject::RunPendingCreation() {
   }
 }
 
-Vec3 GameObject::position() const {
-  if (!parent_) return transform.localPosition;
-  return parent_->TransformPoint(transform.localPosition);
+WorldPose GameObject::worldPose() const {
+  if (!parent_) return {transform.localPosition, transform.localRotation, transform.localScale};
+  // A child's pose from its parent's, so each level is read once.
+  const WorldPose p = parent_->worldPose();
+  return {p.position + p.rotation.Rotate(Scale(p.scale, transform.localPosition)),
+          p.rotation * transform.localRotation, Scale(p.scale, transform.localScale)};
 }
+
+Vec3 GameObject::position() const { return worldPose().position; }
 
 void GameObject::SetPosition(Vec3 world) {
   transform.localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
@@ -52,14 +57,15 @@ Vec3 GameObject::lossyScale() const {
 }
 
 Vec3 GameObject::TransformPoint(Vec3 local) const {
-  return position() + rotation().Rotate(Scale(lossyScale(), local));
+  const WorldPose w = worldPose();
+  return w.position + w.rotation.Rotate(Scale(w.scale, local));
 }
 
 Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
-  const Vec3 rel = rotation().Inverse().Rotate(world - position());
-  const Vec3 s = lossyScale();
+  const WorldPose w = worldPose();
+  const Vec3 rel = w.rotation.Inverse().Rotate(world - w.position);
   auto div = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
-  return {div(rel.x, s.x), div(rel.y, s.y), div(rel.z, s.z)};
+  return {div(rel.x, w.scale.x), div(rel.y, w.scale.y), div(rel.z, w.scale.z)};
 }
 
 void GameObject::SetParent(GameObject* parent, bool keepWorld) {

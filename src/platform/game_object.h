@@ -16,6 +16,14 @@ struct Transform {
   Vec3 localPosition;
   Quat localRotation;
   Vec3 localScale{1, 1, 1};
+  friend bool operator==(const Transform&, const Transform&) = default;
+};
+
+// An object's place in the world: where its origin is, how it is turned and its lossy scale.
+struct WorldPose {
+  Vec3 position;
+  Quat rotation;
+  Vec3 scale{1, 1, 1};
 };
 
 class GameObject : public std::enable_shared_from_this<GameObject> {
@@ -41,6 +49,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
 
   // --- Transform -----------------------------------------------------------------------------
   Transform transform;
+  // Position, rotation and lossy scale together, in one walk up the parents.
+  WorldPose worldPose() const;
   Vec3 position() const;
   void SetPosition(Vec3 world);
   Quat rotation() const;

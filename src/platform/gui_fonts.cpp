@@ -3,6 +3,10 @@
 #include <imgui.h>
 
 #include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "platform/font_lookup.h"
 
@@ -31,19 +35,39 @@ GuiFonts::GuiFonts(ImFontAtlas& atlas) {
   atlas.Build();
 }
 
+namespace {
+
+// The file's bytes in memory ImGui's allocator gave (so the atlas can free them), or null.
+void* ReadFontFile(const char* path, int& size) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return nullptr;
+  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  if (bytes.empty()) return nullptr;
+  size = static_cast<int>(bytes.size());
+  void* data = IM_ALLOC(bytes.size());
+  std::memcpy(data, bytes.data(), bytes.size());
+  return data;
+}
+
+}  // namespace
+
 void GuiFonts::Load(ImFontAtlas& atlas, bool bold, const std::vector<float>& sizes) {
   const FontFile file = FindFontFile(kGameFontFamily, bold);
   if (file.path.empty()) {
     if (problem_.empty()) problem_ = file.problem + " (Debian package " + kGameFontPackage + ")";
     return;
   }
-  const char* path = file.path.c_str();
-  for (float size : sizes) {
+  // Every size of a face reads the one copy of its file; the atlas frees it with the first size.
+  int bytes = 0;
+  void* data = ReadFontFile(file.path.c_str(), bytes);
+  if (!data) return;
+  for (size_t i = 0; i < sizes.size(); ++i) {
     ImFontConfig config;
     config.OversampleH = 2;  // sub-pixel placement for scaled text, at half the cost of 3
     config.OversampleV = 1;
-    if (ImFont* font = atlas.AddFontFromFileTTF(path, size, &config)) {
-      fonts_.push_back({size, bold, font});
+    config.FontDataOwnedByAtlas = i == 0;
+    if (ImFont* font = atlas.AddFontFromMemoryTTF(data, bytes, sizes[i], &config)) {
+      fonts_.push_back({sizes[i], bold, font});
       hasDejaVu_ = true;
     }
   }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <unordered_map>
 
 #include "platform/contact_delivery.h"
@@ -32,9 +33,9 @@ constexpr float kShapeTolerance = 1e-4f;
 b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
 Vec2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
 
-// The object's world rotation about z, in radians (from where its local x axis points).
-float ZAngle(const GameObject& o) {
-  const Vec3 x = o.rotation().Rotate({1, 0, 0});
+// A world rotation about z, in radians (from where the local x axis points).
+float ZAngle(Quat rotation) {
+  const Vec3 x = rotation.Rotate({1, 0, 0});
   return std::atan2(x.y, x.x);
 }
 
@@ -44,8 +45,8 @@ struct Pose2D {
 };
 
 Pose2D ObjectPose(const GameObject& o) {
-  const Vec3 p = o.position();
-  return {p.x, p.y, ZAngle(o)};
+  const WorldPose w = o.worldPose();
+  return {w.position.x, w.position.y, ZAngle(w.rotation)};
 }
 
 Pose2D BodyPose(const b2Body& b) {
@@ -87,24 +88,28 @@ struct ShapeKey {
 class BodyFrame {
  public:
   BodyFrame(const GameObject& collider, const GameObject& body)
-      : collider_(collider), same_(&collider == &body), origin_(body.position()), angle_(ZAngle(body)),
-        scale_(collider.lossyScale()) {}
+      : same_(&collider == &body), collider_(collider.worldPose()) {
+    if (same_) return;
+    const WorldPose b = body.worldPose();
+    origin_ = b.position;
+    angle_ = ZAngle(b.rotation);
+  }
 
   b2Vec2 Point(Vec2 local) const {
-    if (same_) return {local.x * scale_.x, local.y * scale_.y};
-    const Vec3 w = collider_.TransformPoint({local.x, local.y, 0}) - origin_;
-    const float c = std::cos(-angle_), s = std::sin(-angle_);
-    return {c * w.x - s * w.y, s * w.x + c * w.y};
+    const Vec3 s = collider_.scale;
+    if (same_) return {local.x * s.x, local.y * s.y};
+    const Vec3 w = collider_.position + collider_.rotation.Rotate(Scale(s, {local.x, local.y, 0})) - origin_;
+    const float c = std::cos(-angle_), sn = std::sin(-angle_);
+    return {c * w.x - sn * w.y, sn * w.x + c * w.y};
   }
-  float Angle() const { return same_ ? 0 : ZAngle(collider_) - angle_; }
-  Vec3 scale() const { return scale_; }
+  float Angle() const { return same_ ? 0 : ZAngle(collider_.rotation) - angle_; }
+  Vec3 scale() const { return collider_.scale; }
 
  private:
-  const GameObject& collider_;
   bool same_;
+  WorldPose collider_;
   Vec3 origin_;
-  float angle_;
-  Vec3 scale_;
+  float angle_ = 0;
 };
 
 float PolygonArea(const std::vector<b2Vec2>& p) {
@@ -169,14 +174,89 @@ namespace {
 
 struct BodyRecord;
 
+enum class ColliderKind { Box, Circle, Polygon, Other };
+
+ColliderKind KindOf(const Collider2D& collider) {
+  if (dynamic_cast<const BoxCollider2D*>(&collider)) return ColliderKind::Box;
+  if (dynamic_cast<const CircleCollider2D*>(&collider)) return ColliderKind::Circle;
+  if (dynamic_cast<const PolygonCollider2D*>(&collider)) return ColliderKind::Polygon;
+  return ColliderKind::Other;
+}
+
+// A collider's own settings in its local units.
+struct ColliderSettings {
+  bool enabled = false, sensor = false;
+  float density = 0, friction = 0, restitution = 0;
+  Vec2 offset;
+  std::vector<Vec2> values;  // box: the size; circle: (radius, 0); polygon: the points
+  friend bool operator==(const ColliderSettings&, const ColliderSettings&) = default;
+};
+
+// Refills `out` (keeping its storage, so a frame allocates nothing).
+void ReadSettings(const Collider2D& collider, ColliderKind kind, ColliderSettings& out) {
+  out.enabled = collider.enabled;
+  out.sensor = collider.isTrigger;
+  out.density = collider.density;
+  out.friction = collider.friction;
+  out.restitution = collider.bounciness;
+  out.offset = collider.offset;
+  out.values.clear();
+  switch (kind) {
+    case ColliderKind::Box: out.values.push_back(static_cast<const BoxCollider2D&>(collider).size); break;
+    case ColliderKind::Circle:
+      out.values.push_back({static_cast<const CircleCollider2D&>(collider).radius, 0});
+      break;
+    case ColliderKind::Polygon: {
+      const auto& points = static_cast<const PolygonCollider2D&>(collider).points;
+      out.values.assign(points.begin(), points.end());
+      break;
+    }
+    case ColliderKind::Other: break;
+  }
+}
+
+// What of the body's object a collider's shape in its frame depends on: the lossy scale, and the
+// rotation unless it turns about z only (a turn about z moves the frame with the shape).
+struct BodyFrameInputs {
+  Vec3 scale;
+  Quat tilt;  // identity while the body's object turns about z only
+  friend bool operator==(BodyFrameInputs, BodyFrameInputs) = default;
+};
+
+BodyFrameInputs FrameInputsOf(const GameObject& body, bool colliderOnChild) {
+  const WorldPose w = body.worldPose();
+  const bool aboutZ = w.rotation.x == 0 && w.rotation.y == 0;
+  return {w.scale, colliderOnChild && !aboutZ ? w.rotation : Quat{}};
+}
+
+// One object between a collider and its body, as it was when the shape was made.
+struct ChainLink {
+  const GameObject* object = nullptr;
+  Transform local;
+};
+
+// Everything a fixture's owner and shape were worked out from. While all of it is unchanged the
+// fixture is kept without reading the transforms again (the wheel's 64 colliders turn with their
+// body every frame and never change in its frame).
+struct ShapeInputs {
+  bool valid = false;
+  uint64_t structure = 0;         // the world's structure count when they were read
+  ColliderSettings settings;
+  std::vector<ChainLink> chain;   // the collider's object up to the body's object, exclusive
+  const GameObject* bodyObject = nullptr;
+  BodyFrameInputs frame;
+};
+
 // One registered collider and the fixture made for it.
 struct FixtureRecord {
   std::weak_ptr<Component> colliderRef;
   Collider2D* collider = nullptr;  // valid while colliderRef is alive
+  ColliderKind kind = ColliderKind::Other;
   std::weak_ptr<GameObject> object;
   BodyRecord* owner = nullptr;
   b2Fixture* fixture = nullptr;
   ShapeKey shape;
+  ShapeInputs inputs;
 };
 
 // One body: a registered rigid body, or the static body of an object's colliders.
@@ -258,6 +338,10 @@ struct World2DImpl {
   std::vector<std::unique_ptr<BodyRecord>> staticBodies;  // creation order
   std::unordered_map<const GameObject*, BodyRecord*> staticByObject;
   std::vector<std::unique_ptr<FixtureRecord>> fixtures;   // registration order
+  // Counts changes that can give a collider another body: bodies made or removed, rigid bodies
+  // registered.
+  uint64_t structure = 0;
+  ColliderSettings scratchSettings;
 
   void Step(float dt);
 
@@ -266,6 +350,8 @@ struct World2DImpl {
   void SyncFixtures();
   void RemoveEmptyStatics();
   BodyRecord* DesiredOwner(const FixtureRecord& f);
+  bool InputsUnchanged(const FixtureRecord& f);
+  void RecordInputs(FixtureRecord& f);
   BodyRecord& StaticBodyOf(GameObject& object);
   void CreateBody(BodyRecord& r, b2BodyType type);
   void DestroyBody(BodyRecord& r);
@@ -321,10 +407,12 @@ void World2DImpl::SyncFixtures() {
       if (f->fixture) DestroyFixture(*f);
       continue;
     }
+    if (f->fixture && InputsUnchanged(*f)) continue;
     BodyRecord* owner = DesiredOwner(*f);
     ShapeKey shape = owner ? MakeShapeKey(*f->collider, *owner->owner) : ShapeKey{};
     if (f->fixture && (f->owner != owner || !shape.Near(f->shape))) DestroyFixture(*f);
     if (!f->fixture && owner && shape.kind != ShapeKey::Kind::None) CreateFixture(*f, *owner, std::move(shape));
+    RecordInputs(*f);
   }
   std::erase_if(fixtures, [](const auto& f) { return f->colliderRef.expired(); });
 }
@@ -346,6 +434,33 @@ BodyRecord* World2DImpl::DesiredOwner(const FixtureRecord& f) {
   for (GameObject* o = &object; o; o = o->parent())
     if (auto* rb = o->GetComponent<Rigidbody2D>()) return BodyRecordOf(rb->body_);
   return &StaticBodyOf(object);
+}
+
+bool World2DImpl::InputsUnchanged(const FixtureRecord& f) {
+  const ShapeInputs& in = f.inputs;
+  if (!in.valid || in.structure != structure) return false;
+  ReadSettings(*f.collider, f.kind, scratchSettings);
+  if (scratchSettings != in.settings) return false;
+  const GameObject* o = &f.collider->gameObject();
+  for (const ChainLink& link : in.chain) {
+    if (o != link.object || !o->activeSelf() || o->destroyed() || !(o->transform == link.local)) return false;
+    o = o->parent();
+  }
+  return o == in.bodyObject && o->ActiveInHierarchy() && FrameInputsOf(*o, !in.chain.empty()) == in.frame;
+}
+
+void World2DImpl::RecordInputs(FixtureRecord& f) {
+  ShapeInputs& in = f.inputs;
+  in.valid = f.fixture != nullptr;
+  if (!in.valid) return;
+  in.structure = structure;
+  ReadSettings(*f.collider, f.kind, in.settings);
+  in.chain.clear();
+  const GameObject* body = f.owner->owner;
+  for (const GameObject* o = &f.collider->gameObject(); o != body; o = o->parent())
+    in.chain.push_back({o, o->transform});
+  in.bodyObject = body;
+  in.frame = FrameInputsOf(*body, !in.chain.empty());
 }
 
 BodyRecord& World2DImpl::StaticBodyOf(GameObject& object) {
@@ -383,6 +498,7 @@ void World2DImpl::CreateBody(BodyRecord& r, b2BodyType type) {
     r.appliedFixedRotation = rb->fixedRotation;
   }
   r.body = world.CreateBody(&def);
+  ++structure;
   r.objectPose = pose;
   r.bodyPose = BodyPose(*r.body);
   r.massDirty = true;
@@ -399,6 +515,7 @@ void World2DImpl::DestroyBody(BodyRecord& r) {
   }
   // Box2D reports the end of the body's touching contacts here, while the records still exist.
   world.DestroyBody(r.body);
+  ++structure;
   r.body = nullptr;
   r.fixtures = 0;
   for (auto& f : fixtures)
@@ -557,12 +674,14 @@ void PhysicsWorld2D::Add(Rigidbody2D& body) {
   r->rigidbodyRef = body.weak_from_this();
   r->rigidbody = &body;
   impl_->rigidBodies.push_back(std::move(r));
+  ++impl_->structure;
 }
 
 void PhysicsWorld2D::Add(Collider2D& collider) {
   auto f = std::make_unique<FixtureRecord>();
   f->colliderRef = collider.weak_from_this();
   f->collider = &collider;
+  f->kind = KindOf(collider);
   f->object = collider.gameObject().weak_from_this();
   impl_->fixtures.push_back(std::move(f));
 }

@@ -73,9 +73,10 @@ int64_t UnixNow() {
 
 }  // namespace
 
-GameServer::GameServer(const ServerConfig& config, LeaderboardStore& store, LogSink log)
+GameServer::GameServer(const ServerConfig& config, LeaderboardStore& store, LogSink log, std::string adminToken)
     : config_(config),
       api_(config, store, nullptr, log),
+      admin_(config, store, std::move(adminToken)),
       pageRoutes_(config, api_),
       log_(std::move(log)),
       http_(std::make_unique<GatedHttpServer>(GateLimitsOf(config.limits))) {
@@ -103,10 +104,10 @@ void GameServer::ApplyLimits() {
   http_->set_error_handler([](const httplib::Request&, httplib::Response& res) {
     if (!res.body.empty()) return;
     switch (res.status) {
-      case 404: return res.set_content("not found", "text/plain");
-      case 413: return res.set_content("body too large", "text/plain");
-      case 414: return res.set_content("address too long", "text/plain");
-      default: return res.set_content("bad request", "text/plain");
+      case 404: return Send(res, ApiAnswer::Error(404, "not found"));
+      case 413: return Send(res, ApiAnswer::Error(413, "body too large"));
+      case 414: return Send(res, ApiAnswer::Error(414, "address too long"));
+      default: return Send(res, ApiAnswer::Error(res.status, "bad request"));
     }
   });
   http_->set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
@@ -150,9 +151,28 @@ void GameServer::AddRoutes() {
     Send(res, api_.Count(req.matches[1]));
   });
   http_->Post(std::string(kBoardPath) + "/entries", [this](const httplib::Request& req, httplib::Response& res) {
-    Send(res, api_.Submit(req.matches[1], HeaderValue(req, kPrivateCodeHeader), req.body, ClientOf(req, config_)));
+    Send(res, api_.Submit(req.matches[1], HeaderValue(req, kPrivateCodeHeader), HeaderValue(req, "Authorization"),
+                          req.body, ClientOf(req, config_)));
   });
+  http_->Post(std::string(kBoardPath) + "/players", [this](const httplib::Request& req, httplib::Response& res) {
+    Send(res, api_.Register(req.matches[1], HeaderValue(req, kPrivateCodeHeader), ClientOf(req, config_)));
+  });
+  AddAdminRoutes();
   pageRoutes_.AddTo(*http_);
+}
+
+void GameServer::AddAdminRoutes() {
+  // The router has decoded the path: the name is the stored text, "/" included.
+  http_->Delete(std::string(kBoardPath) + "/entries/(.+)", [this](const httplib::Request& req, httplib::Response& res) {
+    Send(res, admin_.RemoveEntry(req.matches[1], req.matches[2], HeaderValue(req, "Authorization"), ClientOf(req, config_)));
+  });
+  for (const bool ban : {true, false}) {
+    http_->Post(std::string(kBoardPath) + "/players/([^/]+)/" + (ban ? "ban" : "unban"),
+                [this, ban](const httplib::Request& req, httplib::Response& res) {
+                  Send(res, admin_.SetBanned(req.matches[1], req.matches[2], ban, HeaderValue(req, "Authorization"),
+                                             ClientOf(req, config_)));
+                });
+  }
 }
 
 int GameServer::Start(const std::string& address, int port) {

@@ -6,8 +6,12 @@
 //   GET  /leaderboard/v1/BOARD/top[?count=N]    best entries (JSON)
 //   GET  /leaderboard/v1/BOARD/entry?name=NAME  one name's entry with its position (JSON)
 //   GET  /leaderboard/v1/BOARD/count            how many entries the board holds (JSON)
+//   POST /leaderboard/v1/BOARD/players          register a player (X-Private-Code): its id and token
 //   POST /leaderboard/v1/BOARD/entries          submit {"name", "score"[, "seconds", "text"]}
-//                                               with the header X-Private-Code
+//                                               with X-Private-Code and Authorization: Bearer TOKEN
+//   DELETE /leaderboard/v1/BOARD/entries/NAME   remove an entry (admin token)
+//   POST /leaderboard/v1/BOARD/players/ID/ban   hide a player's entries, refuse its submits (admin token)
+//   POST /leaderboard/v1/BOARD/players/ID/unban
 //   GET  /health                                "ok" while the process runs
 //   GET  /ready                                 "ready" when the store answers, else 503 and why
 //   GET  /metrics                               counters in the Prometheus text format
@@ -16,6 +20,7 @@
 #include <string>
 #include <thread>
 
+#include "server/admin_api.h"
 #include "server/board_page_routes.h"
 #include "server/leaderboard_api.h"
 #include "server/request_log.h"
@@ -30,7 +35,8 @@ inline constexpr const char* kPrivateCodeHeader = "X-Private-Code";
 
 class GameServer {
  public:
-  GameServer(const ServerConfig& config, LeaderboardStore& store, LogSink log);
+  // `adminToken` opens the moderation routes; empty, they answer 404.
+  GameServer(const ServerConfig& config, LeaderboardStore& store, LogSink log, std::string adminToken = {});
   ~GameServer();
   GameServer(const GameServer&) = delete;
   GameServer& operator=(const GameServer&) = delete;
@@ -45,10 +51,12 @@ class GameServer {
 
  private:
   void AddRoutes();
+  void AddAdminRoutes();
   void ApplyLimits();
 
   const ServerConfig& config_;
   LeaderboardApi api_;
+  AdminApi admin_;
   BoardPageRoutes pageRoutes_;
   LogSink log_;
   ServerMetrics metrics_;

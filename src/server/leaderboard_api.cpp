@@ -5,6 +5,7 @@
 
 #include "server/entry_json.h"
 #include "server/input_rules.h"
+#include "server/player_token.h"
 
 namespace sv::server {
 namespace {
@@ -18,27 +19,27 @@ int64_t SystemNow() {
       .count();
 }
 
-// The integer of a JSON field in 0..kMaxScore; `fallback` when the field is absent.
-std::optional<int64_t> ScoreField(const json& body, const char* key, std::optional<int64_t> fallback) {
+// The integer of a JSON field in 0..`most`; `fallback` when the field is absent.
+std::optional<int64_t> ScoreField(const json& body, const char* key, std::optional<int64_t> fallback, int64_t most) {
   if (!body.contains(key)) return fallback;
   const json& v = body[key];
   if (!v.is_number_integer()) return std::nullopt;
-  if (v.is_number_unsigned() && v.get<uint64_t>() > static_cast<uint64_t>(kMaxScore)) return std::nullopt;
+  if (v.is_number_unsigned() && v.get<uint64_t>() > static_cast<uint64_t>(most)) return std::nullopt;
   const int64_t value = v.get<int64_t>();
-  return IsScore(value) ? std::optional<int64_t>(value) : std::nullopt;
+  return IsScore(value) && value <= most ? std::optional<int64_t>(value) : std::nullopt;
 }
 
 // Reads the submitted entry; returns the error text, "" when the entry is good.
-std::string ReadSubmission(const std::string& text, BoardEntry& entry) {
+std::string ReadSubmission(const std::string& text, int64_t maxScore, BoardEntry& entry) {
   const json body = json::parse(text, nullptr, false);
   if (body.is_discarded() || !body.is_object()) return "body must be a JSON object";
   if (!body.contains("name") || !body["name"].is_string()) return "name required";
   std::string why;
   auto name = CleanName(body["name"].get<std::string>(), why);
   if (!name) return why;
-  auto score = ScoreField(body, "score", std::nullopt);
-  if (!score) return "score must be an integer from 0 to 2147483647";
-  auto seconds = ScoreField(body, "seconds", 0);
+  auto score = ScoreField(body, "score", std::nullopt, maxScore);
+  if (!score) return "score must be an integer from 0 to " + std::to_string(maxScore);
+  auto seconds = ScoreField(body, "seconds", 0, kMaxScore);
   if (!seconds) return "seconds must be an integer from 0 to 2147483647";
   std::optional<std::string> shortText = std::string();
   if (body.contains("text")) {
@@ -55,17 +56,6 @@ std::string ReadSubmission(const std::string& text, BoardEntry& entry) {
 
 }  // namespace
 
-bool SameSecret(const std::string& a, const std::string& b) {
-  const size_t n = std::max(a.size(), b.size());
-  unsigned difference = a.size() == b.size() ? 0 : 1;
-  for (size_t i = 0; i < n; ++i) {
-    const unsigned char x = i < a.size() ? static_cast<unsigned char>(a[i]) : 0;
-    const unsigned char y = i < b.size() ? static_cast<unsigned char>(b[i]) : 0;
-    difference |= x ^ y;
-  }
-  return difference == 0;
-}
-
 LeaderboardApi::LeaderboardApi(const ServerConfig& config, LeaderboardStore& store, Now now, LogSink log)
     : config_(config),
       store_(store),
@@ -73,12 +63,12 @@ LeaderboardApi::LeaderboardApi(const ServerConfig& config, LeaderboardStore& sto
       now_(now ? std::move(now) : Now(SystemNow)),
       watch_(std::move(log)) {}
 
-const BoardConfig* LeaderboardApi::FindBoard(const std::string& code, ApiAnswer& error) const {
+const BoardConfig* LookUpBoard(const ServerConfig& config, const std::string& code, ApiAnswer& error) {
   if (!IsPublicCode(code)) {
     error = ApiAnswer::Error(400, "malformed board code");
     return nullptr;
   }
-  const BoardConfig* board = config_.Board(code);
+  const BoardConfig* board = config.Board(code);
   if (!board) error = ApiAnswer::Error(404, "unknown board");
   return board;
 }
@@ -93,6 +83,8 @@ ApiAnswer LeaderboardApi::Guarded(const std::function<ApiAnswer()>& call) {
     return ApiAnswer::Error(503, "storage unavailable");
   }
 }
+
+ApiAnswer LeaderboardApi::Banned() { return ApiAnswer::Error(403, "player banned"); }
 
 ApiAnswer LeaderboardApi::Limited() {
   ++writesLimited_;
@@ -164,8 +156,34 @@ ApiAnswer LeaderboardApi::Count(const std::string& code) {
   return Guarded([&] { return ApiAnswer::Json(json{{"count", store_.Count(board->publicCode)}}.dump()); });
 }
 
+bool LeaderboardApi::MayWrite(const std::string& board, const std::string& clientAddress) {
+  return store_.SharesWriteLimits() ? TakeSharedToken(board, clientAddress) : writes_.Allow(clientAddress);
+}
+
+ApiAnswer LeaderboardApi::Register(const std::string& code, const std::optional<std::string>& privateCode,
+                                   const std::string& clientAddress) {
+  ApiAnswer error;
+  const BoardConfig* board = FindBoard(code, error);
+  if (!board) return error;
+  if (!MayWrite(board->publicCode, clientAddress)) return Limited();
+  if (auto refused = CodeRefusal(*board, privateCode)) return *refused;
+  return Guarded([&] {
+    // A clash of random ids or selectors is all but impossible; a few tries settle it anyway.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      NewPlayer made = MakePlayer(now_());
+      if (store_.AddPlayer(board->publicCode, made.record)) {
+        ApiAnswer answer = ApiAnswer::Json(json{{"player", made.record.id}, {"token", made.token}}.dump());
+        answer.status = 201;
+        return answer;
+      }
+    }
+    throw StoreUnavailable("no free player id after three tries");
+  });
+}
+
 ApiAnswer LeaderboardApi::Submit(const std::string& code, const std::optional<std::string>& privateCode,
-                                 const std::string& body, const std::string& clientAddress) {
+                                 const std::optional<std::string>& authorization, const std::string& body,
+                                 const std::string& clientAddress) {
   ApiAnswer error;
   const BoardConfig* board = FindBoard(code, error);
   if (!board) return error;
@@ -175,25 +193,48 @@ ApiAnswer LeaderboardApi::Submit(const std::string& code, const std::optional<st
   const bool shared = store_.SharesWriteLimits();
   if (!shared && !writes_.Allow(clientAddress)) return Limited();
   BoardEntry entry;
-  if (auto refused = Refusal(*board, privateCode, body, entry)) {
+  std::string token;
+  if (auto refused = Refusal(*board, privateCode, authorization, body, entry, token)) {
     return shared && !TakeSharedToken(board->publicCode, clientAddress) ? Limited() : *refused;
   }
   entry.updatedUnix = now_();
-  return Guarded([&] {
-    const std::optional<SubmitOutcome> outcome =
-        shared ? store_.SubmitLimited(board->publicCode, entry, WriteLimitOf(clientAddress))
-               : store_.Submit(board->publicCode, entry);
-    if (!outcome) return Limited();
-    return ApiAnswer::Json(json{{"entry", EntryJson(outcome->stored)}, {"improved", outcome->improved}}.dump());
-  });
+  return Guarded([&] { return SubmitAs(board->publicCode, entry, token, clientAddress); });
 }
 
-std::optional<ApiAnswer> LeaderboardApi::Refusal(const BoardConfig& board, const std::optional<std::string>& privateCode,
-                                                 const std::string& body, BoardEntry& entry) const {
+ApiAnswer LeaderboardApi::SubmitAs(const std::string& board, BoardEntry& entry, const std::string& token,
+                                   const std::string& clientAddress) {
+  const bool shared = store_.SharesWriteLimits();
+  const std::optional<PlayerRecord> player = store_.PlayerBySelector(board, TokenSelector(token));
+  if (!player || !TokenMatches(*player, token)) {
+    // Tokens guessed at speed meet the limit as codes do.
+    return shared && !TakeSharedToken(board, clientAddress) ? Limited() : ApiAnswer::Error(401, "unknown player");
+  }
+  if (player->banned) return shared && !TakeSharedToken(board, clientAddress) ? Limited() : Banned();
+  entry.owner = player->id;
+  const std::optional<SubmitOutcome> outcome =
+      shared ? store_.SubmitLimited(board, entry, WriteLimitOf(clientAddress)) : store_.Submit(board, entry);
+  if (!outcome) return Limited();
+  if (outcome->refusal == SubmitRefusal::PlayerBanned) return Banned();
+  if (outcome->refusal == SubmitRefusal::NameOwned) return ApiAnswer::Error(409, "name: owned by another player");
+  return ApiAnswer::Json(json{{"entry", EntryJson(outcome->stored)}, {"improved", outcome->improved}}.dump());
+}
+
+std::optional<ApiAnswer> LeaderboardApi::CodeRefusal(const BoardConfig& board,
+                                                     const std::optional<std::string>& privateCode) {
   if (board.privateCode.empty()) return ApiAnswer::Error(403, "board is read-only");
   if (!privateCode) return ApiAnswer::Error(401, "private code required");
   if (!SameSecret(*privateCode, board.privateCode)) return ApiAnswer::Error(403, "wrong private code");
-  if (std::string why = ReadSubmission(body, entry); !why.empty()) return ApiAnswer::Error(400, why);
+  return std::nullopt;
+}
+
+std::optional<ApiAnswer> LeaderboardApi::Refusal(const BoardConfig& board, const std::optional<std::string>& privateCode,
+                                                 const std::optional<std::string>& authorization,
+                                                 const std::string& body, BoardEntry& entry, std::string& token) const {
+  if (auto refused = CodeRefusal(board, privateCode)) return refused;
+  auto bearer = BearerToken(authorization);
+  if (!bearer) return ApiAnswer::Error(401, "player token required");
+  token = *bearer;
+  if (std::string why = ReadSubmission(body, board.maxScore, entry); !why.empty()) return ApiAnswer::Error(400, why);
   return std::nullopt;
 }
 

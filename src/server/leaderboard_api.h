@@ -1,7 +1,8 @@
 #pragma once
 // The leaderboard's requests, apart from HTTP: each takes the request's parts as text and gives
-// the answer. Boards must be configured; writes need the board's private code and are limited per
-// client address. See the README for the API.
+// the answer. Boards must be configured; writes (registering a player, submitting) need the
+// board's private code and are limited per client address; a submit needs a player's token too.
+// See the README for the API.
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -17,6 +18,9 @@
 
 namespace sv::server {
 
+// The configured board of `code`, or nothing with the answer for a malformed or unknown code.
+const BoardConfig* LookUpBoard(const ServerConfig& config, const std::string& code, ApiAnswer& error);
+
 class LeaderboardApi {
  public:
   using Now = std::function<int64_t()>;  // unix seconds
@@ -27,9 +31,14 @@ class LeaderboardApi {
   ApiAnswer Top(const std::string& board, const std::optional<std::string>& count);
   ApiAnswer Entry(const std::string& board, const std::optional<std::string>& name);
   ApiAnswer Count(const std::string& board);
-  // `privateCode` is the request's header value (nullopt when absent); `body` the JSON body.
+  // `privateCode` and `authorization` are the request's header values (nullopt when absent);
+  // `body` the JSON body.
   ApiAnswer Submit(const std::string& board, const std::optional<std::string>& privateCode,
-                   const std::string& body, const std::string& clientAddress);
+                   const std::optional<std::string>& authorization, const std::string& body,
+                   const std::string& clientAddress);
+  // A new player of the board: 201 {"player": ID, "token": TOKEN}.
+  ApiAnswer Register(const std::string& board, const std::optional<std::string>& privateCode,
+                     const std::string& clientAddress);
   // Whether the store answers: "ready", or 503 with the reason.
   ApiAnswer Ready();
 
@@ -37,17 +46,27 @@ class LeaderboardApi {
   uint64_t writesLimited() const { return writesLimited_; }
 
  private:
-  // The configured board, or the error answer for a malformed or unknown code.
-  const BoardConfig* FindBoard(const std::string& code, ApiAnswer& error) const;
+  const BoardConfig* FindBoard(const std::string& code, ApiAnswer& error) const {
+    return LookUpBoard(config_, code, error);
+  }
   // Runs a store call; a store that is down gives 503.
   ApiAnswer Guarded(const std::function<ApiAnswer()>& call);
   // Why a submit is refused by its board, code or body, if it is; reads the body into `entry`.
   std::optional<ApiAnswer> Refusal(const BoardConfig& board, const std::optional<std::string>& privateCode,
-                                   const std::string& body, BoardEntry& entry) const;
+                                   const std::optional<std::string>& authorization, const std::string& body,
+                                   BoardEntry& entry, std::string& token) const;
+  // Why a write is refused by its board or private code, if it is.
+  static std::optional<ApiAnswer> CodeRefusal(const BoardConfig& board, const std::optional<std::string>& privateCode);
+  // The answer to a submit whose inputs are good: the token's player, then the store's verdict.
+  ApiAnswer SubmitAs(const std::string& board, BoardEntry& entry, const std::string& token,
+                     const std::string& clientAddress);
+  // Whether the address may write now: its own bucket, or the store's shared one.
+  bool MayWrite(const std::string& board, const std::string& clientAddress);
   // A write token from the store's shared buckets (true too when the store cannot be reached).
   bool TakeSharedToken(const std::string& board, const std::string& clientAddress);
   WriteLimit WriteLimitOf(const std::string& clientAddress) const;
   ApiAnswer Limited();
+  static ApiAnswer Banned();
 
   const ServerConfig& config_;
   LeaderboardStore& store_;
@@ -57,7 +76,5 @@ class LeaderboardApi {
   std::atomic<uint64_t> writesLimited_{0};
 };
 
-// Compares secrets in time that does not depend on where they differ.
-bool SameSecret(const std::string& a, const std::string& b);
 
 }  // namespace sv::server

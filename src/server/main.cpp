@@ -2,7 +2,9 @@
 // lets running requests finish and exits 0. SIGHUP reopens the log file (after a rotation).
 #include <signal.h>
 
+#include <chrono>
 #include <cstdio>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,7 +70,7 @@ int Serve(const ServerOptions& options) {
   const ServerConfig config = LoadServerConfig(options.configFile, options.dataDir);
   auto store = OpenStore(options, log);
   LogBoards(config, log);
-  GameServer server(config, *store, log);
+  GameServer server(config, *store, log, options.adminToken);
   const int port = server.Start(options.bind, options.port);
   if (port < 0) {
     log("cannot listen on port " + std::to_string(options.port) + " of " + options.bind + ": " +
@@ -83,6 +85,14 @@ int Serve(const ServerOptions& options) {
   server.Stop();
   log("stopped");
   return 0;
+}
+
+// `admin …`: the moderation on the store itself, with no server running on it.
+int Administer(const ServerOptions& options) {
+  auto store = OpenStore(options, WriteToStderr);
+  const int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
+                          std::chrono::system_clock::now().time_since_epoch()).count();
+  return RunAdminCommand(*options.admin, *store, now, std::cout, std::cerr);
 }
 
 }  // namespace
@@ -101,7 +111,7 @@ int main(int argc, char** argv) {
       std::fprintf(exitCode == 0 ? stdout : stderr, "%s\n", message.c_str());
       return exitCode;
     }
-    return Serve(*options);
+    return options->admin ? Administer(*options) : Serve(*options);
   } catch (const std::exception& e) {
     WriteToStderr(std::string("starvault-server: ") + e.what());
     return 1;

@@ -30,6 +30,12 @@ void RankIndex::Place(const std::string& board, const std::string& name, int64_t
   slot->tree.insert(Key{-score, name});
 }
 
+void RankIndex::Remove(const std::string& board, const std::string& name, int64_t score) {
+  std::unique_lock lock(mutex_);
+  const auto found = boards_.find(board);
+  if (found != boards_.end()) found->second->tree.erase(Key{-score, name});
+}
+
 int64_t RankIndex::Position(const std::string& board, const std::string& name, int64_t score) const {
   std::shared_lock lock(mutex_);
   const auto found = boards_.find(board);

@@ -19,6 +19,8 @@ class RankIndex {
 
   // Records `name` at `score`, replacing its earlier score `previous` when it had one.
   void Place(const std::string& board, const std::string& name, int64_t score, const int64_t* previous);
+  // Takes `name` at `score` off the board.
+  void Remove(const std::string& board, const std::string& name, int64_t score);
   // The 1-based position an entry with this score and name has on the board.
   int64_t Position(const std::string& board, const std::string& name, int64_t score) const;
   // How many names the board holds.

@@ -6,7 +6,9 @@
 // A lost connection is retried on the next call; until Redis answers, calls throw StoreUnavailable.
 // A board's keys share the hash tag {BOARD}, so that on a cluster they live on one slot. The write
 // limit is kept in Redis too (one bucket per board and client address, taken in the submit's own
-// script), so servers sharing a Redis share it.
+// script), so servers sharing a Redis share it. Beside the ranking and the entries each board keeps
+// the names' owners, its players by id and by token selector, the banned ids, each player's names,
+// a second ranking of the hidden (banned players') entries and the audit list.
 #include <memory>
 #include <string>
 

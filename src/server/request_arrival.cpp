@@ -5,6 +5,8 @@
 #include <charconv>
 #include <optional>
 
+#include "server/api_answer.h"
+
 namespace sv::server {
 namespace {
 
@@ -80,9 +82,10 @@ Arrival JudgeArrival(std::string_view bytes, const ArrivalLimits& limits) {
 }
 
 std::string RefusalAnswer(const Arrival& refused) {
+  const std::string body = ApiAnswer::Error(refused.status, std::string(refused.text)).body;
   return "HTTP/1.1 " + std::to_string(refused.status) + " " + Reason(refused.status) +
-         "\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(refused.text.size()) +
-         "\r\nConnection: close\r\n\r\n" + std::string(refused.text);
+         "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
+         "\r\nConnection: close\r\n\r\n" + body;
 }
 
 }  // namespace sv::server

@@ -157,6 +157,7 @@ std::vector<BoardConfig> ReadBoards(const Reader& r, const json& root, const std
     b.publicCode = r.Text(board, "publicCode", "boards.", IsPublic, "24 lowercase hexadecimal characters");
     if (b.publicCode.empty()) r.Fail("boards", "each needs a \"publicCode\"");
     ResolvePrivateCode(r, board, b, dataDir, environment);
+    r.Number(board, "maxScore", "boards." + b.publicCode + ".", b.maxScore, 0, static_cast<double>(kMaxScore));
     boards.push_back(std::move(b));
   }
   return boards;

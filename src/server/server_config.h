@@ -3,7 +3,8 @@
 //   {"adSettings": {"default": AD, "bundles": {"BUNDLE": AD, ...}},
 //    "country": {"loopback": "DE", "unknown": "US", "consent": ["DE", ...],
 //                "ranges": [{"block": "10.0.0.0/8", "country": "DE"}, ...]},
-//    "boards": [{"publicCode": "24 hex", "privateCode": {"env": "NAME", "file": "FILE"}}, ...],
+//    "boards": [{"publicCode": "24 hex", "privateCode": {"env": "NAME", "file": "FILE"},
+//                "maxScore": 2147483647}, ...],
 //    "trustedProxies": ["127.0.0.1", "10.0.0.0/8", "::1", ...],
 //    "limits": {"writesPerSecond": 5, "writeBurst": 20, "readTimeoutMs": 5000,
 //               "writeTimeoutMs": 5000, "keepAliveSeconds": 2, "maxBodyBytes": 1024,
@@ -25,6 +26,7 @@
 
 #include "server/ad_settings.h"
 #include "server/country_table.h"
+#include "server/input_rules.h"
 
 namespace sv::server {
 
@@ -32,6 +34,7 @@ struct BoardConfig {
   std::string publicCode;
   std::string privateCode;  // empty: writes are refused
   std::string privateCodeSource;  // where it came from ("environment NAME", "file PATH"), for the log
+  int64_t maxScore = kMaxScore;   // the highest score a submit may bring
 };
 
 struct Limits {

@@ -19,7 +19,11 @@ constexpr std::string_view kBoardRoutes[] = {
     "/leaderboard/v1/{board}/entry",
     "/leaderboard/v1/{board}/count",
     "/leaderboard/v1/{board}/entries",
+    "/leaderboard/v1/{board}/players",
+    "/leaderboard/v1/{board}/players/{id}/ban",
+    "/leaderboard/v1/{board}/players/{id}/unban",
 };
+constexpr std::string_view kRemoveRoute = "/leaderboard/v1/{board}/entries/{name}";
 
 std::string Number(double v) {
   char text[32];
@@ -56,8 +60,12 @@ std::string_view RouteOf(std::string_view path) {
     if (slash != std::string_view::npos) {
       const std::string_view action = rest.substr(slash);
       for (std::string_view route : kBoardRoutes) {
-        if (route.substr(route.rfind('/')) == action) return route;
+        const std::string_view last = route.substr(route.rfind('/'));
+        // The player routes end in their own word after a player's id.
+        const bool byPlayer = route.find("{id}") != std::string_view::npos;
+        if (byPlayer ? action.rfind("/players/", 0) == 0 && action.ends_with(last) : last == action) return route;
       }
+      if (action.rfind("/entries/", 0) == 0) return kRemoveRoute;
     }
   }
   return "other";

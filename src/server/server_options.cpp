@@ -9,6 +9,7 @@
 #include <CLI/CLI.hpp>
 
 #include "platform/install_layout.h"
+#include "server/admin_api.h"
 #include "starvault_version.h"
 
 namespace sv::server {
@@ -129,6 +130,18 @@ std::optional<ServerOptions> ParseServerOptions(const std::vector<std::string>& 
   app.add_option("--redis-password-file", redisPasswordFile,
                  "the Redis password, from this file (else $STARVAULT_REDIS_PASSWORD, else the address)");
   app.add_option("--log", log, "write the log to this file (reopened on SIGHUP) instead of stderr");
+  std::string adminTokenFile;
+  app.add_option("--admin-token-file", adminTokenFile,
+                 "the admin token for the moderation routes, from this file (else $STARVAULT_ADMIN_TOKEN)");
+  AdminCommand admin;
+  CLI::App* adminApp = app.add_subcommand("admin", "moderate the store directly: list, audit, delete, ban, unban");
+  adminApp->add_option("action", admin.action, "list, audit, delete, ban or unban")
+      ->required()
+      ->check(CLI::IsMember({"list", "audit", "delete", "ban", "unban"}));
+  adminApp->add_option("board", admin.board, "the board's public code")->required();
+  adminApp->add_option("target", admin.target, "the entry's name (delete) or the player's id (ban, unban)");
+  adminApp->add_option("--count", admin.count, "rows that list and audit show (default 100)")->check(CLI::Range(1, 1'000'000));
+  adminApp->fallthrough();
   bool version = false;
   app.add_flag("--version", version, "print the version and exit");
   app.add_option("--config", config, "configuration file (default: /etc/starvault-server/config.json, else share/starvault-server/config.json beside the program)");
@@ -148,6 +161,25 @@ std::optional<ServerOptions> ParseServerOptions(const std::vector<std::string>& 
   if (version) {
     message = std::string("starvault-server ") + kStarvaultVersion;
     exitCode = 0;
+    return std::nullopt;
+  }
+  if (adminApp->parsed()) {
+    if (admin.target.empty() && admin.action != "list" && admin.action != "audit") {
+      message = "admin " + admin.action + " needs " + (admin.action == "delete" ? "a name" : "a player id");
+      exitCode = 2;
+      return std::nullopt;
+    }
+    options.admin = admin;
+  }
+  if (!adminTokenFile.empty()) {
+    options.adminToken = ReadSecretFile(adminTokenFile);
+  } else if (auto fromEnvironment = environment("STARVAULT_ADMIN_TOKEN")) {
+    options.adminToken = *fromEnvironment;
+  }
+  if (!options.adminToken.empty() && options.adminToken.size() < kMinAdminTokenLength) {
+    // The value itself is never shown.
+    message = "the admin token must be at least " + std::to_string(kMinAdminTokenLength) + " characters";
+    exitCode = 2;
     return std::nullopt;
   }
   options.dataDir = data.empty() ? DefaultServerDataDir() : std::filesystem::path(data);

@@ -2,14 +2,17 @@
 // The command line of starvault-server:
 //   starvault-server [--port N] [--bind ADDR] [--data DIR] [--config FILE] [--log FILE]
 //                    [--redis redis://[USER:PASSWORD@]HOST[:PORT][/DB] [--redis-password-file FILE]]
-//                    [--version]
+//                    [--admin-token-file FILE] [--version]
+//   starvault-server admin list|audit|delete|ban|unban BOARD [NAME|PLAYER] [--data DIR] [--redis ...]
 // The Redis password is taken from --redis-password-file, else the environment variable
-// STARVAULT_REDIS_PASSWORD, else the address.
+// STARVAULT_REDIS_PASSWORD, else the address. The admin token is taken from --admin-token-file,
+// else STARVAULT_ADMIN_TOKEN; never from the configuration file.
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "server/admin_command.h"
 #include "server/redis_store.h"
 #include "server/server_config.h"
 
@@ -22,6 +25,8 @@ struct ServerOptions {
   std::optional<RedisTarget> redis;    // nothing: SQLite
   std::filesystem::path configFile;
   std::filesystem::path logFile;       // empty: the log goes to stderr
+  std::string adminToken;              // empty: the admin routes answer 404; never logged
+  std::optional<AdminCommand> admin;   // set: run this moderation on the store and exit
 };
 
 // "redis://[USER:PASSWORD@]HOST[:PORT][/DB]" (user and password %-encoded; an IPv6 host in

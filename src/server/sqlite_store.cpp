@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/file_quarantine.h"
+#include "server/audit_log.h"
 #include "server/rank_index.h"
 
 namespace sv::server {
@@ -29,17 +30,49 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS entries(board TEXT NOT NULL, name TEXT NOT NULL, score INTEGER NOT NULL,"
     " seconds INTEGER NOT NULL, text TEXT NOT NULL, updated INTEGER NOT NULL, PRIMARY KEY(board, name))"
     " WITHOUT ROWID;"
-    "CREATE INDEX IF NOT EXISTS entries_order ON entries(board, score DESC, name);";
+    "CREATE INDEX IF NOT EXISTS entries_order ON entries(board, score DESC, name);"
+    "CREATE TABLE IF NOT EXISTS players(board TEXT NOT NULL, id TEXT NOT NULL, selector TEXT NOT NULL,"
+    " salt TEXT NOT NULL, hash TEXT NOT NULL, created INTEGER NOT NULL, banned INTEGER NOT NULL DEFAULT 0,"
+    " PRIMARY KEY(board, id), UNIQUE(board, selector)) WITHOUT ROWID;"
+    "CREATE TABLE IF NOT EXISTS audit(at INTEGER NOT NULL, board TEXT NOT NULL, address TEXT NOT NULL,"
+    " action TEXT NOT NULL, target TEXT NOT NULL, change TEXT NOT NULL);"
+    "CREATE INDEX IF NOT EXISTS audit_board ON audit(board);";
+// Files from before players existed lack the owner and hidden columns.
+constexpr const char* kHasOwners = "SELECT COUNT(*) FROM pragma_table_info('entries') WHERE name = 'owner'";
+constexpr const char* kAddOwners =
+    "ALTER TABLE entries ADD COLUMN owner TEXT NOT NULL DEFAULT '';"
+    "ALTER TABLE entries ADD COLUMN hidden INTEGER NOT NULL DEFAULT 0;";
+constexpr const char* kOwnerIndex = "CREATE INDEX IF NOT EXISTS entries_owner ON entries(board, owner);";
 constexpr const char* kUpsert =
-    "INSERT INTO entries(board, name, score, seconds, text, updated) VALUES(?1, ?2, ?3, ?4, ?5, ?6)"
+    "INSERT INTO entries(board, name, score, seconds, text, updated, owner) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)"
     " ON CONFLICT(board, name) DO UPDATE SET score = excluded.score, seconds = excluded.seconds,"
     " text = excluded.text, updated = excluded.updated WHERE excluded.score > entries.score";
-constexpr const char* kFind = "SELECT score, seconds, text, updated FROM entries WHERE board = ?1 AND name = ?2";
-constexpr const char* kAll = "SELECT board, name, score FROM entries";
+constexpr const char* kClaim = "UPDATE entries SET owner = ?3 WHERE board = ?1 AND name = ?2 AND owner = ''";
+constexpr const char* kFind =
+    "SELECT score, seconds, text, updated, owner, hidden FROM entries WHERE board = ?1 AND name = ?2";
+constexpr const char* kAll = "SELECT board, name, score FROM entries WHERE hidden = 0";
 constexpr const char* kTop =
-    "SELECT name, score, seconds, text, updated FROM entries WHERE board = ?1"
+    "SELECT name, score, seconds, text, updated, owner FROM entries WHERE board = ?1 AND hidden = 0"
     " ORDER BY score DESC, name ASC LIMIT ?2";
-constexpr const char* kCount = "SELECT COUNT(*) FROM entries WHERE board = ?1";
+constexpr const char* kListing =
+    "SELECT name, score, seconds, text, updated, owner, hidden FROM entries WHERE board = ?1"
+    " ORDER BY score DESC, name ASC LIMIT ?2";
+constexpr const char* kCount = "SELECT COUNT(*) FROM entries WHERE board = ?1 AND hidden = 0";
+constexpr const char* kAddPlayer =
+    "INSERT INTO players(board, id, selector, salt, hash, created) VALUES(?1, ?2, ?3, ?4, ?5, ?6)"
+    " ON CONFLICT DO NOTHING";
+constexpr const char* kPlayerBySelector =
+    "SELECT id, selector, salt, hash, created, banned FROM players WHERE board = ?1 AND selector = ?2";
+constexpr const char* kPlayerBanned = "SELECT banned FROM players WHERE board = ?1 AND id = ?2";
+constexpr const char* kSetBanned = "UPDATE players SET banned = ?3 WHERE board = ?1 AND id = ?2";
+constexpr const char* kOwnedShown =
+    "SELECT name, score FROM entries WHERE board = ?1 AND owner = ?2 AND hidden = ?3";
+constexpr const char* kSetHidden = "UPDATE entries SET hidden = ?3 WHERE board = ?1 AND owner = ?2";
+constexpr const char* kRemove = "DELETE FROM entries WHERE board = ?1 AND name = ?2";
+constexpr const char* kAddAudit =
+    "INSERT INTO audit(at, board, address, action, target, change) VALUES(?1, ?2, ?3, ?4, ?5, ?6)";
+constexpr const char* kAuditTrail =
+    "SELECT at, address, action, target, change FROM audit WHERE board = ?1 ORDER BY rowid DESC LIMIT ?2";
 
 bool IsDamage(int code) {
   const int primary = code & 0xff;
@@ -146,12 +179,32 @@ class Connection {
   std::vector<std::pair<const char*, Statement>> statements_;
 };
 
-std::optional<BoardEntry> FindOn(Connection& c, const std::string& board, const std::string& name) {
+// An entry with whether it is hidden, found by name whether hidden or not.
+std::optional<ListedEntry> FindOn(Connection& c, const std::string& board, const std::string& name) {
   Use use(c.Prepared(kFind));
   use.Text(board).Text(name);
   if (!use.Step("find")) return std::nullopt;
-  return BoardEntry{name, use.IntAt(0), use.IntAt(1), use.TextAt(2), use.IntAt(3)};
+  return ListedEntry{{name, use.IntAt(0), use.IntAt(1), use.TextAt(2), use.IntAt(3), use.TextAt(4)}, use.IntAt(5) != 0};
 }
+
+// One transaction on the writer; rolled back unless committed.
+class Transaction {
+ public:
+  explicit Transaction(Connection& c) : c_(c) { c_.Exec("BEGIN IMMEDIATE", "begin"); }
+  ~Transaction() {
+    if (!done_) sqlite3_exec(c_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+  void Commit() {
+    c_.Exec("COMMIT", "commit");
+    done_ = true;
+  }
+
+ private:
+  Connection& c_;
+  bool done_ = false;
+};
 
 // Holds an exclusive lock on "<file>.lock" while the store is open: positions are kept in this
 // process's memory, so a second server on the same file would answer wrong positions.
@@ -227,21 +280,33 @@ class SqliteStore final : public LeaderboardStore {
       throw DatabaseError("quick_check: " + check, true);
     }
     writer_->Exec(kSchema, "schema");
+    if (writer_->QueryText(kHasOwners, "columns") == "0") writer_->Exec(kAddOwners, "owners");
+    writer_->Exec(kOwnerIndex, "owner index");
     LoadPositions();
     checkpointer_ = std::make_unique<Checkpointer>(file_);
   }
 
   SubmitOutcome Submit(const std::string& board, const BoardEntry& e) override {
     std::lock_guard lock(writeMutex_);
-    const auto before = FindOn(*writer_, board, e.name);
-    if (before && before->score >= e.score) return {Ranked(board, *before), false};
+    if (!e.owner.empty() && IsBanned(board, e.owner)) return {{}, false, SubmitRefusal::PlayerBanned};
+    auto before = FindOn(*writer_, board, e.name);
+    if (before && !before->entry.owner.empty() && before->entry.owner != e.owner) {
+      return {{}, false, SubmitRefusal::NameOwned};
+    }
+    if (before && before->entry.owner.empty() && !e.owner.empty()) {
+      Use use(writer_->Prepared(kClaim));
+      use.Text(board).Text(e.name).Text(e.owner);
+      use.Step("claim");
+      before->entry.owner = e.owner;
+    }
+    if (before && before->entry.score >= e.score) return {Ranked(board, before->entry), false};
     {
       Use use(writer_->Prepared(kUpsert));
-      use.Text(board).Text(e.name).Int(e.score).Int(e.seconds).Text(e.text).Int(e.updatedUnix);
+      use.Text(board).Text(e.name).Int(e.score).Int(e.seconds).Text(e.text).Int(e.updatedUnix).Text(e.owner);
       use.Step("submit");
       if (writer_->Changes() != 1) throw StoreUnavailable("sqlite: a better submit was not stored");
     }
-    positions_.Place(board, e.name, e.score, before ? &before->score : nullptr);
+    positions_.Place(board, e.name, e.score, before ? &before->entry.score : nullptr);
     return {Ranked(board, e), true};
   }
 
@@ -251,7 +316,7 @@ class SqliteStore final : public LeaderboardStore {
     Use use(reader->Prepared(kTop));
     use.Text(board).Int(count);
     while (use.Step("top")) {
-      top.push_back({{use.TextAt(0), use.IntAt(1), use.IntAt(2), use.TextAt(3), use.IntAt(4)},
+      top.push_back({{use.TextAt(0), use.IntAt(1), use.IntAt(2), use.TextAt(3), use.IntAt(4), use.TextAt(5)},
                      static_cast<int64_t>(top.size()) + 1});
     }
     return top;
@@ -260,8 +325,8 @@ class SqliteStore final : public LeaderboardStore {
   std::optional<RankedEntry> Find(const std::string& board, const std::string& name) override {
     auto reader = Borrow();
     auto found = FindOn(*reader, board, name);
-    if (!found) return std::nullopt;
-    return Ranked(board, *found);
+    if (!found || found->hidden) return std::nullopt;
+    return Ranked(board, found->entry);
   }
 
   int64_t Count(const std::string& board) override {
@@ -272,11 +337,120 @@ class SqliteStore final : public LeaderboardStore {
     return use.IntAt(0);
   }
 
+  bool AddPlayer(const std::string& board, const PlayerRecord& p) override {
+    std::lock_guard lock(writeMutex_);
+    Use use(writer_->Prepared(kAddPlayer));
+    use.Text(board).Text(p.id).Text(p.selector).Text(p.salt).Text(p.tokenHash).Int(p.createdUnix);
+    use.Step("add player");
+    return writer_->Changes() == 1;
+  }
+
+  std::optional<PlayerRecord> PlayerBySelector(const std::string& board, const std::string& selector) override {
+    auto reader = Borrow();
+    Use use(reader->Prepared(kPlayerBySelector));
+    use.Text(board).Text(selector);
+    if (!use.Step("player")) return std::nullopt;
+    return PlayerRecord{use.TextAt(0), use.TextAt(1), use.TextAt(2), use.TextAt(3), use.IntAt(4), use.IntAt(5) != 0};
+  }
+
+  std::optional<BoardEntry> RemoveEntry(const std::string& board, const std::string& name,
+                                        const AuditRecord& audit) override {
+    std::lock_guard lock(writeMutex_);
+    Transaction transaction(*writer_);
+    auto found = FindOn(*writer_, board, name);
+    if (!found) return std::nullopt;
+    {
+      Use use(writer_->Prepared(kRemove));
+      use.Text(board).Text(name);
+      use.Step("remove");
+    }
+    Audit(board, audit, RemovalChange(found->entry));
+    transaction.Commit();
+    if (!found->hidden) positions_.Remove(board, name, found->entry.score);
+    return found->entry;
+  }
+
+  std::optional<int64_t> SetBanned(const std::string& board, const std::string& id, bool banned,
+                                   const AuditRecord& audit) override {
+    std::lock_guard lock(writeMutex_);
+    Transaction transaction(*writer_);
+    std::optional<bool> was;
+    {
+      Use use(writer_->Prepared(kPlayerBanned));
+      use.Text(board).Text(id);
+      if (use.Step("player")) was = use.IntAt(0) != 0;
+    }
+    if (!was) return std::nullopt;
+    std::vector<std::pair<std::string, int64_t>> moved;
+    if (*was != banned) {
+      moved = OwnedEntries(board, id, !banned);
+      Use ban(writer_->Prepared(kSetBanned));
+      ban.Text(board).Text(id).Int(banned ? 1 : 0);
+      ban.Step("ban");
+      Use hide(writer_->Prepared(kSetHidden));
+      hide.Text(board).Text(id).Int(banned ? 1 : 0);
+      hide.Step("hide");
+    }
+    Audit(board, audit, BanChange(banned, *was != banned, static_cast<int64_t>(moved.size())));
+    transaction.Commit();
+    for (const auto& [name, score] : moved) {
+      if (banned) {
+        positions_.Remove(board, name, score);
+      } else {
+        positions_.Place(board, name, score, nullptr);
+      }
+    }
+    return static_cast<int64_t>(moved.size());
+  }
+
+  std::vector<AuditRecord> AuditTrail(const std::string& board, int count) override {
+    auto reader = Borrow();
+    Use use(reader->Prepared(kAuditTrail));
+    use.Text(board).Int(count);
+    std::vector<AuditRecord> rows;
+    while (use.Step("audit")) rows.push_back({use.IntAt(0), use.TextAt(1), use.TextAt(2), use.TextAt(3), use.TextAt(4)});
+    return rows;
+  }
+
+  std::vector<ListedEntry> Listing(const std::string& board, int count) override {
+    auto reader = Borrow();
+    Use use(reader->Prepared(kListing));
+    use.Text(board).Int(count);
+    std::vector<ListedEntry> rows;
+    while (use.Step("listing")) {
+      rows.push_back({{use.TextAt(0), use.IntAt(1), use.IntAt(2), use.TextAt(3), use.IntAt(4), use.TextAt(5)},
+                      use.IntAt(6) != 0});
+    }
+    return rows;
+  }
+
   std::string Describe() const override { return "sqlite " + file_.string(); }
 
  private:
   RankedEntry Ranked(const std::string& board, const BoardEntry& e) const {
     return {e, positions_.Position(board, e.name, e.score)};
+  }
+
+  bool IsBanned(const std::string& board, const std::string& id) {
+    Use use(writer_->Prepared(kPlayerBanned));
+    use.Text(board).Text(id);
+    return use.Step("player") && use.IntAt(0) != 0;
+  }
+
+  // Name and score of each entry of `id` that is hidden (or shown).
+  std::vector<std::pair<std::string, int64_t>> OwnedEntries(const std::string& board, const std::string& id,
+                                                            bool hidden) {
+    Use use(writer_->Prepared(kOwnedShown));
+    use.Text(board).Text(id).Int(hidden ? 1 : 0);
+    std::vector<std::pair<std::string, int64_t>> out;
+    while (use.Step("owned")) out.emplace_back(use.TextAt(0), use.IntAt(1));
+    return out;
+  }
+
+  void Audit(const std::string& board, const AuditRecord& a, const std::string& change) {
+    Use use(writer_->Prepared(kAddAudit));
+    use.Int(a.unixTime).Text(board).Text(a.address).Text(a.action).Text(a.target).Text(change);
+    use.Step("audit");
   }
 
   void LoadPositions() {

@@ -85,5 +85,43 @@ TEST_F(ArtCacheTest, ReleasesTexturesUnusedForAWhile) {
   EXPECT_EQ(cache.TextureCount(), 1u) << "only the size still in use is kept";
 }
 
+TEST(ArtSmearRowsTest, RoundsToQuarterDoublingsAndDropsLessThanARow) {
+  struct Case {
+    float pixels;
+    int rows;
+  };
+  const std::vector<Case> cases = {{0, 0}, {0.9f, 0}, {-5, 0}, {1, 1}, {2, 2}, {8, 8}, {9, 10}, {40, 38}, {45, 45}};
+  for (const Case& c : cases) EXPECT_EQ(SmearRows(c.pixels), c.rows) << c.pixels;
+}
+
+TEST_F(ArtCacheTest, SmearsAreTallerCopiesReusedAndMadeAFewAFrame) {
+  ArtCache cache(target_.renderer(), {folder_.path(), {}}, &log_);
+  const SmearedArt none = cache.GetSmeared("wide", 100, 50, 0.5f);
+  EXPECT_EQ(none.rows, 0) << "less than a row is the sharp picture";
+  EXPECT_EQ(none.art.texture, cache.Get("wide", 100, 50).texture);
+  const SmearedArt smeared = cache.GetSmeared("wide", 100, 50, 8);
+  EXPECT_EQ(smeared.rows, 8);
+  EXPECT_EQ(smeared.art.width, 100);
+  EXPECT_EQ(smeared.art.height, 50 + 2 * 8) << "the streak spills past both ends";
+  EXPECT_EQ(cache.GetSmeared("wide", 100, 50, 8.2f).art.texture, smeared.art.texture) << "nearby speeds share it";
+  // Shown 30 pixels high from a texture of about 35: 6 shown pixels are 7 texture rows.
+  EXPECT_EQ(cache.GetSmeared("wide", 60, 30, 6).rows, 7) << "measured on the texture, not the screen";
+  // The first frame makes every smear it asks for; later frames only a few new ones each, the
+  // rest waiting for the next frame.
+  const float speeds[] = {12, 16, 20, 24, 32};
+  const auto made = [&](float scale) {
+    int count = 0;
+    for (float pixels : speeds) count += cache.GetSmeared("wide", 100, 50, pixels * scale).rows > 0;
+    return count;
+  };
+  EXPECT_EQ(made(1), 5) << "the first frame";
+  cache.EndFrame();
+  EXPECT_EQ(made(4), ArtCache::kNewSmearsPerFrame) << "a later frame";
+  cache.EndFrame();
+  EXPECT_EQ(made(4), 5) << "the rest made in the frame after";
+  EXPECT_EQ(cache.GetSmeared("absent", 100, 50, 8).rows, 0);
+  EXPECT_TRUE(cache.GetSmeared("absent", 100, 50, 8).art.placeholder);
+}
+
 }  // namespace
 }  // namespace sv

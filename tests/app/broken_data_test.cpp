@@ -87,7 +87,7 @@ std::vector<Case> Cases() {
        "data/machines/dropverer.json: betAmounts = [", "DropVerer"},
       {"the cascading grid short of a cell", dropverer,
        Edit(dropverer, EditComponent("DropVerer", [](Json& c) { c["elbowPositions"].erase(0); })),
-       "data/scenes/dropverer.json: objects[70].components[2].elbowPositions = [[-2.22,-1.31],", "DropVerer"},
+       "data/scenes/dropverer.json: objects[72].components[2].elbowPositions = [[-2.22,-1.288],", "DropVerer"},
       {"an unknown component type", reelhaven,
        Edit(reelhaven, [](Json& j) { j["objects"][1]["components"].push_back({{"type", "Teleporter"}}); }),
        "data/scenes/reelhaven.json: objects[1].components[1].type = \"Teleporter\": unknown component type",

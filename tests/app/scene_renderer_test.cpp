@@ -159,6 +159,30 @@ TEST_F(SceneRendererTest, SpriteTintAndFlip) {
   }
 }
 
+// A moving sprite streaks: past its top and bottom edges the picture fades smoothly into the
+// background over half of `motionBlur` (40 pixels here), with no ghost copies standing apart; a
+// sprite at rest keeps a sharp edge.
+TEST_F(SceneRendererTest, MotionBlurSmearsTheSpriteAlongYAndNoneAtRest) {
+  // The white 2 x 2 sprite covers rows 320..479; 1 unit is 80 pixels.
+  const auto red = [&](int y) { return At(240, y).r; };
+  auto& sharp = AddSprite("white", {0, 0, 0});
+  Render();
+  EXPECT_TRUE(Near(At(240, 316), kBackgroundRgb)) << At(240, 316);
+  EXPECT_TRUE(Near(At(240, 324), {255, 255, 255})) << At(240, 324);
+  sharp.motionBlur = 1;
+  Render();
+  EXPECT_TRUE(Near(At(240, 400), {255, 255, 255})) << "the middle stays the picture: " << At(240, 400);
+  for (int y : {300, 310, 490, 500}) {
+    EXPECT_GT(red(y), kBackgroundRgb.r + 10) << "row " << y << " shows the streak";
+    EXPECT_LT(red(y), 245) << "row " << y << " is fainter than the picture";
+  }
+  EXPECT_TRUE(Near(At(240, 276), kBackgroundRgb)) << "the streak ends near the blur length: " << At(240, 276);
+  EXPECT_TRUE(Near(At(240, 524), kBackgroundRgb)) << At(240, 524);
+  // One level of rounding where the streak meets the background.
+  for (int y = 282; y < 340; ++y) EXPECT_LE(red(y), red(y + 1) + 1) << "fading without a bump at row " << y;
+  for (int y = 460; y < 518; ++y) EXPECT_GE(red(y) + 1, red(y + 1)) << "fading without a bump at row " << y;
+}
+
 TEST_F(SceneRendererTest, PivotScaleAndRotationPlaceTheQuad) {
   auto& sprite = AddSprite("red", {0, 0, 0}, {1, 1});
   sprite.sprite.pivot = {0, 0};  // lower-left corner at the object's position

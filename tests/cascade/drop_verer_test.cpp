@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "cascade/cascade_spin.h"
@@ -104,6 +106,36 @@ TEST(DropVererTest, TheSceneCascadesExactlyAsTheRecordsDo) {
   }
   EXPECT_GT(cascades, 0) << "no spin cascaded; pick another seed";
   EXPECT_GE(freeSpins, 8) << "the forced scatters' free spins were played";
+}
+
+// The motion blur of each symbol of the drop now in play.
+std::vector<float> SymbolBlurs(DropVerer& m) {
+  std::vector<float> blurs;
+  for (const ReelInfo& column : m.reelInfo)
+    for (const SlotInfo& slot : column.slotOrder)
+      if (slot.sprite) blurs.push_back(slot.sprite->GetComponent<SpriteRenderer>()->motionBlur);
+  return blurs;
+}
+
+TEST(DropVererTest, FallingSymbolsBlurAndRestSharp) {
+  DropWorld world;
+  world.Settle();
+  DropVerer& m = world.machine();
+  for (float blur : SymbolBlurs(m)) EXPECT_EQ(blur, 0.0f) << "at rest";
+  world.profile().coins = 1000;
+  m.StartSequence(m.Spin(world.Price()));
+  float most = 0;
+  world.FramesUntil([&] {
+    for (float blur : SymbolBlurs(m)) most = std::max(most, blur);
+    return m.spinning;
+  });
+  for (int frame = 0; frame < 20; ++frame) {
+    for (float blur : SymbolBlurs(m)) most = std::max(most, blur);
+    world.Frames(1);
+  }
+  EXPECT_GT(most, 0.2f) << "a falling symbol streaks";
+  world.Settle();
+  for (float blur : SymbolBlurs(m)) EXPECT_EQ(blur, 0.0f) << "settled";
 }
 
 TEST(DropVererTest, ASpinCostsLinesTimesBetAndAddsItAsExperience) {
@@ -235,6 +267,93 @@ TEST(DropVererTest, EveryLineIsDrawnFromItsBoxThroughItsFiveCells) {
   }
   EXPECT_GT(fromRightLines, 0);
   EXPECT_LT(fromRightLines, static_cast<int>(m.linesInfo.lineInfo.size()));
+}
+
+// The glows laid over the symbols that won free spins.
+int ScatterGlows(DropVerer& m) {
+  int glows = 0;
+  for (const ReelInfo& column : m.reelInfo)
+    for (const SlotInfo& slot : column.slotOrder)
+      if (slot.sprite)
+        for (const GameObject* child : slot.sprite->children()) glows += child->name() == "ScatterGlow(Clone)";
+  return glows;
+}
+
+TEST(DropVererTest, AnAwardIsAnnouncedWithItsNumberAndGlowingScattersUntilTheFreeSpinStarts) {
+  DropWorld world;
+  world.Settle();
+  DropVerer& m = world.machine();
+  world.profile().coins = 100;
+  GameObject* banner = world.Object("FreeSpinsWon");
+  ASSERT_NE(banner, nullptr);
+  EXPECT_FALSE(banner->activeSelf());
+  // Four scatters down the first four columns' top row, nothing that pays: 8 free spins.
+  ForcedGrid& grid = world.engine().process().Get<ForcedGrid>();
+  grid.pending = true;
+  grid.cells = {10, 1, 2, 10, 2, 3, 10, 4, 5, 10, 3, 4, 1, 2, 6};
+  world.Press("Spin");
+  world.FramesUntil([&] { return m.scattersLeft > 0; });
+  ASSERT_EQ(m.scattersLeft, 8);
+  EXPECT_TRUE(banner->activeSelf());
+  EXPECT_EQ(banner->GetComponent<TextMesh>()->text, "8 FREE SPINS!");
+  EXPECT_TRUE(banner->GetComponent<Animation>()->IsPlaying("ShowFreeSpinsWon"));
+  EXPECT_EQ(ScatterGlows(m), 4) << "one glow on each scatter";
+  world.FramesUntil([&] { return m.dropping; });
+  EXPECT_FALSE(banner->activeSelf()) << "the first free spin clears the announcement";
+  world.FramesUntil([&] { return m.spinning; });
+  EXPECT_EQ(ScatterGlows(m), 0) << "the glows left with their symbols";
+}
+
+TEST(DropVererTest, PaysOpensItsPanelAtRestAndASpinOrATapClosesIt) {
+  DropWorld world;
+  world.Settle();
+  DropVerer& m = world.machine();
+  GameObject* panel = world.Object("PaysPanel");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(panel->activeSelf());
+  world.Press("Pays");
+  EXPECT_TRUE(panel->activeSelf());
+  EXPECT_EQ(world.TextOf("PayRow1Pays5"), "1500") << "the wild's five in a line, per coin";
+  world.Press("PaysPanel");
+  EXPECT_FALSE(panel->activeSelf()) << "a tap on the panel closes it";
+  world.Press("Pays");
+  ASSERT_TRUE(panel->activeSelf());
+  world.profile().coins = 100;
+  m.StartSequence(m.Spin(world.Price()));
+  world.Frames(1);
+  EXPECT_FALSE(panel->activeSelf()) << "a spin closes it";
+  world.Press("Pays");
+  EXPECT_FALSE(panel->activeSelf()) << "it does not open while the symbols drop";
+}
+
+TEST(DropVererTest, GlintsTwinkleOnRestingSymbolsAndHideWhileADropRuns) {
+  DropWorld world;
+  world.Settle();
+  DropVerer& m = world.machine();
+  std::vector<GameObject*> glints;
+  for (const char* name : {"Glint0", "Glint1", "Glint2"}) glints.push_back(world.Object(name));
+  const auto shown = [&] {
+    int count = 0;
+    for (GameObject* glint : glints) count += glint && glint->activeSelf();
+    return count;
+  };
+  world.Seconds(2);
+  EXPECT_GT(shown(), 0) << "a resting grid twinkles";
+  for (GameObject* glint : glints) {
+    if (!glint || !glint->activeSelf()) continue;
+    float nearest = 1e9f;
+    for (const ReelInfo& column : m.reelInfo)
+      for (const SlotInfo& slot : column.slotOrder)
+        if (slot.sprite) {
+          const Vec3 d = glint->position() - slot.sprite->position();
+          nearest = std::min(nearest, std::hypot(d.x, d.y));
+        }
+    EXPECT_LT(nearest, 1.3f) << glint->name() << " sits on a symbol";
+  }
+  world.profile().coins = 100;
+  m.StartSequence(m.Spin(world.Price()));
+  world.Frames(2);
+  EXPECT_EQ(shown(), 0) << "no glints while the drop runs";
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 //
 // Input: one byte picks the route, then "\n"-separated parts (the last part keeps its newlines):
 //   ads: QUERY | country: ADDRESS | top: BOARD QUERY | entry: BOARD QUERY | count: BOARD |
-//   submit: BOARD CODE BODY (CODE "-" means no header; the client address is the same each time)
+//   submit: BOARD CODE BODY (CODE "-" means no header; the client address is the same each time;
+//   the submit carries the token of a player registered on the configured board)
 #include <httplib.h>
 
 #include <filesystem>
@@ -41,7 +42,12 @@ struct World {
     dir = std::filesystem::temp_directory_path() / ("starvault-fuzz-server-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     store = OpenSqliteStore(dir / "board.db", nullptr);
+    LeaderboardApi api(config, *store);
+    const ApiAnswer made = api.Register(config.boards.front().publicCode, kPrivateCode, "192.0.2.7");
+    FUZZ_CHECK(made.status == 201);
+    authorization = "Bearer " + nlohmann::json::parse(made.body)["token"].get<std::string>();
   }
+  std::string authorization;
   ~World() {
     store.reset();
     std::filesystem::remove_all(dir);
@@ -82,12 +88,13 @@ std::string Board(const std::string& part, const ServerConfig& config) {
 }
 
 void CheckAnswer(const ApiAnswer& answer) {
-  static const std::set<int> kStatuses = {200, 400, 401, 403, 404, 429, 503};
+  static const std::set<int> kStatuses = {200, 400, 401, 403, 404, 409, 429, 503};
   FUZZ_CHECK(kStatuses.count(answer.status));
+  FUZZ_CHECK(answer.contentType == "application/json" || answer.status == 200);
   if (answer.contentType == "application/json") {
-    FUZZ_CHECK(answer.status == 200);
     const auto json = nlohmann::json::parse(answer.body, nullptr, false);
     FUZZ_CHECK(!json.is_discarded() && json.is_object());
+    FUZZ_CHECK(answer.status == 200 || (json.size() == 1 && json["error"].is_string()));
   }
   FUZZ_CHECK(fuzz::IsUtf8(answer.body));
 }
@@ -156,7 +163,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       const auto parts = Parts(text, 3);
       const std::optional<std::string> code =
           parts[1] == "-" ? std::nullopt : std::optional<std::string>(parts[1] == "" ? kPrivateCode : parts[1]);
-      const ApiAnswer answer = api.Submit(Board(parts[0], config), code, parts[2], "192.0.2.7");
+      const ApiAnswer answer = api.Submit(Board(parts[0], config), code, world.authorization, parts[2], "192.0.2.7");
       CheckAnswer(answer);
       if (answer.status == 200) CheckEntryJson(nlohmann::json::parse(answer.body)["entry"]);
       return 0;

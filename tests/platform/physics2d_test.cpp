@@ -208,6 +208,68 @@ TEST(Physics2DTest, TurningKinematicWheelReportsEveryPegPassingTheSensorPointer)
   }
 }
 
+// A peg two levels below a kinematic body, halfway between two sensor pointers: each change of
+// what the peg's shape is made from reaches the world and brings the peg onto one of them.
+TEST(Physics2DTest, ChildColliderFollowsEveryChangeOfWhatItsShapeIsMadeFrom) {
+  struct Rig {
+    Engine e{{}, {}};
+    GameObject& wheel = e.CreateObject("Wheel");
+    GameObject& arm = e.CreateObject("Arm");
+    GameObject& peg = e.CreateObject("Peg");
+    CircleCollider2D* circle = nullptr;
+    ContactRecorder* above = nullptr;
+    ContactRecorder* below = nullptr;
+    Rig() {
+      wheel.AddComponent<Rigidbody2D>().bodyType = BodyType2D::Kinematic;
+      arm.SetParent(&wheel, false);
+      peg.SetParent(&arm, false);
+      peg.transform.localPosition = {0, 1, 0};
+      circle = &peg.AddComponent<CircleCollider2D>();
+      circle->radius = 0.25f;
+      above = &Pointer("Above", 3);
+      below = &Pointer("Below", -1);
+    }
+    ContactRecorder& Pointer(const std::string& name, float y) {
+      GameObject& pointer = e.CreateObject(name);
+      pointer.transform.localPosition = {0, y, 0};
+      pointer.AddComponent<Rigidbody2D>().gravityScale = 0;
+      auto& sensor = pointer.AddComponent<CircleCollider2D>();
+      sensor.radius = 0.25f;
+      sensor.isTrigger = true;
+      return pointer.AddComponent<ContactRecorder>();
+    }
+  };
+  struct Case {
+    const char* change;
+    std::function<void(Rig&)> apply;
+    bool above, below;
+  };
+  const Quat halfTurnAboutZ = Quat::AxisAngle({0, 0, 1}, 180);
+  const std::vector<Case> cases = {
+      {"the peg's own position", [](Rig& r) { r.peg.transform.localPosition = {0, 3, 0}; }, true, false},
+      {"the arm's position", [](Rig& r) { r.arm.transform.localPosition = {0, 2, 0}; }, true, false},
+      {"the arm's scale", [](Rig& r) { r.arm.transform.localScale = {3, 3, 1}; }, true, false},
+      {"the body's scale", [](Rig& r) { r.wheel.transform.localScale = {3, 3, 1}; }, true, false},
+      {"the arm's turn", [&](Rig& r) { r.arm.transform.localRotation = halfTurnAboutZ; }, false, true},
+      {"the body's turn about z", [&](Rig& r) { r.wheel.SetRotation(halfTurnAboutZ); }, false, true},
+      {"the body's tilt about x", [](Rig& r) { r.wheel.SetRotation(Quat::AxisAngle({1, 0, 0}, 180)); }, false, true},
+      {"the collider's offset", [](Rig& r) { r.circle->offset = {0, 2}; }, true, false},
+      {"the collider's radius", [](Rig& r) { r.circle->radius = 2; }, true, true},
+      {"a rising body of the arm's own", [](Rig& r) { r.arm.AddComponent<Rigidbody2D>().gravityScale = -30; }, true,
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    Rig r;
+    StepFrames(r.e, 5);
+    ASSERT_TRUE(r.above->entries.empty() && r.below->entries.empty());
+    c.apply(r);
+    StepFrames(r.e, 12);
+    EXPECT_EQ(r.above->Count("TriggerBegin2D", "Peg") > 0, c.above);
+    EXPECT_EQ(r.below->Count("TriggerBegin2D", "Peg") > 0, c.below);
+  }
+}
+
 TEST(Physics2DTest, HiddenBodyLeavesTheWorldAndComesBackWithItsVelocity) {
   Engine e({}, {});
   GameObject& box = MakeBox(e, "Box", {0, 10, 0});

@@ -18,6 +18,8 @@
 #include <sstream>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/curl_web_client.h"
 #include "server_process.h"
 
@@ -210,11 +212,17 @@ TEST(Deployment, TheGameReachesTheServerThroughTheTlsProxy) {
   const WebResult country = Await(game, game.Get(proxy.url("/verer/country-code.php")));
   EXPECT_EQ(country.error, "");
   EXPECT_EQ(country.text, "DE|0") << "the loopback country, without consent";
+  const WebResult registered = Await(game, game.Post(proxy.url(std::string("/leaderboard/v1/") + kBoard + "/players"),
+                                                     "", "application/json", {{"X-Private-Code", kCode}}));
+  const auto player = nlohmann::json::parse(registered.text, nullptr, false);
+  ASSERT_TRUE(player.is_object() && player.contains("token")) << registered.text << registered.error;
   // The player's own X-Forwarded-For is passed on by nginx, before the address nginx saw: the
-  // server takes the nearest address that is not a trusted proxy, which is the real one.
+  // server takes the nearest address that is not a trusted proxy, which is the real one. The
+  // player's token passes the proxy in its header.
   const WebResult submit = Await(game, game.Post(proxy.url(std::string("/leaderboard/v1/") + kBoard + "/entries"),
                                                  R"({"name": "Ann", "score": 120})", "application/json",
-                                                 {{"X-Private-Code", kCode}, {"X-Forwarded-For", "203.0.113.9"}}));
+                                                 {{"X-Private-Code", kCode}, {"X-Forwarded-For", "203.0.113.9"},
+                                                  {"Authorization", "Bearer " + player["token"].get<std::string>()}}));
   EXPECT_EQ(submit.error, "");
   EXPECT_NE(submit.text.find(R"("improved":true)"), std::string::npos) << submit.text;
   const WebResult metrics = Await(game, game.Get(proxy.url("/metrics")));

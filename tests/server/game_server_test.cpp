@@ -16,9 +16,12 @@
 #include <thread>
 
 #include <hiredis/hiredis.h>
+#include <nlohmann/json.hpp>
 
 #include "server/redis_store.h"
+#include "running_server.h"
 #include "store_kinds.h"
+#include "test_players.h"
 
 namespace sv::server::testing {
 namespace {
@@ -42,56 +45,41 @@ ServerConfig TestConfig(double writesPerSecond = 1e6, double burst = 1e6) {
   return c;
 }
 
-// A server on a free loopback port over the test's store, logging into a list.
-class RunningServer {
- public:
-  RunningServer(const ServerConfig& config, LeaderboardStore& store)
-      : config_(config), server_(config_, store, [this](const std::string& line) {
-          std::lock_guard lock(mutex_);
-          lines_.push_back(line);
-        }) {
-    port_ = server_.Start("127.0.0.1", 0);
-  }
-  int port() const { return port_; }
-  std::vector<std::string> lines() {
-    std::lock_guard lock(mutex_);
-    return lines_;
-  }
-
- private:
-  ServerConfig config_;
-  std::mutex mutex_;
-  std::vector<std::string> lines_;
-  GameServer server_;
-  int port_ = -1;
-};
-
 struct Request {
   const char* method;  // "GET" or "POST"
   std::string path;
   std::string body;
   std::optional<std::string> code;  // the X-Private-Code header
   int status;
-  std::string answer;  // the exact answer body, or a part of it when `partial`
+  std::string answer;  // the exact answer body (an error's reason), or a part of it when `partial`
   bool partial = false;
+  // The Authorization header of a POST: nothing gives the test's player's, "" none.
+  std::optional<std::string> authorization = std::nullopt;
 };
+
+// What the server answers for an error: {"error": REASON}.
+std::string ErrorBody(const std::string& why) { return nlohmann::json{{"error", why}}.dump(); }
 
 const std::string kEntries = std::string("/leaderboard/v1/") + kBoard + "/entries";
 const std::string kTop = std::string("/leaderboard/v1/") + kBoard + "/top";
 const std::string kEntry = std::string("/leaderboard/v1/") + kBoard + "/entry?name=";
 
-void Send(httplib::Client& client, const Request& r) {
+void Send(httplib::Client& client, const Request& r, const std::string& playerAuthorization = "") {
   SCOPED_TRACE(std::string(r.method) + " " + r.path + " " + r.body);
   httplib::Headers headers;
   if (r.code) headers.emplace(kPrivateCodeHeader, *r.code);
-  auto res = std::string(r.method) == "POST" ? client.Post(r.path.c_str(), headers, r.body, "application/json")
-                                             : client.Get(r.path.c_str(), headers);
+  const std::string authorization = r.authorization.value_or(playerAuthorization);
+  if (!authorization.empty()) headers.emplace("Authorization", authorization);
+  const std::string method = r.method;
+  auto res = method == "POST"     ? client.Post(r.path.c_str(), headers, r.body, "application/json")
+             : method == "DELETE" ? client.Delete(r.path.c_str(), headers)
+                                  : client.Get(r.path.c_str(), headers);
   ASSERT_TRUE(res) << httplib::to_string(res.error());
   EXPECT_EQ(res->status, r.status);
   if (r.partial) {
     EXPECT_NE(res->body.find(r.answer), std::string::npos) << res->body;
   } else {
-    EXPECT_EQ(res->body, r.answer);
+    EXPECT_EQ(res->body, r.status >= 400 ? ErrorBody(r.answer) : r.answer);
   }
 }
 
@@ -106,6 +94,7 @@ SV_BOTH_STORES(GameServerTest);
 
 // The API in order: each row's answer depends on the rows before it.
 TEST_P(GameServerTest, RequestsAndAnswers) {
+  const TestPlayer player = AddTestPlayer(store(), kBoard);
   RunningServer server(TestConfig(), store());
   ASSERT_GT(server.port(), 0);
   httplib::Client client("127.0.0.1", server.port());
@@ -170,15 +159,16 @@ TEST_P(GameServerTest, RequestsAndAnswers) {
       {"POST", kEntries, std::string(300, '[') , kCode, 400, "body must be a JSON object"},
       {"GET", std::string("/leaderboard/v1/") + kBoard + "/count", "", {}, 200, R"({"count":2})"},
   };
-  for (const Request& r : rows) Send(client, r);
+  for (const Request& r : rows) Send(client, r, player.authorization);
 }
 
 TEST_P(GameServerTest, FloodFromOneAddressIsLimitedAndReadsGoOn) {
+  const TestPlayer player = AddTestPlayer(store(), kBoard);
   RunningServer server(TestConfig(1, 5), store());
   httplib::Client client("127.0.0.1", server.port());
   int accepted = 0, limited = 0;
   for (int i = 0; i < 40; ++i) {
-    httplib::Headers headers{{kPrivateCodeHeader, kCode}};
+    httplib::Headers headers{{kPrivateCodeHeader, kCode}, {"Authorization", player.authorization}};
     auto res = client.Post(kEntries.c_str(), headers, R"({"name":"p)" + std::to_string(i) + R"(","score":1})",
                            "application/json");
     ASSERT_TRUE(res);
@@ -196,9 +186,10 @@ TEST_P(GameServerTest, FloodFromOneAddressIsLimitedAndReadsGoOn) {
 TEST_P(GameServerTest, LogHasOneLinePerRequestAndNoSecret) {
   std::vector<std::string> lines;
   {
+    const TestPlayer player = AddTestPlayer(store(), kBoard);
     RunningServer server(TestConfig(), store());
     httplib::Client client("127.0.0.1", server.port());
-    httplib::Headers headers{{kPrivateCodeHeader, kCode}};
+    httplib::Headers headers{{kPrivateCodeHeader, kCode}, {"Authorization", player.authorization}};
     ASSERT_TRUE(client.Post(kEntries.c_str(), headers, R"({"name":"Ann","score":1})", "application/json"));
     ASSERT_TRUE(client.Get((kEntry + "Ann").c_str()));
     ASSERT_TRUE(client.Get("/verer/country-code.php"));
@@ -255,7 +246,7 @@ TEST(GameServerStore, StoreDownGives503) {
   auto down = client.Get(kTop.c_str());
   ASSERT_TRUE(down);
   EXPECT_EQ(down->status, 503);
-  EXPECT_EQ(down->body, "storage unavailable");
+  EXPECT_EQ(down->body, ErrorBody("storage unavailable"));
   EXPECT_EQ(client.Get("/verer/country-code.php")->status, 200) << "other services keep serving";
   ASSERT_TRUE(redis->Restart());
   EXPECT_EQ(client.Get(kTop.c_str())->status, 200);
@@ -330,6 +321,7 @@ TEST_P(GameServerTest, ATrustedProxyNamesTheClientForLimitsAndCountry) {
       {"198.51.100.8", true, 429, "too many writes"},
       {"198.51.100.7", false, 200, "FR|1"},
   };
+  const TestPlayer player = AddTestPlayer(store(), kBoard);
   for (const bool trust : {true, false}) {
     SCOPED_TRACE(trust ? "trusted" : "not trusted");
     config.trustedProxies = trust ? std::vector<AddressBlock>{*ParseBlock("127.0.0.0/8")} : std::vector<AddressBlock>{};
@@ -337,7 +329,7 @@ TEST_P(GameServerTest, ATrustedProxyNamesTheClientForLimitsAndCountry) {
     httplib::Client client("127.0.0.1", server.port());
     int n = 0;
     for (const Row& row : trust ? trusted : untrusted) {
-      httplib::Headers headers{{kPrivateCodeHeader, kCode}};
+      httplib::Headers headers{{kPrivateCodeHeader, kCode}, {"Authorization", player.authorization}};
       if (row.forwardedFor) headers.emplace("X-Forwarded-For", row.forwardedFor);
       const std::string name = std::string(trust ? "T" : "U") + std::to_string(n++);
       auto res = row.submit ? client.Post(kEntries.c_str(), headers, R"({"name":")" + name + R"(","score":1})",
@@ -364,7 +356,7 @@ TEST(GameServerStore, AStoreDownIsNotReadyAndItsCauseIsLoggedOnce) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(client.Get(kTop.c_str())->status, 503);
   auto ready = client.Get("/ready");
   EXPECT_EQ(ready->status, 503);
-  EXPECT_EQ(ready->body.rfind("not ready: redis", 0), 0u) << ready->body;
+  EXPECT_EQ(ready->body.rfind(R"({"error":"not ready: redis)", 0), 0u) << ready->body;
   EXPECT_EQ(client.Get("/health")->status, 200) << "the process itself is alive";
   EXPECT_NE(client.Get("/metrics")->body.find("starvault_store_errors_total 4\n"), std::string::npos);
   EXPECT_EQ(LinesWith(server.lines(), "storage unavailable: redis"), 1u) << "once, with its cause";
@@ -381,7 +373,7 @@ TEST(GameServerStore, ServersSharingARedisShareTheWriteLimit) {
   const ServerConfig config = TestConfig(0.001, 10);
   RunningServer a(config, *storeA), b(config, *storeB);
   httplib::Client clientA("127.0.0.1", a.port()), clientB("127.0.0.1", b.port());
-  const httplib::Headers code{{kPrivateCodeHeader, kCode}};
+  const httplib::Headers code{{kPrivateCodeHeader, kCode}, {"Authorization", AddTestPlayer(*storeA, kBoard).authorization}};
   int accepted = 0, limited = 0;
   for (int i = 0; i < 30; ++i) {
     auto res = (i % 2 ? clientA : clientB)
@@ -406,6 +398,8 @@ TEST(GameServerStore, RedisWithAPasswordAndADatabase) {
     int status;
     const char* logged;  // the cause, logged once; nullptr: nothing
   };
+  const TestPlayer player =
+      AddTestPlayer(*OpenRedisStore(RedisTarget{"127.0.0.1", redis.port(), "", password, 5}), kBoard);
   const std::vector<Case> cases = {
       {"no password", "", 503, "NOAUTH"},
       {"a wrong password", "not-the-password-0815", 503, "WRONGPASS"},
@@ -417,7 +411,7 @@ TEST(GameServerStore, RedisWithAPasswordAndADatabase) {
     EXPECT_EQ(store->Describe().find(password), std::string::npos);
     RunningServer server(TestConfig(), *store);
     httplib::Client client("127.0.0.1", server.port());
-    const httplib::Headers code{{kPrivateCodeHeader, kCode}};
+    const httplib::Headers code{{kPrivateCodeHeader, kCode}, {"Authorization", player.authorization}};
     for (int i = 0; i < 2; ++i) {
       EXPECT_EQ(client.Post(kEntries.c_str(), code, R"({"name":"Ann","score":5})", "application/json")->status, c.status);
     }

@@ -55,6 +55,9 @@ TEST(ServerConfig, BadFilesNameTheKey) {
       {R"({"country": {"ranges": [{"country": "DE"}]}})", "country.ranges"},
       {R"({"boards": [{"publicCode": "short"}]})", "boards.publicCode"},
       {R"({"boards": [{}]})", "boards"},
+      {R"({"boards": [{"publicCode": "00112233445566778899aabb", "maxScore": -1}]})",
+       "boards.00112233445566778899aabb.maxScore"},
+      {R"({"boards": [{"publicCode": "00112233445566778899aabb", "maxScore": 2147483648}]})", "maxScore"},
       {R"({"limits": {"threads": 0}})", "limits.threads"},
       {R"({"limits": {"maxBodyBytes": 99999999}})", "limits.maxBodyBytes"},
   };
@@ -89,6 +92,13 @@ TEST(ServerConfig, PrivateCodeComesFromEnvironmentThenFileAndIsNeverShown) {
     EXPECT_EQ(std::string(e.what()).find(weak), std::string::npos) << e.what();
   }
   std::filesystem::remove_all(dir);
+}
+
+TEST(ServerConfig, EachBoardHasItsOwnHighestScore) {
+  const ServerConfig c = Parse(R"({"boards": [{"publicCode": "00112233445566778899aabb", "maxScore": 50000},
+                                               {"publicCode": "aaaaaaaaaaaaaaaaaaaaaaaa"}]})");
+  EXPECT_EQ(c.boards[0].maxScore, 50000);
+  EXPECT_EQ(c.boards[1].maxScore, kMaxScore);
 }
 
 TEST(ServerConfig, ShippedFileLoads) {

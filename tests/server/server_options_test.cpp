@@ -83,5 +83,84 @@ TEST(ServerOptions, TheRedisPasswordComesFromTheFileThenTheEnvironmentThenTheAdd
   std::remove(file.c_str());
 }
 
+// The admin token comes from its file, else the environment; one too short is refused unshown.
+TEST(ServerOptions, TheAdminTokenComesFromTheFileThenTheEnvironment) {
+  const std::string file = ::testing::TempDir() + "admin-token-" + std::to_string(getpid());
+  const std::string fromFile(40, 'f'), fromEnvironment(40, 'e');
+  std::ofstream(file) << fromFile << "\n";
+  struct Case {
+    std::vector<std::string> args;
+    std::optional<std::string> environment;
+    std::string token;  // "" for none
+    int exitCode;       // -1: parsed
+  };
+  const std::vector<Case> cases = {
+      {{"--admin-token-file", file}, fromEnvironment, fromFile, -1},
+      {{}, fromEnvironment, fromEnvironment, -1},
+      {{}, std::nullopt, "", -1},
+      {{}, "", "", -1},
+      {{}, "short-admin-token", "", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.empty() ? c.environment.value_or("(none)") : c.args[0]);
+    const auto environment = [&c](const std::string& name) -> std::optional<std::string> {
+      return name == "STARVAULT_ADMIN_TOKEN" ? c.environment : std::nullopt;
+    };
+    std::string message;
+    int exitCode = -1;
+    const auto options = ParseServerOptions(c.args, message, exitCode, environment);
+    EXPECT_EQ(exitCode, c.exitCode);
+    if (c.exitCode != -1) {
+      EXPECT_FALSE(options);
+      EXPECT_NE(message.find("at least 32 characters"), std::string::npos) << message;
+      EXPECT_EQ(message.find("short-admin-token"), std::string::npos) << "the token is never shown";
+      continue;
+    }
+    ASSERT_TRUE(options) << message;
+    EXPECT_EQ(options->adminToken, c.token);
+  }
+  std::remove(file.c_str());
+}
+
+TEST(ServerOptions, AdminCommands) {
+  const std::string board = "00112233445566778899aabb";
+  const std::string id(24, 'a');
+  struct Case {
+    std::vector<std::string> args;
+    std::optional<AdminCommand> command;  // nothing: refused with exit code 2
+  };
+  const std::vector<Case> cases = {
+      {{"admin", "list", board}, AdminCommand{"list", board, "", 100}},
+      {{"admin", "audit", board, "--count", "5"}, AdminCommand{"audit", board, "", 5}},
+      {{"admin", "ban", board, id, "--data", "/tmp/x"}, AdminCommand{"ban", board, id, 100}},
+      {{"--data", "/tmp/x", "admin", "delete", board, "Ann Lee"}, AdminCommand{"delete", board, "Ann Lee", 100}},
+      {{"admin", "unban", board}, std::nullopt},
+      {{"admin", "purge", board}, std::nullopt},
+      {{"admin"}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    std::string joined;
+    for (const auto& a : c.args) joined += a + " ";
+    SCOPED_TRACE(joined);
+    std::string message;
+    int exitCode = -1;
+    const auto options = ParseServerOptions(c.args, message, exitCode);
+    if (!c.command) {
+      EXPECT_FALSE(options);
+      EXPECT_EQ(exitCode, 2);
+      continue;
+    }
+    ASSERT_TRUE(options && options->admin) << message;
+    EXPECT_EQ(options->admin->action, c.command->action);
+    EXPECT_EQ(options->admin->board, c.command->board);
+    EXPECT_EQ(options->admin->target, c.command->target);
+    EXPECT_EQ(options->admin->count, c.command->count);
+    if (c.args.size() > 4 && c.args[3] == id) { EXPECT_EQ(options->dataDir, "/tmp/x"); }
+  }
+  std::string message;
+  int exitCode = -1;
+  EXPECT_FALSE(ParseServerOptions({}, message, exitCode)->admin) << "no subcommand: serve";
+}
+
 }  // namespace
 }  // namespace sv::server::testing

@@ -17,6 +17,7 @@
 #include "server/sqlite_store.h"
 #include "server_process.h"
 #include "store_kinds.h"
+#include "test_players.h"
 
 namespace sv::server::testing {
 namespace {
@@ -61,6 +62,7 @@ TEST_P(ServerProcessTest, SigtermStopsCleanly) {
 }
 
 TEST_P(ServerProcessTest, KillDuringConcurrentSubmitsKeepsEveryAcknowledgedOne) {
+  const TestPlayer player = AddTestPlayer(store(), kBoard);
   Close();  // the server process opens the data
   WriteConfig(dir());
   std::vector<std::pair<std::string, int64_t>> acknowledged;
@@ -75,7 +77,7 @@ TEST_P(ServerProcessTest, KillDuringConcurrentSubmitsKeepsEveryAcknowledgedOne) 
         httplib::Client client("127.0.0.1", server.port());
         client.set_connection_timeout(1, 0);
         client.set_read_timeout(2, 0);
-        const httplib::Headers headers{{"X-Private-Code", kCode}};
+        const httplib::Headers headers{{"X-Private-Code", kCode}, {"Authorization", player.authorization}};
         for (int i = 0; !stop; ++i) {
           const std::string name = "w" + std::to_string(w) + "-" + std::to_string(i);
           const int64_t score = (w * 7919 + i * 104729) % 2147483647;
@@ -112,6 +114,60 @@ TEST_P(ServerProcessTest, KillDuringConcurrentSubmitsKeepsEveryAcknowledgedOne) 
   auto count = client.Get(("/leaderboard/v1/" + std::string(kBoard) + "/count").c_str());
   ASSERT_TRUE(count);
   EXPECT_EQ(count->body, "{\"count\":" + std::to_string(stored) + "}");
+}
+
+// Runs the program with `args` (each quoted for the shell); its exit status and what it printed.
+std::pair<int, std::string> RunProgram(const std::vector<std::string>& args) {
+  std::string command = STARVAULT_SERVER_BINARY;
+  for (const std::string& a : args) command += " '" + a + "'";
+  FILE* out = popen((command + " 2>&1").c_str(), "r");
+  std::string text;
+  char buffer[512];
+  while (out && fgets(buffer, sizeof buffer, out)) text += buffer;
+  const int status = out ? pclose(out) : -1;
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text};
+}
+
+// `starvault-server admin …` on the store itself, in order: each row sees the rows before it.
+TEST_P(ServerProcessTest, TheAdminCommandModeratesTheStoreDirectly) {
+  const TestPlayer eve = AddTestPlayer(store(), kBoard);
+  store().Submit(kBoard, {"Eve", 90, 0, "", 1, eve.id});
+  store().Submit(kBoard, {"Old <b>", 40, 0, "", 1, ""});  // planted past the name rules
+  Close();
+  struct Row {
+    std::vector<std::string> args;
+    int exitCode;
+    std::string printed;  // a part of it
+  };
+  const std::vector<Row> rows = {
+      {{"list", kBoard}, 0, "1\tEve\t90\t" + eve.id + "\n2\tOld <b>\t40\t(no owner)\n"},
+      {{"ban", kBoard, eve.id}, 0, "ban " + eve.id + ": entries hidden: 1"},
+      {{"list", kBoard}, 0, "-\tEve\t90\t" + eve.id + "\thidden (owner banned)\n1\tOld <b>"},
+      {{"delete", kBoard, "Old <b>"}, 0, "deleted \"Old <b>\": removed: score 40, owner none"},
+      {{"delete", kBoard, "Old <b>"}, 1, "has no entry"},
+      {{"unban", kBoard, eve.id}, 0, "entries shown: 1"},
+      {{"ban", kBoard, std::string(24, 'e')}, 1, "has no player"},
+      {{"ban", kBoard, "Eve"}, 2, "a player id is 24 lower-case hex characters"},
+      {{"ban", kBoard}, 2, "admin ban needs a player id"},
+      {{"list", "nope"}, 2, "a board is 24 lower-case hex characters"},
+      {{"purge", kBoard}, 2, "purge"},
+      {{"audit", kBoard}, 0, " local unban " + eve.id + " unbanned, entries shown: 1\n"},
+  };
+  for (const Row& row : rows) {
+    std::vector<std::string> args{"admin"};
+    args.insert(args.end(), row.args.begin(), row.args.end());
+    for (const std::string& a : StoreArgs(GetParam(), dir(), redis())) args.push_back(a);
+    SCOPED_TRACE(row.args[0]);
+    const auto [exitCode, printed] = RunProgram(args);
+    EXPECT_EQ(exitCode, row.exitCode) << printed;
+    EXPECT_NE(printed.find(row.printed), std::string::npos) << printed;
+  }
+  Reopen();
+  const std::vector<AuditRecord> audit = store().AuditTrail(kBoard, 10);
+  ASSERT_EQ(audit.size(), 3u);
+  for (const AuditRecord& row : audit) EXPECT_EQ(row.address, "local");
+  EXPECT_EQ(audit[2].change, "banned, entries hidden: 1");
+  EXPECT_EQ(store().Find(kBoard, "Eve")->position, 1);
 }
 
 TEST(ServerProgram, BadCommandLinesAndConfigsExitWithAReason) {

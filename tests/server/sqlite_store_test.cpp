@@ -1,6 +1,7 @@
 #include "server/sqlite_store.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -75,6 +76,31 @@ TEST_F(SqliteStoreFile, OneStoreAtATimeOnAFile) {
   }
   first.reset();
   EXPECT_EQ(OpenSqliteStore(file(), nullptr)->Find("00112233445566778899aabb", "Ann")->position, 1);
+}
+
+// A file written before players existed opens with its entries unowned, and the first player's
+// post under a name claims it.
+TEST_F(SqliteStoreFile, AFileFromBeforePlayersIsKeptAndItsEntriesCanBeClaimed) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "CREATE TABLE entries(board TEXT NOT NULL, name TEXT NOT NULL, score INTEGER NOT NULL,"
+                         " seconds INTEGER NOT NULL, text TEXT NOT NULL, updated INTEGER NOT NULL,"
+                         " PRIMARY KEY(board, name)) WITHOUT ROWID;"
+                         "INSERT INTO entries VALUES('00112233445566778899aabb', 'Ann', 50, 3, 'hi', 9),"
+                         " ('00112233445566778899aabb', 'Bob', 70, 0, '', 9);",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  const std::string board = "00112233445566778899aabb";
+  auto store = OpenSqliteStore(file(), nullptr);
+  EXPECT_EQ(store->Find(board, "Ann"), (RankedEntry{{"Ann", 50, 3, "hi", 9, ""}, 2}));
+  const SubmitOutcome claimed = store->Submit(board, {"Ann", 10, 0, "", 20, std::string(24, 'a')});
+  EXPECT_FALSE(claimed.improved);
+  EXPECT_EQ(claimed.stored.entry.owner, std::string(24, 'a'));
+  store.reset();
+  EXPECT_EQ(OpenSqliteStore(file(), nullptr)->Submit(board, {"Ann", 90, 0, "", 20, std::string(24, 'b')}).refusal,
+            SubmitRefusal::NameOwned);
 }
 
 }  // namespace
