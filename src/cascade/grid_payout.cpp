@@ -9,11 +9,9 @@ namespace {
 // What one evaluation reads of every cell: its symbol and that symbol's type.
 struct GridCells {
   const GridFace& ids;
-  const int32_t* symbolTypes;  // GridSymbols.types
-  uint16_t wild = 0;           // bit c: cell c holds a wild
+  std::array<int32_t, kGridCells> types;
 
-  int32_t TypeAt(int cell) const { return symbolTypes[ids[cell]]; }
-  bool IsWild(int cell) const { return (wild >> cell) & 1; }
+  bool IsWild(int cell) const { return types[cell] == kGridWild; }
 };
 
 uint64_t Bit(int a) { return uint64_t{1} << a; }
@@ -27,7 +25,7 @@ uint64_t LinesMatchingAt(const GridLineSets& sets, const GridCells& grid, int k,
   uint64_t matching = 0;
   for (int row = 0; row < kGridRows; ++row) {
     const int cell = GridCell(column, row);
-    const bool match = (grid.ids[cell] == id) | grid.IsWild(cell);
+    const bool match = grid.ids[cell] == id || grid.IsWild(cell);
     matching |= sets.crossing[k][row] & (match ? ~uint64_t{0} : 0);
   }
   return matching & lines;
@@ -77,7 +75,7 @@ ReadingCells CellsInReadingOrder(const GridLineRows& rows, bool fromRight) {
 // that runs out leaves the first symbol of the list.
 int32_t SymbolAfterWild(const GridCells& grid, const ReadingCells& cells) {
   for (int k = 1; k < kGridColumns; ++k) {
-    const int32_t type = grid.TypeAt(cells[k]);
+    const int32_t type = grid.types[cells[k]];
     if (type == kGridNormal) return grid.ids[cells[k]];
     if (type == kGridScatter) return grid.ids[cells[0]];
     if (k == kGridColumns - 1 && type == kGridWild) return grid.ids[cells[0]];
@@ -144,15 +142,12 @@ void ForEachCandidateLine(const GridCells& grid, const GridInput& input, const G
 }
 
 GridCells ReadCells(const GridSymbols& symbols, const GridFace& face, int& scatterCount) {
-  GridCells grid{face, symbols.types.data()};
+  GridCells grid{face, {}};
   int scatters = 0;
-  uint32_t wild = 0;
   for (int cell = 0; cell < kGridCells; ++cell) {
-    const int32_t type = grid.TypeAt(cell);
-    scatters += type == kGridScatter;
-    wild |= static_cast<uint32_t>(type == kGridWild) << cell;
+    grid.types[cell] = symbols.types[face[cell]];
+    scatters += grid.types[cell] == kGridScatter ? 1 : 0;
   }
-  grid.wild = static_cast<uint16_t>(wild);
   scatterCount = scatters;
   return grid;
 }
@@ -171,11 +166,6 @@ GridLineSets MakeGridLineSets(const GridInput& input) {
     for (int k = 0; k < kGridColumns; ++k)
       sets.crossing[k][input.lines[a][ReadingColumn(k, input.fromRight)]] |= Bit(a);
     sets.firstCell[a] = static_cast<uint8_t>(GridCell(first, input.lines[a][first]));
-    for (int n = 1; n <= kGridColumns; ++n) {
-      const int column = ReadingColumn(n - 1, input.fromRight);
-      sets.leadingCells[a][n] =
-          static_cast<uint16_t>(sets.leadingCells[a][n - 1] | 1u << GridCell(column, input.lines[a][column]));
-    }
   }
   return sets;
 }
@@ -214,19 +204,25 @@ void EvaluateGrid(const GridSymbols& symbols, const GridInput& input, const Grid
   result.payTotal = payTotal;
 }
 
-GridPayTable MakeGridPayTable(const GridSymbols& symbols, float betPerLine) {
-  GridPayTable table;
-  table.betPerLine = betPerLine;
+GridWinTables MakeGridWinTables(const GridSymbols& symbols, const GridInput& input) {
+  GridWinTables tables;
   for (int32_t id = 0; id < symbols.count(); ++id)
     for (int32_t amount = 0; amount <= kGridColumns; ++amount) {
-      const LinePay pay = PayOf(symbols, {id, amount}, betPerLine);
-      table.pays.push_back({pay.value, pay.winner});
+      const LinePay pay = PayOf(symbols, {id, amount}, input.betPerLine);
+      tables.pays.push_back({pay.value, pay.winner});
     }
-  return table;
+  const int total = std::min(static_cast<int>(input.lines.size()), kMaxGridLines);
+  for (int a = 0; a < total; ++a)
+    for (int n = 1; n <= kGridColumns; ++n) {
+      const int column = ReadingColumn(n - 1, input.fromRight);
+      tables.leadingCells[a][n] =
+          static_cast<uint16_t>(tables.leadingCells[a][n - 1] | 1u << GridCell(column, input.lines[a][column]));
+    }
+  return tables;
 }
 
 void EvaluateGridWins(const GridSymbols& symbols, const GridInput& input, const GridLineSets& sets,
-                      const GridPayTable& pays, GridWins& wins) {
+                      const GridWinTables& tables, GridWins& wins) {
   const GridCells grid = ReadCells(symbols, input.faceIcons, wins.scatterCount);
   const int lineTotal = std::min(static_cast<int>(input.lines.size()), kMaxGridLines);
   float payTotal = 0;
@@ -234,8 +230,8 @@ void EvaluateGridWins(const GridSymbols& symbols, const GridInput& input, const 
   // Which candidates win is random: no branch on it.
   ForEachCandidateLine(grid, input, sets, FirstLines(std::clamp(input.lineCount, 0, lineTotal)),
                        [&](int a, const LineRead& read) {
-                         const GridPayTable::Pay& pay = pays.Of(read.ID, read.amount);
-                         cells |= sets.leadingCells[a][read.amount] & (0u - static_cast<uint16_t>(pay.winner));
+                         const GridWinTables::Pay& pay = tables.PayOf(read.ID, read.amount);
+                         cells |= tables.leadingCells[a][read.amount] & (0u - static_cast<uint16_t>(pay.winner));
                          payTotal += pay.value > 0 ? pay.value : 0.f;
                        });
   wins.payTotal = payTotal;

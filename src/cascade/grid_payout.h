@@ -61,8 +61,6 @@ struct GridResult {
 struct GridLineSets {
   std::array<std::array<uint64_t, kGridRows>, kGridColumns> crossing{};
   std::array<uint8_t, kMaxGridLines> firstCell{};  // each line's first cell in reading order
-  // Bit c of leadingCells[a][n]: cell c is one of line a's first n cells in reading order.
-  std::array<std::array<uint16_t, kGridColumns + 1>, kMaxGridLines> leadingCells{};
   // What the sets were built from; the lines themselves are not expected to change in place.
   const GridLineRows* lines = nullptr;
   size_t lineTotal = 0;
@@ -90,21 +88,25 @@ struct GridWins {
   int scatterCount = 0;        // as GridResult.scatterCount
   uint16_t winningCells = 0;   // bit c: cell c is a winning cell of some winning line
 };
-// What a line of n matching cells of each symbol wins at one bet per line, for callers that
-// evaluate many faces at that bet.
-struct GridPayTable {
+// What EvaluateGridWins reads besides the face and the line sets, made once for many faces at one
+// bet: what a line of n matching cells of each symbol wins, and the cells of each line's first n.
+struct GridWinTables {
   struct Pay {
     float value = 0;  // coins
     bool winner = false;
   };
   std::vector<Pay> pays;  // symbol ID x (kGridColumns + 1) + matching cells
-  float betPerLine = 0;
-  const Pay& Of(int32_t id, int32_t amount) const { return pays[static_cast<size_t>(id * (kGridColumns + 1) + amount)]; }
+  // Bit c of leadingCells[a][n]: cell c is one of line a's first n cells in reading order.
+  std::array<std::array<uint16_t, kGridColumns + 1>, kMaxGridLines> leadingCells{};
+
+  const Pay& PayOf(int32_t id, int32_t amount) const {
+    return pays[static_cast<size_t>(id * (kGridColumns + 1) + amount)];
+  }
 };
-GridPayTable MakeGridPayTable(const GridSymbols& symbols, float betPerLine);
-// `pays` made for input.betPerLine.
+GridWinTables MakeGridWinTables(const GridSymbols& symbols, const GridInput& input);
+// `tables` made for the same symbols, lines, direction and bet as `input`.
 void EvaluateGridWins(const GridSymbols& symbols, const GridInput& input, const GridLineSets& sets,
-                      const GridPayTable& pays, GridWins& wins);
+                      const GridWinTables& tables, GridWins& wins);
 
 // The pending free spins after an evaluation with `scatterCount` scatters: n x (n - 2) from
 // three scatters on, otherwise the pending value stays.

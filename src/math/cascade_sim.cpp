@@ -78,7 +78,7 @@ class CascadeSession final : public MachineSession {
     input_.betPerLine = machine.betPerLine();
     input_.fromRight = machine.rules().fromRight;
     sets_ = MakeGridLineSets(input_);
-    pays_ = MakeGridPayTable(machine.rules().symbols, input_.betPerLine);
+    tables_ = MakeGridWinTables(machine.rules().symbols, input_);
   }
 
   SpinOutcome Spin(Random& random) override {
@@ -112,7 +112,7 @@ class CascadeSession final : public MachineSession {
     int32_t tempScatter = 0;
     for (int drop = 0;; ++drop) {
       GridWins wins;
-      EvaluateGridWins(machine_.rules().symbols, input_, sets_, pays_, wins);
+      EvaluateGridWins(machine_.rules().symbols, input_, sets_, tables_, wins);
       tempScatter = TempScatterAfter(tempScatter, wins.scatterCount);
       const double pay = wins.payTotal;
       const bool destroyed = pay > 0;
@@ -150,7 +150,7 @@ class CascadeSession final : public MachineSession {
   const ColumnRefills refills_;
   GridInput input_;
   GridLineSets sets_;
-  GridPayTable pays_;
+  GridWinTables tables_;
 };
 
 }  // namespace

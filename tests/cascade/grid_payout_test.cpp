@@ -163,7 +163,7 @@ TEST(GridPayoutTest, EveryLineReadsAsItsCellsDoOnRandomFaces) {
       input.betPerLine = 1.5f;
       input.fromRight = fromRight;
       const GridLineSets sets = MakeGridLineSets(input);
-      const GridPayTable pays = MakeGridPayTable(symbols, input.betPerLine);
+      const GridWinTables tables = MakeGridWinTables(symbols, input);
       for (int face = 0; face < 2000; ++face) {
         for (int32_t& id : input.faceIcons) id = random.Range(0, symbols.count());
         GridResult result;
@@ -183,7 +183,7 @@ TEST(GridPayoutTest, EveryLineReadsAsItsCellsDoOnRandomFaces) {
         ASSERT_EQ(result.payTotal, payTotal);
         // The simulator's evaluation: the same pay, scatters and winning cells without the records.
         GridWins wins;
-        EvaluateGridWins(symbols, input, sets, pays, wins);
+        EvaluateGridWins(symbols, input, sets, tables, wins);
         GridMarks marks{};
         MarkWinningCells(result, fromRight, marks);
         uint16_t marked = 0;
