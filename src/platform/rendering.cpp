@@ -285,6 +285,12 @@ AnimationClip::Key AnimationClip::Sample(float t) const {
   return k;
 }
 
+float PlayAnimationClip(GameObject& object, const std::string& clip) {
+  auto* animation = object.GetComponent<Animation>();
+  if (!animation || !animation->Play(clip)) return 0;
+  return animation->clips.at(clip).length;
+}
+
 bool Animation::Play(const std::string& name) {
   auto it = clips.find(name);
   if (it == clips.end()) return false;

@@ -234,6 +234,10 @@ class Animation final : public Component {
   bool hasBase_ = false;
 };
 
+// Starts `clip` on the object's Animation; returns the clip's length, 0 when the object has no
+// such clip (nothing plays then).
+float PlayAnimationClip(GameObject& object, const std::string& clip);
+
 // Sound output; the window plays, headless records.
 class AudioSink {
  public:

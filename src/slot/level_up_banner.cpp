@@ -14,16 +14,6 @@ namespace {
 constexpr const char* kLevelUpClip = "LevelUp";
 constexpr const char* kBurstClip = "Burst";
 constexpr float kStarSeconds = 0.35f;
-
-float ClipLength(GameObject& object, const char* clip) {
-  if (auto* animation = object.GetComponent<Animation>(); animation && animation->HasClip(clip))
-    return animation->clips.at(clip).length;
-  return 0;
-}
-
-void PlayClip(GameObject& object, const char* clip) {
-  if (auto* animation = object.GetComponent<Animation>()) animation->Play(clip);
-}
 }  // namespace
 
 void LevelUnlock::Inspect(FieldVisitor& v) {
@@ -65,12 +55,12 @@ Task WinPresenter::ShowLevelUp() {
   if (!levelUpBanner) co_return;
   const int32_t mine = ++levelUps_;
   levelUpBanner->SetActive(true);
-  PlayClip(*levelUpBanner, kLevelUpClip);
+  const float length = PlayAnimationClip(*levelUpBanner, kLevelUpClip);
   if (levelUpBurst) {
     levelUpBurst->SetActive(true);
-    PlayClip(*levelUpBurst, kBurstClip);
+    PlayAnimationClip(*levelUpBurst, kBurstClip);
   }
-  co_await Seconds(ClipLength(*levelUpBanner, kLevelUpClip));
+  co_await Seconds(length);
   if (mine != levelUps_) co_return;
   if (levelUpBanner) levelUpBanner->SetActive(false);
   if (levelUpBurst) levelUpBurst->SetActive(false);

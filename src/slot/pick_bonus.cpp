@@ -49,10 +49,6 @@ void ShowChestForReveal(GameObject& chest) {
   if (auto* collider = chest.GetComponent<Collider3D>()) collider->enabled = false;
 }
 
-void PlayClip(GameObject* object, const char* clip) {
-  if (!object) return;
-  if (auto* animation = object->GetComponent<Animation>()) animation->Play(clip);
-}
 }  // namespace
 
 void RidodEzora::PlayBonusSound(size_t position) {
@@ -112,7 +108,7 @@ Task RidodEzora::BonusFade() {
   for (ReelInfo& reel : reelInfo) SetShown(reel.reel, false);
   PlayBonusSound(kSecondBonusSound);
   GameObject* background = bonusInfo.bonusBackground.get();
-  PlayClip(background, "BonusStart");
+  if (background) PlayAnimationClip(*background, "BonusStart");
   if (audioInfo.size() > kBonusMusic && background)
     if (auto* music = background->GetComponent<AudioSource>()) {
       music->clip = audioInfo[kBonusMusic].audioClip;

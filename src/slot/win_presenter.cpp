@@ -21,16 +21,6 @@ constexpr float kBannerLead = 1.6f;
 constexpr float kRiseLead = 1.2f;
 constexpr float kFullAmountHold = 0.35f;
 
-float ClipLength(GameObject& object, const char* clip) {
-  if (auto* animation = object.GetComponent<Animation>(); animation && animation->HasClip(clip))
-    return animation->clips.at(clip).length;
-  return 0;
-}
-
-void PlayClip(GameObject& object, const char* clip) {
-  if (auto* animation = object.GetComponent<Animation>()) animation->Play(clip);
-}
-
 int32_t FramesFor(float seconds, float step) {
   return std::max(1, static_cast<int32_t>(std::ceil(seconds / std::max(step, 1e-4f))));
 }
@@ -117,8 +107,7 @@ Task WinPresenter::RiseAmount(float amount) {
   const int32_t mine = wins;
   if (winRiseText) winRiseText->text = "+" + FormatWhole(amount);
   winRise->SetActive(true);
-  PlayClip(*winRise, kRiseClip);
-  co_await Seconds(ClipLength(*winRise, kRiseClip));
+  co_await Seconds(PlayAnimationClip(*winRise, kRiseClip));
   if (mine == wins && winRise) winRise->SetActive(false);
 }
 
@@ -153,11 +142,7 @@ void WinPresenter::RisePrize(Vec3 chest, float prize) {
 Task WinPresenter::RiseFromChest() {
   const int32_t mine = ++prizes_;
   prizeRise->SetActive(true);
-  float length = 0;
-  if (prizeRiseText) {
-    PlayClip(prizeRiseText->gameObject(), kPrizeClip);
-    length = ClipLength(prizeRiseText->gameObject(), kPrizeClip);
-  }
+  const float length = prizeRiseText ? PlayAnimationClip(prizeRiseText->gameObject(), kPrizeClip) : 0.f;
   co_await Seconds(length);
   if (mine == prizes_ && prizeRise) prizeRise->SetActive(false);
 }
