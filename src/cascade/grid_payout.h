@@ -60,6 +60,8 @@ struct GridResult {
 // in row r. Built once for callers that evaluate many faces on the same lines.
 struct GridLineSets {
   std::array<std::array<uint64_t, kGridRows>, kGridColumns> crossing{};
+  // The same by a set of rows (bit r: row r): the lines whose k-th cell lies in one of them.
+  std::array<std::array<uint64_t, 1u << kGridRows>, kGridColumns> crossingRows{};
   std::array<uint8_t, kMaxGridLines> firstCell{};  // each line's first cell in reading order
   // What the sets were built from; the lines themselves are not expected to change in place.
   const GridLineRows* lines = nullptr;
