@@ -2,10 +2,7 @@
 
 #include <algorithm>
 #include <bit>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include <cstring>
 
 namespace sv {
 namespace {
@@ -25,24 +22,27 @@ uint64_t Bit(int a) { return uint64_t{1} << a; }
 // The first `count` lines.
 uint64_t FirstLines(int count) { return count >= 64 ? ~uint64_t{0} : Bit(count) - 1; }
 
-// Bit c set: cell c holds `id`. Four cells a compare where the processor has vectors: the reach
-// of every line asks this once per starting row; read cell by cell, with a branch on every
-// random match, it was the larger part of an evaluation.
-uint32_t CellsHolding(const GridFace& ids, int32_t id) {
-#if defined(__SSE2__)
-  const __m128i wanted = _mm_set1_epi32(id);
-  const auto four = [&](int first) {
-    const __m128i cells = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ids.data() + first));
-    return static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(cells, wanted))));
-  };
-  // The last four are cells 11 .. 14, so that no load reads past the face.
-  static_assert(kGridCells == 15);
-  return four(0) | four(4) << 4 | four(8) << 8 | (four(11) >> 1) << 12;
-#else
-  uint32_t cells = 0;
-  for (int cell = 0; cell < kGridCells; ++cell) cells |= static_cast<uint32_t>(ids[cell] == id) << cell;
+// Four cells' symbols side by side: the compiler turns operations on them into vector instructions.
+using FourCells = int32_t __attribute__((vector_size(16)));
+
+FourCells FourCellsFrom(const GridFace& ids, int first) {
+  FourCells cells;
+  std::memcpy(&cells, ids.data() + first, sizeof cells);
   return cells;
-#endif
+}
+
+// Bit c set: cell c holds `id`. The reach of every line asks this once per starting row; read
+// cell by cell, with a branch on every random match, it was the larger part of an evaluation.
+uint32_t CellsHolding(const GridFace& ids, int32_t id) {
+  static_assert(kGridCells == 15);
+  const FourCells wanted = FourCells{} + id;
+  // Each lane keeps its cell's bit where it holds `id`; the last four are cells 11 .. 14 (cell 11
+  // once more) so that no read passes the face.
+  const FourCells bits = ((FourCellsFrom(ids, 0) == wanted) & FourCells{1 << 0, 1 << 1, 1 << 2, 1 << 3}) |
+                         ((FourCellsFrom(ids, 4) == wanted) & FourCells{1 << 4, 1 << 5, 1 << 6, 1 << 7}) |
+                         ((FourCellsFrom(ids, 8) == wanted) & FourCells{1 << 8, 1 << 9, 1 << 10, 1 << 11}) |
+                         ((FourCellsFrom(ids, 11) == wanted) & FourCells{1 << 11, 1 << 12, 1 << 13, 1 << 14});
+  return static_cast<uint32_t>(bits[0] | bits[1] | bits[2] | bits[3]);
 }
 
 // The three cells of `column` out of a set of cells, as a row set (bit r: row r).
