@@ -45,6 +45,13 @@ uint32_t CellsHolding(const GridFace& ids, int32_t id) {
   return static_cast<uint32_t>(bits[0] | bits[1] | bits[2] | bits[3]);
 }
 
+// The cells holding any of `symbols`.
+uint32_t CellsHoldingAny(const GridFace& ids, const std::vector<int32_t>& symbols) {
+  uint32_t cells = 0;
+  for (const int32_t id : symbols) cells |= CellsHolding(ids, id);
+  return cells;
+}
+
 // The three cells of `column` out of a set of cells, as a row set (bit r: row r).
 uint32_t RowsOf(uint32_t cells, int column) { return (cells >> GridCell(column, 0)) & ((1u << kGridRows) - 1); }
 
@@ -247,6 +254,10 @@ GridWinTables MakeGridWinTables(const GridSymbols& symbols, const GridInput& inp
       const LinePay pay = PayOf(symbols, {id, amount}, input.betPerLine);
       tables.pays.push_back({pay.value, pay.winner});
     }
+  for (int32_t id = 0; id < symbols.count(); ++id) {
+    if (symbols.types[id] == kGridWild) tables.wilds.push_back(id);
+    if (symbols.types[id] == kGridScatter) tables.scatters.push_back(id);
+  }
   const int total = std::min(static_cast<int>(input.lines.size()), kMaxGridLines);
   for (int a = 0; a < total; ++a)
     for (int n = 1; n <= kGridColumns; ++n) {
@@ -259,7 +270,9 @@ GridWinTables MakeGridWinTables(const GridSymbols& symbols, const GridInput& inp
 
 void EvaluateGridWins(const GridSymbols& symbols, const GridInput& input, const GridLineSets& sets,
                       const GridWinTables& tables, GridWins& wins) {
-  const GridCells grid = ReadCells(symbols, input.faceIcons, wins.scatterCount);
+  // The face's wilds and scatters found by symbol: fewer steps than a type for every cell.
+  const GridCells grid{input.faceIcons, symbols.types, CellsHoldingAny(input.faceIcons, tables.wilds)};
+  wins.scatterCount = std::popcount(CellsHoldingAny(input.faceIcons, tables.scatters));
   const int lineTotal = std::min(static_cast<int>(input.lines.size()), kMaxGridLines);
   const LineReach reach = ReachOfEveryLine(sets, grid, FirstLines(std::clamp(input.lineCount, 0, lineTotal)));
   // Only winners count here, and a line of two wins only on a symbol with a pay for two: most

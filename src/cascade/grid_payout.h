@@ -100,6 +100,8 @@ struct GridWinTables {
   std::vector<Pay> pays;  // symbol ID x (kGridColumns + 1) + matching cells
   // Bit c of leadingCells[a][n]: cell c is one of line a's first n cells in reading order.
   std::array<std::array<uint16_t, kGridColumns + 1>, kMaxGridLines> leadingCells{};
+  // The symbols that are wilds and those that are scatters, to find them on a face by symbol.
+  std::vector<int32_t> wilds, scatters;
 
   const Pay& PayOf(int32_t id, int32_t amount) const {
     return pays[static_cast<size_t>(id * (kGridColumns + 1) + amount)];
