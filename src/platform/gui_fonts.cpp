@@ -32,6 +32,8 @@ GuiFonts::GuiFonts(ImFontAtlas& atlas) {
     ImFont* fallback = atlas.AddFontDefault();
     fonts_.push_back({fallback->FontSize, false, fallback});
   }
+  // As tall as the glyphs need: the power-of-two height ImGui rounds up to left a third unused.
+  atlas.Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
   atlas.Build();
   // The glyphs are in the atlas now. ImGui keeps a copy of the font file per size added (it copies
   // data it does not own), about 0.7 MB each: none is needed again, as the atlas is never rebuilt.

@@ -10,8 +10,9 @@
 namespace sv {
 namespace {
 
-// The atlas drops the font files once built; what it keeps must still draw every size.
-TEST(GuiFonts, TheBuiltAtlasKeepsItsGlyphsButNoFontFiles) {
+// The atlas drops the font files once built and is no taller than its glyphs; what it keeps must
+// still draw every size.
+TEST(GuiFonts, TheBuiltAtlasKeepsItsGlyphsInTheirRowsButNoFontFiles) {
   ImFontAtlas atlas;
   GuiFonts fonts(atlas);
   EXPECT_TRUE(atlas.IsBuilt());
@@ -29,6 +30,12 @@ TEST(GuiFonts, TheBuiltAtlasKeepsItsGlyphsButNoFontFiles) {
   EXPECT_EQ(again, alpha);
   EXPECT_EQ(width2, width);
   EXPECT_EQ(height2, height);
+
+  // The atlas is as tall as its glyphs (no rows left over by rounding its height up).
+  float lowest = 0;
+  for (const ImFont* font : atlas.Fonts)
+    for (const ImFontGlyph& glyph : font->Glyphs) lowest = std::max(lowest, glyph.V1);
+  EXPECT_GE(lowest * static_cast<float>(height), static_cast<float>(height) * 0.98f);
 
   for (const bool bold : {false, true}) {
     for (const float size : {13.0f, 24.0f, 56.0f}) {
