@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/opaque_area.h"
 #include "app/packed_art.h"
 #include "platform/log.h"
 #include "platform/svg_size.h"
@@ -127,8 +128,11 @@ ArtCache::Raster ArtCache::Upload(SDL_Surface* surface) const {
 
 ArtCache::Raster* ArtCache::Rasterise(const std::string& name, Entry& entry, int step) {
   SDL_Surface* surface = DrawSvg(entry, step);
-  const Raster raster = surface ? Upload(surface) : Raster{};
-  if (surface) SDL_FreeSurface(surface);
+  Raster raster = surface ? Upload(surface) : Raster{};
+  if (surface) {
+    raster.opaque = OpaqueArea(surface);
+    SDL_FreeSurface(surface);
+  }
   if (!raster.texture) {
     entry.missing = true;
     if (log_) log_->Warn("art could not be drawn: " + name + ": " + SDL_GetError());
@@ -206,7 +210,13 @@ ArtTexture ArtCache::Get(const std::string& name, float width, float height) {
   Raster* raster = it != entry.rasters.end() ? &it->second : Rasterise(name, entry, step);
   if (!raster) return Placeholder();
   raster->lastUsed = frame_;
-  return {raster->texture, raster->width, raster->height, false};
+  return {raster->texture, raster->width, raster->height, false, raster->opaque};
+}
+
+bool ArtCache::Drawn(const std::string& name, float width, float height) {
+  if (auto it = source_.packed.find(name); it != source_.packed.end()) return packed_.count(it->second.name) != 0;
+  Entry& entry = Load(name);
+  return entry.missing || entry.rasters.count(StepFor(entry, width, height)) != 0;
 }
 
 ArtTexture ArtCache::GetPacked(const PackedTexture& packed) {

@@ -35,6 +35,7 @@ struct ArtTexture {
   SDL_Texture* texture = nullptr;
   int width = 0, height = 0;  // pixels of the texture
   bool placeholder = false;   // the art is missing or unreadable
+  Rect opaque;                // texture coordinates of a fully opaque part (see OpaqueArea); empty: none
 };
 
 // A picture smeared along y (a sprite moving fast): the texture is `rows` pixels taller at the top
@@ -63,6 +64,9 @@ class ArtCache {
 
   // `name` rasterised to cover at least `width` x `height` pixels (keeping its aspect ratio).
   ArtTexture Get(const std::string& name, float width, float height);
+  // Whether Get(name, width, height) has its picture at hand (drawn already, or a placeholder)
+  // instead of rasterising it now.
+  bool Drawn(const std::string& name, float width, float height);
   // `name` as Get draws it, smeared vertically by about `smearPixels` at each end, measured at the
   // asked size (rounded to steps so that a changing speed reuses a few textures). Below one pixel, or for
   // packed and missing art, or past this frame's share of new smears, it is the sharp picture
@@ -81,6 +85,7 @@ class ArtCache {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
     int64_t lastUsed = 0;
+    Rect opaque;
   };
   struct Pixels {
     PixelImage image;
