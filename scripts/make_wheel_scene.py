@@ -32,7 +32,8 @@ TOP_Y = 8.8
 WHEEL_CENTRE = (0.0, -0.05)
 SLICES = 16
 SLICE_ANGLE = 360 / SLICES
-SLICE_R = 4.0         # the slices' trigger wedges reach this radius
+SLICE_R = 4.0         # the slices' trigger areas reach this radius
+SLICE_INNER_R = 3.2   # and start at this one: inside the pointer's reach, well clear of the hub
 PEG_R = 4.3           # the peg ring, on the rim
 PEG_COLLIDER_R = 0.1
 POINTER_HALF_WIDTH = 0.05
@@ -79,9 +80,13 @@ def polar(radius, degrees_from_top):
 # [SECTION] The wheel ----------------------------------------------------------------------------
 
 def wedge_points():
-    """The trigger area of a slice in its own frame: the hub and seven points on its arc (convex)."""
+    """The trigger area of a slice in its own frame: the outer band the pointer reaches, between a
+    chord at SLICE_INNER_R and six points on its arc (convex). Ending short of the hub keeps the
+    sixteen areas from all overlapping at the centre, which the physics' broad phase would pay for
+    on every frame of a turn."""
     half = SLICE_ANGLE / 2
-    return [[0, 0]] + [list(polar(SLICE_R, half - SLICE_ANGLE * i / 6)) for i in range(7)]
+    arc = [list(polar(SLICE_R, half - SLICE_ANGLE * i / 5)) for i in range(6)]
+    return [list(polar(SLICE_INNER_R, -half)), list(polar(SLICE_INNER_R, half))] + arc
 
 
 def peg(index, degrees):
