@@ -6,9 +6,9 @@ Usage: python3 scripts/make_wheel_scene.py [OUTPUT_FILE]
 Standard library only; the output is deterministic. The camera shows 10.56 x 17.6 world units
 (480 x 800 design pixels) centred on the origin. The wheel turns about its own centre: sixteen
 slices of 22.5 degrees, slice i rotated by -22.5 i (clockwise from the top), each with a trigger
-wedge, its icon and amount, and three pegs on the rim ring; the pointer stands fixed above slice
-0's rest place with a thin sensor reaching from the slices into the peg ring, narrow enough to
-touch no peg when a turn ends on a slice's centre.
+area on its outer band, its icon and amount, and three pegs on the rim ring; the pointer stands
+fixed above slice 0's rest place with a thin sensor reaching from the slices into the peg ring,
+narrow enough to touch no peg when a turn ends on a slice's centre.
 
 Index
   [SECTION] Layout and helpers
@@ -79,7 +79,7 @@ def polar(radius, degrees_from_top):
 
 # [SECTION] The wheel ----------------------------------------------------------------------------
 
-def wedge_points():
+def trigger_points():
     """The trigger area of a slice in its own frame: the outer band the pointer reaches, between a
     chord at SLICE_INNER_R and six points on its arc (convex). Ending short of the hub keeps the
     sixteen areas from all overlapping at the centre, which the physics' broad phase would pay for
@@ -106,7 +106,7 @@ def slice_object(i):
     if i % 2 == 1:
         background["color"] = ODD_SLICE_TINT
     return obj("Slice", (0, 0, 0), [background,
-                                    {"type": "PolygonCollider2D", "isTrigger": True, "points": wedge_points()},
+                                    {"type": "PolygonCollider2D", "isTrigger": True, "points": trigger_points()},
                                     {"type": "ChunkSlice"}],
                [icon, value] + pegs, rotation=[0, 0, -SLICE_ANGLE * i])
 
