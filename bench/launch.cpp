@@ -19,12 +19,13 @@ namespace sv {
 namespace {
 
 const std::filesystem::path kCacheDir = std::filesystem::temp_directory_path() / "starvault-bench-launch-cache";
+const std::filesystem::path kUserDir = std::filesystem::temp_directory_path() / "starvault-bench-launch";
 
 AppOptions WindowOptions(AudioSink* audio) {
   AppOptions options;
   options.headless = false;
   options.seed = 1;
-  options.userDir = std::filesystem::temp_directory_path() / "starvault-bench-launch";
+  options.userDir = kUserDir;
   options.echoLog = false;
   options.offline = true;
   options.startScene = "Reelhaven";
@@ -32,6 +33,10 @@ AppOptions WindowOptions(AudioSink* audio) {
   options.cacheDir = kCacheDir;
   return options;
 }
+
+// Every start is a fresh profile's: a stored one would change what the first frame shows (a
+// rating prompt after some starts).
+void ForgetTheProfile() { std::filesystem::remove_all(kUserDir); }
 
 // One start up to the first slot frame drawn.
 void LaunchOnce(SdlAudioSink& audio) {
@@ -54,11 +59,10 @@ void BM_LaunchToFirstSlotFrame(benchmark::State& state) {
   std::filesystem::remove_all(kCacheDir);
   if (warm) LaunchOnce(audio);
   for (auto _ : state) {
-    if (!warm) {
-      state.PauseTiming();
-      std::filesystem::remove_all(kCacheDir);
-      state.ResumeTiming();
-    }
+    state.PauseTiming();
+    ForgetTheProfile();
+    if (!warm) std::filesystem::remove_all(kCacheDir);
+    state.ResumeTiming();
     LaunchOnce(audio);
   }
   state.SetLabel(warm ? "art from the cache folder" : "art drawn, cache folder empty");
@@ -71,6 +75,9 @@ void BM_MakeTheGameAndItsSlotScene(benchmark::State& state) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   SdlAudioSink audio;
   for (auto _ : state) {
+    state.PauseTiming();
+    ForgetTheProfile();
+    state.ResumeTiming();
     GameApp app(WindowOptions(&audio));
     app.Start();
     app.Step();
@@ -84,6 +91,7 @@ void BM_DrawTheSlotsFirstFrameWithColdArt(benchmark::State& state) {
   EnsureOffscreenVideo();
   AppOptions options = WindowOptions(&audio);
   options.cacheDir.clear();
+  ForgetTheProfile();
   GameApp app(options);
   app.Start();
   app.Step();

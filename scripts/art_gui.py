@@ -30,12 +30,18 @@ def build_panel(out):
     screen(out, "gui_panel", svg)
 
 
+def brass_inset(svg, x, y, w, h, r, stops, rim_width, shade):
+    """A dark plate sunk into a brass rim, with the shade the rim casts along its top: `shade` is
+    (its distance below the top, its height, its opacity)."""
+    svg.add(rrect(x, y, w, h, r, fill=svg.vertical(stops, y, y + h), stroke=BRASS, stroke_width=rim_width))
+    below, height, opacity = shade
+    svg.add(rrect(x + 3, y + below, w - 6, height, height / 2, fill="#000000", fill_opacity=opacity))
+
+
 def build_field(out):
     """120 x 40, border 14: a dark inset plate in a brass rim."""
     svg = Svg(120, 40)
-    svg.add(rrect(1, 1, 118, 38, 11, fill=svg.vertical([(0, "#05061a"), (1, "#1a1040")], 1, 39), stroke=BRASS,
-                  stroke_width=2))
-    svg.add(rrect(4, 4, 112, 8, 4, fill="#000000", fill_opacity=0.35))
+    brass_inset(svg, 1, 1, 118, 38, 11, [(0, "#05061a"), (1, "#1a1040")], 2, shade=(3, 8, 0.35))
     svg.add(rrect(3, 3, 114, 34, 9, fill="none", stroke="#f6d77a", stroke_opacity=0.25, stroke_width=1))
     screen(out, "gui_field", svg)
 
@@ -43,9 +49,7 @@ def build_field(out):
 def build_slider(out):
     """The groove and its gold fill (120 x 24, border 12) and the coin knob (40 x 40)."""
     svg = Svg(120, 24)
-    svg.add(rrect(1, 3, 118, 18, 9, fill=svg.vertical([(0, "#020210"), (1, "#24164a")], 3, 21), stroke=BRASS,
-                  stroke_width=1.8))
-    svg.add(rrect(4, 5, 112, 5, 2.5, fill="#000000", fill_opacity=0.4))
+    brass_inset(svg, 1, 3, 118, 18, 9, [(0, "#020210"), (1, "#24164a")], 1.8, shade=(2, 5, 0.4))
     screen(out, "gui_slider_track", svg)
     svg = Svg(120, 24)
     svg.add(rrect(2, 4, 116, 16, 8, fill=svg.vertical(GOLD_STOPS, 4, 20), stroke="#5a3a0a", stroke_width=1.2))

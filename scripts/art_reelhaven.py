@@ -1025,6 +1025,12 @@ def ribbon(svg, x, y, w, h, top, bottom, tails=True):
                   fill=svg.vertical([(0, "#ffffff", 0.3), (1, "#ffffff", 0)], y, y + h * 0.4)))
 
 
+def title_ribbon(svg, x, y, w, h, top, bottom, title, height, **style):
+    """A ribbon with its title lettered across the middle; `style` goes to lettering()."""
+    ribbon(svg, x, y, w, h, top, bottom)
+    lettering(svg, title, x + w / 2, y + h / 2, height, **style)
+
+
 # The banner tiers: word, ribbon colours, rays, and how many stars and coins dress it.
 WIN_BANNERS = [
     ("big_win", "BIG WIN", "#f0283a", "#7a0414", "#ffd54a", 18, 3, 4),
@@ -1040,8 +1046,7 @@ def win_banner(word, top, bottom, rays, ray_count, stars, coins):
     svg = Svg(w, h)
     sunburst(svg, w / 2, h / 2, 230, rays, 0.55, ray_count)
     soft_spot(svg, w / 2, h / 2, 150, lighter(rays, 0.5), 0.6)
-    ribbon(svg, 56, 66, 348, 92, top, bottom)
-    lettering(svg, word, w / 2, 112, 76, glow=rays, slant=0.1, max_width=316)
+    title_ribbon(svg, 56, 66, 348, 92, top, bottom, word, 76, glow=rays, slant=0.1, max_width=316)
     # The banner stands just below the WIN display: nothing but rays reaches above its ribbon.
     gold_star(svg, w / 2, 62, 24)
     for k in range(1, (stars + 1) // 2):
@@ -1157,8 +1162,7 @@ def build_badges(out):
     out.sprite("boost_timer_badge", svg, world(170, 56), (0.5, 0.5))
 
     svg = Svg(300, 80)
-    ribbon(svg, 40, 12, 206, 54, "#9a3ae8", "#3a0a78")
-    lettering(svg, "FREE SPINS", 143, 39, 28, max_width=180)
+    title_ribbon(svg, 40, 12, 206, 54, "#9a3ae8", "#3a0a78", "FREE SPINS", 28, max_width=180)
     svg.add(el("circle", cx=262, cy=40, r=32, fill="#000000", fill_opacity=0.4))
     svg.add(el("circle", cx=262, cy=38, r=32, fill=svg.vertical(GOLD_STOPS, 6, 70)))
     svg.add(el("circle", cx=262, cy=38, r=25, fill=svg.radial([(0, "#3a2a8a"), (1, "#0a0824")], 258, 32, 28)))
@@ -1339,8 +1343,8 @@ def build_bonus_background(out):
     svg.add(el("rect", x=0, y=654, width=w, height=8, fill=svg.vertical(METAL_STOPS, 654, 662)))
     coin_heap(svg, 70, 790, 90, seed=1)
     coin_heap(svg, 410, 790, 90, seed=2)
-    ribbon(svg, 90, 34, 300, 66, "#f0283a", "#7a0414")
-    lettering(svg, "PICK A CHEST", 240, 67, 34, glow="#ffd54a", glow_strength=0.7, max_width=250)
+    title_ribbon(svg, 90, 34, 300, 66, "#f0283a", "#7a0414", "PICK A CHEST", 34, glow="#ffd54a", glow_strength=0.7,
+                 max_width=250)
     out.sprite("bonus_background", svg, (11.0, 18.333), (0.5, 0.5), (480, 800))
 
 
@@ -1444,8 +1448,7 @@ def x2_medal(svg, cx, cy, r):
 def build_popup_double_win(out):
     svg = Svg(480, 800)
     card(svg, 36, 150, 408, 410, 41)
-    ribbon(svg, 70, 118, 340, 64, "#f0283a", "#7a0414")
-    lettering(svg, "DOUBLE PAYOUT", 240, 150, 30, max_width=290)
+    title_ribbon(svg, 70, 118, 340, 64, "#f0283a", "#7a0414", "DOUBLE PAYOUT", 30, max_width=290)
     x2_medal(svg, 240, 272, 64)
     lettering(svg, "ALL WINS x2 FOR 5 MIN", 240, 372, 18, stops=WHITE_STOPS, outline="#140830", max_width=330)
     out.sprite("popup_double_win", svg, world(480, 800), (0.5, 0.5), (480, 800))
@@ -1454,8 +1457,7 @@ def build_popup_double_win(out):
 def build_popup_boost(out):
     svg = Svg(400, 400)
     card(svg, 8, 24, 384, 368, 42)
-    ribbon(svg, 90, 4, 220, 58, "#9a3ae8", "#3a0a78")
-    lettering(svg, "BOOST", 200, 33, 34, max_width=170)
+    title_ribbon(svg, 90, 4, 220, 58, "#9a3ae8", "#3a0a78", "BOOST", 34, max_width=170)
     lettering(svg, "WATCH A VIDEO FOR", 200, 104, 15, stops=WHITE_STOPS, outline="#140830", shadow=0.0, shine=0.0)
     for cy, draw_icon, title, time in ((185, "x2", "DOUBLE WINS", "5 MIN"), (285, "chest", "MORE BONUS", "2 MIN")):
         svg.add(rrect(24, cy - 42, 352, 84, 18, fill="#000000", fill_opacity=0.3, stroke="#b8862b", stroke_width=1.5,
@@ -1475,8 +1477,7 @@ def build_popup_boost(out):
 def build_popup_out_of_money(out):
     svg = Svg(440, 760)
     card(svg, 30, 160, 380, 330, 43)
-    ribbon(svg, 60, 128, 320, 62, "#e0424e", "#6a0414")
-    lettering(svg, "OUT OF COINS", 220, 159, 30, max_width=260)
+    title_ribbon(svg, 60, 128, 320, 62, "#e0424e", "#6a0414", "OUT OF COINS", 30, max_width=260)
     sunburst(svg, 220, 290, 120, "#ffd54a", 0.4, 14)
     gift_box(svg, 220, 300, 120)
     for (x, y, r) in ((140, 330, 16), (300, 336, 18), (160, 262, 11), (292, 262, 12)):
@@ -1543,8 +1544,7 @@ def build_house_ads(out):
     """The ad network stand-ins' own house ads: they advertise the game's other machines."""
     svg = Svg(400, 620)
     card(svg, 10, 40, 380, 570, 61)
-    ribbon(svg, 70, 14, 260, 60, "#17b3b0", "#0a4a52")
-    lettering(svg, "NEW MACHINE", 200, 44, 28, max_width=220)
+    title_ribbon(svg, 70, 14, 260, 60, "#17b3b0", "#0a4a52", "NEW MACHINE", 28, max_width=220)
     sunburst(svg, 200, 250, 170, "#ffd54a", 0.35, 18)
     for (x, y, r) in ((110, 190, 26), (290, 200, 30), (150, 300, 22), (250, 310, 24), (200, 240, 34)):
         coin(svg, x, y, r)
@@ -1557,8 +1557,7 @@ def build_house_ads(out):
 
     svg = Svg(400, 620)
     card(svg, 10, 40, 380, 570, 62)
-    ribbon(svg, 60, 14, 280, 60, "#9a3ae8", "#3a0a78")
-    lettering(svg, "WATCH AND WIN", 200, 44, 26, max_width=240)
+    title_ribbon(svg, 60, 14, 280, 60, "#9a3ae8", "#3a0a78", "WATCH AND WIN", 26, max_width=240)
     soft_spot(svg, 200, 250, 150, "#ffe27a", 0.45)
     chest(svg, True, transform="translate(120 150) scale(1.1)")
     lettering(svg, "REELHAVEN", 200, 420, 50, max_width=340, glow="#ffd54a")
@@ -1704,8 +1703,7 @@ def build_lobby(out):
     sunburst(svg, 240, 640, 200, "#ffd54a", 0.16, count=18)
     soft_spot(svg, 240, 640, 90, "#ffe27a", 0.45)
     trophy(svg, 240, 640, 92)
-    ribbon(svg, 110, 690, 260, 48, "#9a3ae8", "#3a0a78")
-    lettering(svg, "LEADERBOARD", 240, 714, 24, max_width=220)
+    title_ribbon(svg, 110, 690, 260, 48, "#9a3ae8", "#3a0a78", "LEADERBOARD", 24, max_width=220)
     svg.add(rrect(6, 6, 468, 788, 18, fill="none", stroke=svg.vertical(GOLD_STOPS, 0, 800), stroke_width=5))
     svg.add(rrect(14, 14, 452, 772, 12, fill="none", stroke="#f6d77a", stroke_opacity=0.35, stroke_width=1.5))
     out.sprite("leaderboard_back", svg, world(480, 800), (0.5, 0.5), (480, 800))

@@ -46,14 +46,18 @@ void DrawList::AddQuad(DrawItem& item, const Vec2 corners[4], const Vec2 uv[4], 
   for (int offset : {0, 1, 2, 0, 2, 3}) item.indices.push_back(base + offset);
 }
 
-void DrawList::Submit(SDL_Renderer* renderer, const SDL_Rect& bounds) {
+std::vector<size_t> DrawList::DrawOrder() const {
   std::vector<size_t> order(items_.size());
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(),
                    [this](size_t a, size_t b) { return DrawsBefore(items_[a], items_[b]); });
-  for (size_t i : order) {
+  return order;
+}
+
+void DrawList::Submit(SDL_Renderer* renderer, const SDL_Rect& bounds) {
+  for (size_t i : DrawOrder()) {
     const DrawItem& item = items_[i];
-    if (item.vertices.empty()) continue;
+    if (item.vertices.empty() || !item.pendingArt.empty()) continue;
     SDL_Rect clip = bounds;
     if (item.clip && !SDL_IntersectRect(&bounds, &*item.clip, &clip)) continue;
     SDL_RenderSetClipRect(renderer, &clip);

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/geometry.h"
@@ -19,6 +20,11 @@ struct DrawItem {
   SDL_Texture* texture = nullptr;  // null draws flat colour
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   std::optional<SDL_Rect> clip;  // render-target pixels; none: the camera's rectangle
+  Rect opaque;                   // texture coordinates of the texture's fully opaque part; empty: none
+  // A picture not rasterised yet, asked for at this size: the item is drawn from it if it turns
+  // out to be seen, and not at all while the picture stays pending.
+  std::string pendingArt;
+  Vec2 pendingSize;
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
 };
@@ -37,9 +43,13 @@ class DrawList {
   static void AddQuad(DrawItem& item, const Vec2 corners[4], const Vec2 uv[4], SDL_Color color);
   static void AddVertex(DrawItem& item, Vec2 position, Vec2 uv, SDL_Color color);
   // Draws every item in order, inside `bounds` (the camera's rectangle), and empties the list.
+  // Items whose picture is still pending are left out.
   void Submit(SDL_Renderer* renderer, const SDL_Rect& bounds);
+  // The items' indices in the order Submit draws them.
+  std::vector<size_t> DrawOrder() const;
   size_t size() const { return items_.size(); }
   const std::vector<DrawItem>& items() const { return items_; }
+  std::vector<DrawItem>& items() { return items_; }
 
  private:
   std::vector<DrawItem> items_;

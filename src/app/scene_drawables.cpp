@@ -91,14 +91,24 @@ void AddSprite(const SpriteRenderer& r, DrawContext& c) {
   // a smooth streak that costs the software renderer no more than the sprite itself. The streak
   // is `motionBlur` long, half of it on either side.
   const float smear = r.motionBlur > 0 ? ScreenLength(r.gameObject(), r.motionBlur, c.view) / 2 : 0;
+  Vec2 uv[4];
+  WholePicture(uv, r.flipX);
+  // A sharp picture not rasterised yet waits until the frame is gathered: it is drawn only if
+  // nothing opaque drawn after it hides it.
+  if (smear < 1 && !c.art.Drawn(s.name, shownWidth, shownHeight)) {
+    DrawItem& item = c.list.Add(r.sortingOrder, c.view.Depth(q.centre()), nullptr);
+    item.pendingArt = s.name;
+    item.pendingSize = {shownWidth, shownHeight};
+    DrawList::AddQuad(item, q.screen, uv, ToSdlColor(tint));
+    return;
+  }
   const SmearedArt art = c.art.GetSmeared(s.name, shownWidth, shownHeight, smear);
   const float pictureRows = static_cast<float>(art.art.height - 2 * art.rows);
   const float spill = art.rows > 0 && pictureRows > 0 ? s.size.y * static_cast<float>(art.rows) / pictureRows : 0;
   const ProjectedQuad drawn =
       spill > 0 ? ProjectRect(r.gameObject(), x0, y0 - spill, x0 + s.size.x, y0 + s.size.y + spill, c.view) : q;
-  Vec2 uv[4];
-  WholePicture(uv, r.flipX);
   DrawItem& item = c.list.Add(r.sortingOrder, c.view.Depth(q.centre()), art.art.texture);
+  if (art.rows == 0) item.opaque = art.art.opaque;
   DrawList::AddQuad(item, drawn.screen, uv, ToSdlColor(tint));
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/mesh_lighting.h"
+#include "app/occlusion.h"
 #include "app/scene_drawables.h"
 #include "app/view_projection.h"
 #include "platform/engine.h"
@@ -89,30 +90,68 @@ SceneRenderer::~SceneRenderer() {
 
 void SceneRenderer::Render(Engine& engine) {
   stats_ = {};
-  for (const Camera* camera : CamerasInDepthOrder(engine)) RenderCamera(engine, *camera);
+  const std::vector<const Camera*> cameras = CamerasInDepthOrder(engine);
+  if (passes_.size() < cameras.size()) passes_.resize(cameras.size());
+  size_t used = 0;
+  const SceneLighting lighting = GatherLighting(engine);
+  for (const Camera* camera : cameras)
+    if (GatherCamera(engine, *camera, lighting, passes_[used])) ++used;
+  ResolvePendingArt(used);
+  for (size_t i = 0; i < used; ++i) DrawPass(passes_[i]);
   SDL_RenderSetClipRect(renderer_, nullptr);
   art_.EndFrame();
   text_.EndFrame();
 }
 
-void SceneRenderer::RenderCamera(Engine& engine, const Camera& camera) {
+bool SceneRenderer::GatherCamera(Engine& engine, const Camera& camera, const SceneLighting& lighting, Pass& pass) {
   const ViewProjection view(camera);
-  const SDL_Rect rect = ToPixels(view.pixelRect());
-  if (rect.w <= 0 || rect.h <= 0 || view.pixelsPerUnit() <= 0) return;
+  pass.rect = ToPixels(view.pixelRect());
+  if (pass.rect.w <= 0 || pass.rect.h <= 0 || view.pixelsPerUnit() <= 0) return false;
   ++stats_.cameras;
-  SDL_RenderSetClipRect(renderer_, &rect);
-  if (camera.clearBackground) {
-    const SDL_Color bg = ToSdlColor(camera.background);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, bg.a);
-    SDL_RenderFillRect(renderer_, &rect);
-  }
-  const SceneLighting lighting = GatherLighting(engine);
-  DrawContext context{view, list_, art_, text_, engine.sprites(), glow_, &lighting};
+  pass.clear = camera.clearBackground ? std::optional<SDL_Color>(ToSdlColor(camera.background)) : std::nullopt;
+  DrawContext context{view, pass.list, art_, text_, engine.sprites(), glow_, &lighting};
   Gather(engine, context);
-  stats_.items += list_.size();
+  stats_.items += pass.list.size();
   stats_.culled += context.culled;
-  list_.Submit(renderer_, rect);
+  return true;
+}
+
+// From the frame's last item to its first: a pending picture hidden by the opaque pictures (and
+// camera clears) drawn after it stays pending and undrawn, and is warmed; any other is
+// rasterised now.
+void SceneRenderer::ResolvePendingArt(size_t passes) {
+  HiddenArea hidden;
+  for (size_t p = passes; p-- > 0;) {
+    Pass& pass = passes_[p];
+    std::vector<DrawItem>& items = pass.list.items();
+    const std::vector<size_t> order = pass.list.DrawOrder();
+    for (auto i = order.rbegin(); i != order.rend(); ++i) {
+      DrawItem& item = items[*i];
+      if (!item.pendingArt.empty()) {
+        if (hidden.Hides(Footprint(item, pass.rect))) {
+          ++stats_.hidden;
+          art_.Warm(item.pendingArt, item.pendingSize.x, item.pendingSize.y);  // ready when it shows
+          continue;
+        }
+        const ArtTexture art = art_.Get(item.pendingArt, item.pendingSize.x, item.pendingSize.y);
+        item.texture = art.texture;
+        item.opaque = art.opaque;
+        item.pendingArt.clear();
+      }
+      hidden.Add(OpaquePixels(item, pass.rect));
+    }
+    if (pass.clear) hidden.Add({pass.rect.x, pass.rect.y, pass.rect.x + pass.rect.w, pass.rect.y + pass.rect.h});
+  }
+}
+
+void SceneRenderer::DrawPass(Pass& pass) {
+  SDL_RenderSetClipRect(renderer_, &pass.rect);
+  if (pass.clear) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, pass.clear->r, pass.clear->g, pass.clear->b, pass.clear->a);
+    SDL_RenderFillRect(renderer_, &pass.rect);
+  }
+  pass.list.Submit(renderer_, pass.rect);
 }
 
 void SceneRenderer::Gather(Engine& engine, DrawContext& context) {

@@ -3,10 +3,13 @@
 // is the engine's screen size in pixels. Each enabled camera of an active object draws in
 // increasing depth: it clears its viewport with its background when asked to, then draws what it
 // sees of the active objects' enabled rendering components, by sorting order and far to near,
-// each kept inside the clip areas of its ancestors.
+// each kept inside the clip areas of its ancestors. A picture that is not rasterised yet and is
+// wholly hidden behind opaque pictures drawn after it is not rasterised (nor drawn) that frame.
 #include <SDL.h>
 
 #include <cstddef>
+#include <optional>
+#include <vector>
 
 #include "app/art_cache.h"
 #include "app/draw_list.h"
@@ -17,12 +20,14 @@ namespace sv {
 class Engine;
 class Camera;
 class Log;
+struct SceneLighting;
 
 // What the last frame drew.
 struct RenderStats {
   size_t cameras = 0;
   size_t items = 0;   // draw items submitted (all cameras)
   size_t culled = 0;  // drawables left out because their camera could not see them
+  size_t hidden = 0;  // pictures not drawn yet left out because opaque ones drawn later hide them
 };
 
 class SceneRenderer {
@@ -38,14 +43,22 @@ class SceneRenderer {
   TextCache& text() { return text_; }
 
  private:
-  void RenderCamera(Engine& engine, const Camera& camera);
+  // One camera's part of the frame.
+  struct Pass {
+    SDL_Rect rect{};
+    std::optional<SDL_Color> clear;
+    DrawList list;
+  };
+  bool GatherCamera(Engine& engine, const Camera& camera, const SceneLighting& lighting, Pass& pass);
   void Gather(Engine& engine, struct DrawContext& context);
+  void ResolvePendingArt(size_t passes);
+  void DrawPass(Pass& pass);
 
   SDL_Renderer* renderer_;
   ArtCache art_;
   TextCache text_;
   SDL_Texture* glow_ = nullptr;
-  DrawList list_;
+  std::vector<Pass> passes_;  // kept between frames for their lists' storage
   RenderStats stats_;
 };
 

@@ -32,7 +32,12 @@ GuiFonts::GuiFonts(ImFontAtlas& atlas) {
     ImFont* fallback = atlas.AddFontDefault();
     fonts_.push_back({fallback->FontSize, false, fallback});
   }
+  // As tall as the glyphs need: the power-of-two height ImGui rounds up to left a third unused.
+  atlas.Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
   atlas.Build();
+  // The glyphs are in the atlas now. ImGui keeps a copy of the font file per size added (it copies
+  // data it does not own), about 0.7 MB each: none is needed again, as the atlas is never rebuilt.
+  atlas.ClearInputData();
 }
 
 namespace {
@@ -57,7 +62,8 @@ void GuiFonts::Load(ImFontAtlas& atlas, bool bold, const std::vector<float>& siz
     if (problem_.empty()) problem_ = file.problem + " (Debian package " + kGameFontPackage + ")";
     return;
   }
-  // Every size of a face reads the one copy of its file; the atlas frees it with the first size.
+  // Every size of a face reads this one copy of its file; the atlas frees it with the first size
+  // (and the copies it makes for the others when its input data is cleared).
   int bytes = 0;
   void* data = ReadFontFile(file.path.c_str(), bytes);
   if (!data) return;

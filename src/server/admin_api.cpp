@@ -1,10 +1,9 @@
 #include "server/admin_api.h"
 
-#include <chrono>
-
 #include "server/entry_json.h"
 #include "server/leaderboard_api.h"
 #include "server/player_token.h"
+#include "server/unix_clock.h"
 
 namespace sv::server {
 namespace {
@@ -12,11 +11,6 @@ namespace {
 using nlohmann::json;
 
 constexpr size_t kMaxStoredNameBytes = 255;
-
-int64_t SystemNow() {
-  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-      .count();
-}
 
 // A store that is down gives 503.
 template <typename Call>
@@ -48,16 +42,14 @@ bool IsStoredName(const std::string& name) {
 }
 
 AdminApi::AdminApi(const ServerConfig& config, LeaderboardStore& store, std::string adminToken, Now now)
-    : config_(config), store_(store), adminToken_(std::move(adminToken)), now_(now ? std::move(now) : Now(SystemNow)) {}
+    : config_(config), store_(store), adminToken_(std::move(adminToken)), now_(now ? std::move(now) : Now(UnixSecondsNow)) {}
 
 std::optional<ApiAnswer> AdminApi::Refusal(const std::string& board,
                                            const std::optional<std::string>& authorization) const {
   if (adminToken_.empty()) return ApiAnswer::Error(404, "not found");
-  constexpr std::string_view kBearer = "Bearer ";
-  if (!authorization || authorization->compare(0, kBearer.size(), kBearer) != 0) {
-    return ApiAnswer::Error(401, "admin token required");
-  }
-  if (!SameSecret(authorization->substr(kBearer.size()), adminToken_)) return ApiAnswer::Error(403, "wrong admin token");
+  const std::optional<std::string> credential = BearerCredential(authorization);
+  if (!credential) return ApiAnswer::Error(401, "admin token required");
+  if (!SameSecret(*credential, adminToken_)) return ApiAnswer::Error(403, "wrong admin token");
   ApiAnswer error;
   if (!LookUpBoard(config_, board, error)) return error;
   return std::nullopt;

@@ -8,6 +8,7 @@
 #include "server/client_address.h"
 #include "server/gated_http_server.h"
 #include "server/input_rules.h"
+#include "server/unix_clock.h"
 
 namespace sv::server {
 namespace {
@@ -66,11 +67,6 @@ GateLimits GateLimitsOf(const Limits& l) {
   return gate;
 }
 
-int64_t UnixNow() {
-  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-      .count();
-}
-
 }  // namespace
 
 GameServer::GameServer(const ServerConfig& config, LeaderboardStore& store, LogSink log, std::string adminToken)
@@ -117,7 +113,7 @@ void GameServer::ApplyLimits() {
     const double ms = std::chrono::duration<double, std::milli>(SteadyClock::now() - requestStart).count();
     metrics_.CountRequest(RouteOf(req.path), res.status, ms / 1000);
     if (!log_) return;
-    log_(RequestLine({ClientOf(req, config_), req.method, req.target, res.status, res.body.size(), ms}, UnixNow()));
+    log_(RequestLine({ClientOf(req, config_), req.method, req.target, res.status, res.body.size(), ms}, UnixSecondsNow()));
   });
 }
 

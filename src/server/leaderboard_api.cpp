@@ -1,11 +1,11 @@
 #include "server/leaderboard_api.h"
 
 #include <charconv>
-#include <chrono>
 
 #include "server/entry_json.h"
 #include "server/input_rules.h"
 #include "server/player_token.h"
+#include "server/unix_clock.h"
 
 namespace sv::server {
 namespace {
@@ -13,11 +13,6 @@ namespace {
 using nlohmann::json;
 
 constexpr int kDefaultTop = 18;
-
-int64_t SystemNow() {
-  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-      .count();
-}
 
 // The integer of a JSON field in 0..`most`; `fallback` when the field is absent.
 std::optional<int64_t> ScoreField(const json& body, const char* key, std::optional<int64_t> fallback, int64_t most) {
@@ -60,7 +55,7 @@ LeaderboardApi::LeaderboardApi(const ServerConfig& config, LeaderboardStore& sto
     : config_(config),
       store_(store),
       writes_(config.limits.writesPerSecond, config.limits.writeBurst),
-      now_(now ? std::move(now) : Now(SystemNow)),
+      now_(now ? std::move(now) : Now(UnixSecondsNow)),
       watch_(std::move(log)) {}
 
 const BoardConfig* LookUpBoard(const ServerConfig& config, const std::string& code, ApiAnswer& error) {

@@ -2,7 +2,6 @@
 // lets running requests finish and exits 0. SIGHUP reopens the log file (after a rotation).
 #include <signal.h>
 
-#include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -14,6 +13,7 @@
 #include "server/redis_store.h"
 #include "server/server_options.h"
 #include "server/sqlite_store.h"
+#include "server/unix_clock.h"
 
 namespace {
 
@@ -90,9 +90,7 @@ int Serve(const ServerOptions& options) {
 // `admin …`: the moderation on the store itself, with no server running on it.
 int Administer(const ServerOptions& options) {
   auto store = OpenStore(options, WriteToStderr);
-  const int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
-                          std::chrono::system_clock::now().time_since_epoch()).count();
-  return RunAdminCommand(*options.admin, *store, now, std::cout, std::cerr);
+  return RunAdminCommand(*options.admin, *store, UnixSecondsNow(), std::cout, std::cerr);
 }
 
 }  // namespace

@@ -12,7 +12,6 @@ namespace sv {
 
 namespace {
 constexpr const char* kRiseClip = "WinRise";
-constexpr const char* kPrizeClip = "PrizeRise";
 constexpr float kGlowPulsesPerSecond = 2;
 constexpr float kGlowLowAlpha = 0.35f;
 // Before a bonus word, a banner win keeps the screen this long and a smaller win this long; the
@@ -47,8 +46,7 @@ void WinPresenter::Inspect(FieldVisitor& v) {
   v.Field("winRise", winRise);
   v.Field("winRiseText", winRiseText);
   v.Field("bigWinText", bigWinText);
-  v.Field("prizeRise", prizeRise);
-  v.Field("prizeRiseText", prizeRiseText);
+  InspectPrizeRise(v);
   InspectLevelUp(v);
   v.Field("cellGlow", cellGlow);
   v.Field("cellGlowSeconds", cellGlowSeconds, Range(0, 30));
@@ -129,22 +127,6 @@ void WinPresenter::ShowCount(float amount) {
   shownBigWin = amount;
   if (bigWinText) bigWinText->text = FormatWhole(amount);
   if (totalWinText) totalWinText->text = FormatWhole(amount);
-}
-
-void WinPresenter::RisePrize(Vec3 chest, float prize) {
-  if (!prizeRise) return;
-  if (prizeRiseText) prizeRiseText->text = "+" + FormatWhole(prize);
-  prizeRise->SetPosition(chest);
-  StartSequence(RiseFromChest());
-}
-
-// The holder goes to the chest; its amount (the text's object) plays the rise.
-Task WinPresenter::RiseFromChest() {
-  const int32_t mine = ++prizes_;
-  prizeRise->SetActive(true);
-  const float length = prizeRiseText ? PlayAnimationClip(prizeRiseText->gameObject(), kPrizeClip) : 0.f;
-  co_await Seconds(length);
-  if (mine == prizes_ && prizeRise) prizeRise->SetActive(false);
 }
 
 void WinPresenter::GlowCell(GameObject& cell) {

@@ -4,7 +4,8 @@
 // tier, the amount rising over the reels below the big-win mark, and above it the banner of the
 // tier (BIG, MEGA, EPIC) counting the amount up, with the WIN display counting in step and a coin
 // shower as dense as the tier; a pulsing glow on every winning cell; the level-up banner with
-// what the new level opens and its sound; and the chime of a popup opening.
+// what the new level opens and its sound (slot/level_up_banner.cpp); a picked chest's prize rising
+// out of it (slot/prize_rise.cpp); and the chime of a popup opening.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -106,6 +107,7 @@ class WinPresenter : public Component {
   void ShowCount(float amount);
   void ShowReward(int32_t level, float nextAt);
   void InspectLevelUp(FieldVisitor& v);
+  void InspectPrizeRise(FieldVisitor& v);
 
   std::vector<Ref<GameObject>> glows_;
   int32_t levelUps_ = 0;

@@ -214,6 +214,83 @@ TEST_F(SceneRendererTest, OnlyVisibleEnabledActiveDrawablesAreDrawn) {
   EXPECT_EQ(At(240, 640), kBackgroundRgb) << "inactive object";
 }
 
+// A picture not drawn yet that an opaque picture drawn after it wholly covers is neither
+// rasterised nor drawn, until it can be seen.
+TEST_F(SceneRendererTest, HiddenPicturesAreRasterisedOnlyOnceSeen) {
+  AddSprite("red", {0, 0, 0});
+  SpriteRenderer& cover = AddSprite("white", {0, 0, 0}, {4, 4}, 1);
+  Render();
+  EXPECT_EQ(renderer_->stats().hidden, 1u);
+  EXPECT_EQ(renderer_->art().TextureCount(), 1u) << "only the cover is rasterised";
+  EXPECT_EQ(At(240, 400), (Rgb{255, 255, 255}));
+  cover.enabled = false;
+  renderer_->Render(*engine_);
+  EXPECT_EQ(renderer_->stats().hidden, 0u);
+  EXPECT_EQ(At(240, 400), (Rgb{255, 0, 0})) << "drawn as soon as it shows";
+
+  // A later camera that clears its rectangle hides the earlier cameras' pictures beneath it.
+  SetUp();
+  AddSprite("red", {0, 0, 0});
+  Camera& elsewhere = AddCamera("Elsewhere", {0, 0, 1, 1}, 1);
+  elsewhere.gameObject().SetPosition({100, 0, -10});
+  Render();
+  EXPECT_EQ(renderer_->stats().hidden, 1u);
+  EXPECT_EQ(At(240, 400), (Rgb{0, 0, 255}));
+}
+
+// With warming on (the window's renderer), a hidden picture is drawn in the background and made
+// a texture at a frame's end, so the frame that first shows it rasterises nothing.
+TEST_F(SceneRendererTest, HiddenPicturesAreWarmedBeforeTheyShow) {
+  AddSprite("red", {0, 0, 0});
+  SpriteRenderer& cover = AddSprite("white", {0, 0, 0}, {4, 4}, 1);
+  renderer_ = std::make_unique<SceneRenderer>(target_.renderer(), ArtSource{art_.path(), {}}, &engine_->log());
+  renderer_->art().StartWarming();
+  for (int frame = 0; frame < 2000 && renderer_->art().TextureCount() < 2; ++frame) {
+    renderer_->Render(*engine_);
+    SDL_Delay(10);
+  }
+  ASSERT_EQ(renderer_->art().TextureCount(), 2u);
+  EXPECT_EQ(At(240, 400), (Rgb{255, 255, 255})) << "still covered";
+  cover.enabled = false;
+  renderer_->Render(*engine_);
+  EXPECT_EQ(At(240, 400), (Rgb{255, 0, 0}));
+  EXPECT_EQ(renderer_->art().TextureCount(), 2u);
+}
+
+struct CoverCase {
+  const char* name;
+  Vec3 at;
+  Vec2 size;
+  int order;
+  float alpha;
+  float turn;  // degrees about the view axis
+};
+
+TEST_F(SceneRendererTest, PicturesAreDrawnUnlessWhollyHiddenByAnOpaqueOneDrawnLater) {
+  const std::vector<CoverCase> cases = {
+      {"cover drawn first", {0, 0, 0}, {4, 4}, -1, 1, 0},
+      {"cover leaves an edge", {0.1f, 0, 0}, {2, 4}, 1, 1, 0},
+      {"translucent cover", {0, 0, 0}, {4, 4}, 1, 0.99f, 0},
+      {"turned cover", {0, 0, 0}, {4, 4}, 1, 1, 10},
+  };
+  for (const CoverCase& c : cases) {
+    SetUp();
+    AddSprite("red", {0, 0, 0});
+    SpriteRenderer& cover = AddSprite("yellow", c.at, c.size, c.order);
+    cover.color.a = c.alpha;
+    cover.gameObject().SetRotation(Quat::Euler(0, 0, c.turn));
+    Render();
+    EXPECT_EQ(renderer_->stats().hidden, 0u) << c.name;
+    EXPECT_EQ(renderer_->art().TextureCount(), 2u) << c.name;
+  }
+  // The covered sprite shows where the cover leaves its edge.
+  SetUp();
+  AddSprite("red", {0, 0, 0});
+  AddSprite("yellow", {0.1f, 0, 0}, {2, 4}, 1);
+  Render();
+  EXPECT_EQ(At(162, 400), (Rgb{255, 0, 0}));
+}
+
 TEST_F(SceneRendererTest, MissingArtIsAMagentaBoxLoggedOnce) {
   AddSprite("nowhere", {0, 0, 0});
   AddSprite("nowhere", {0, 3, 0});
