@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -102,10 +103,12 @@ bool RasterDiskCache::Store(const Fingerprint& key, SDL_Surface* surface) {
   header.width = static_cast<uint32_t>(surface->w);
   header.height = static_cast<uint32_t>(surface->h);
   header.pixelSum = HashBytes(surface->pixels, PixelBytes(*surface));
-  // A name of this process's own, so two games starting at once never write the same file.
+  // A name of this process's own (and of this store's, among its threads), so two games starting
+  // at once never write the same file.
+  static std::atomic<unsigned> temporaries{0};
   const std::filesystem::path file = FileOf(key);
   std::filesystem::path temporary = file;
-  temporary += ".tmp" + std::to_string(getpid()) + "-" + std::to_string(++temporaries_);
+  temporary += ".tmp" + std::to_string(getpid()) + "-" + std::to_string(++temporaries);
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(&header), sizeof header);

@@ -40,7 +40,6 @@ class RasterDiskCache {
   std::filesystem::path folder_;
   Log* log_;
   bool storing_ = true;
-  unsigned temporaries_ = 0;
 };
 
 // The cache folder of this user: $XDG_CACHE_HOME/starvault, else ~/.cache/starvault; empty when
