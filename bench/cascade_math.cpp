@@ -1,6 +1,6 @@
-// Cascading-slot math benchmarks: one grid evaluation of twenty lines, and the simulator's paid
-// spins per second (cascades and free spins included) on one thread and on every core, beside
-// the machine's own cascade as the reference.
+// Cascading-slot math benchmarks: one grid evaluation of twenty lines (the machine's and the
+// simulator's), and the simulator's paid spins per second (cascades and free spins included) on
+// one thread and on every core, beside the machine's own cascade as the reference.
 #include <benchmark/benchmark.h>
 
 #include <sched.h>
@@ -29,26 +29,37 @@ CascadeSetting Shipped() {
   return setting;
 }
 
+// Random grids of the shipped symbols, with the machine's twenty lines: more of them than a
+// branch predictor learns, fewer than the caches hold.
+struct RandomGrids {
+  static constexpr size_t kFaces = size_t{1} << 12;
+  CascadeSetting s = Shipped();
+  std::vector<GridFace> faces = std::vector<GridFace>(kFaces);
+  GridInput input;
+
+  RandomGrids() {
+    Random random(1);
+    for (GridFace& face : faces)
+      for (int32_t& id : face) id = DrawAnySymbol(random, s.rules.symbols.frequencies);
+    input.lines = s.rules.lines;
+    input.lineCount = s.lines;
+  }
+};
+
 // One evaluation of a random grid on all twenty lines: with the line sets built for each grid
 // (as the machine evaluates), and with them built once (as the simulator does).
 void EvaluateRandomGrids(benchmark::State& state, bool linesBuiltOnce) {
-  const CascadeSetting s = Shipped();
-  Random random(1);
-  std::vector<GridFace> faces(1024);
-  for (GridFace& face : faces)
-    for (int32_t& id : face) id = DrawAnySymbol(random, s.rules.symbols.frequencies);
-  GridInput input;
-  input.lines = s.rules.lines;
-  input.lineCount = s.lines;
+  RandomGrids grids;
+  GridInput& input = grids.input;
   const GridLineSets sets = MakeGridLineSets(input);
   GridResult result;
   size_t i = 0;
   for (auto _ : state) {
-    input.faceIcons = faces[i++ & 1023];
+    input.faceIcons = grids.faces[i++ & (RandomGrids::kFaces - 1)];
     if (linesBuiltOnce)
-      EvaluateGrid(s.rules.symbols, input, sets, result);
+      EvaluateGrid(grids.s.rules.symbols, input, sets, result);
     else
-      EvaluateGrid(s.rules.symbols, input, result);
+      EvaluateGrid(grids.s.rules.symbols, input, result);
     benchmark::DoNotOptimize(result.payTotal);
   }
 }
@@ -58,6 +69,22 @@ BENCHMARK(BM_EvaluateGrid);
 
 void BM_EvaluateGridOnBuiltLines(benchmark::State& state) { EvaluateRandomGrids(state, true); }
 BENCHMARK(BM_EvaluateGridOnBuiltLines);
+
+// The simulator's evaluation of a random grid: its pay, scatters and winning cells, no records.
+void BM_EvaluateGridWins(benchmark::State& state) {
+  RandomGrids grids;
+  GridInput& input = grids.input;
+  const GridLineSets sets = MakeGridLineSets(input);
+  const GridWinTables tables = MakeGridWinTables(grids.s.rules.symbols, input);
+  GridWins wins;
+  size_t i = 0;
+  for (auto _ : state) {
+    input.faceIcons = grids.faces[i++ & (RandomGrids::kFaces - 1)];
+    EvaluateGridWins(grids.s.rules.symbols, input, sets, tables, wins);
+    benchmark::DoNotOptimize(wins);
+  }
+}
+BENCHMARK(BM_EvaluateGridWins);
 
 // The cores this process may run on (a taskset limits them).
 int UsableCores() {

@@ -1,8 +1,7 @@
 #include "app/art_cache.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -57,7 +56,8 @@ int SmearRows(float pixels) {
 }
 
 ArtCache::ArtCache(SDL_Renderer* renderer, ArtSource source, Log* log)
-    : renderer_(renderer), source_(std::move(source)), log_(log) {
+    : renderer_(renderer), source_(std::move(source)), log_(log),
+      startedAt_(std::filesystem::file_time_type::clock::now()) {
   if (!source_.rasterCache.empty()) disk_.emplace(source_.rasterCache, log_);
 }
 
@@ -101,18 +101,41 @@ int ArtCache::StepFor(const Entry& entry, float width, float height) const {
   return ScaleStep(std::max(scale, 1.0f / 64));
 }
 
-SDL_Surface* ArtCache::DrawSvg(const Entry& entry, int step) {
-  const int width = std::max(1, static_cast<int>(std::ceil(entry.natural.x * StepScaleOf(entry, step))));
-  Fingerprint key;
-  if (disk_) {
-    key = RasterDiskCache::KeyOf(entry.svg, width, 0);
-    if (SDL_Surface* kept = disk_->Load(key)) return kept;
+int ArtCache::WidthAt(const Entry& entry, int step) const {
+  return std::max(1, static_cast<int>(std::ceil(entry.natural.x * StepScaleOf(entry, step))));
+}
+
+SDL_Surface* ArtCache::DrawSvg(const std::string& name, const Entry& entry, int step) {
+  if (warmer_)
+    if (auto warmed = warmer_->Take({name, step})) return warmed->surface;
+  return DrawSvgThroughCache(entry.svg, WidthAt(entry, step), disk_ ? &*disk_ : nullptr);
+}
+
+void ArtCache::StartWarming() {
+  if (!warmer_) warmer_ = std::make_unique<ArtWarmer>(source_.rasterCache);
+}
+
+void ArtCache::Warm(const std::string& name, float width, float height) {
+  if (!warmer_ || source_.packed.count(name)) return;
+  Entry& entry = Load(name);
+  if (entry.missing) return;
+  const int step = StepFor(entry, width, height);
+  if (!entry.rasters.count(step)) warmer_->Ask({name, step}, entry.svg, WidthAt(entry, step));
+}
+
+void ArtCache::UploadWarmed() {
+  if (!warmer_) return;
+  for (const ArtWarmer::Drawn& drawn : warmer_->Finished()) {
+    if (!drawn.surface) continue;  // drawn again, and its failure logged, when it is needed
+    Entry& entry = entries_[drawn.key.first];
+    if (!entry.rasters.count(drawn.key.second)) {
+      Raster raster = Upload(drawn.surface);
+      raster.opaque = OpaqueArea(drawn.surface);
+      raster.lastUsed = frame_;
+      if (raster.texture) entry.rasters[drawn.key.second] = raster;
+    }
+    SDL_FreeSurface(drawn.surface);
   }
-  SDL_RWops* rw = SDL_RWFromConstMem(entry.svg.data(), static_cast<int>(entry.svg.size()));
-  SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, width, 0) : nullptr;
-  if (rw) SDL_RWclose(rw);
-  if (disk_ && surface) disk_->Store(key, surface);
-  return surface;
 }
 
 ArtCache::Raster ArtCache::Upload(SDL_Surface* surface) const {
@@ -127,7 +150,7 @@ ArtCache::Raster ArtCache::Upload(SDL_Surface* surface) const {
 }
 
 ArtCache::Raster* ArtCache::Rasterise(const std::string& name, Entry& entry, int step) {
-  SDL_Surface* surface = DrawSvg(entry, step);
+  SDL_Surface* surface = DrawSvg(name, entry, step);
   Raster raster = surface ? Upload(surface) : Raster{};
   if (surface) {
     raster.opaque = OpaqueArea(surface);
@@ -141,10 +164,10 @@ ArtCache::Raster* ArtCache::Rasterise(const std::string& name, Entry& entry, int
   return &(entry.rasters[step] = raster);
 }
 
-const PixelImage* ArtCache::PixelsOf(Entry& entry, int step) {
+const PixelImage* ArtCache::PixelsOf(const std::string& name, Entry& entry, int step) {
   auto it = entry.pixels.find(step);
   if (it == entry.pixels.end()) {
-    SDL_Surface* drawn = DrawSvg(entry, step);
+    SDL_Surface* drawn = DrawSvg(name, entry, step);
     SDL_Surface* argb = drawn ? SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
     if (drawn) SDL_FreeSurface(drawn);
     if (!argb) return nullptr;
@@ -162,8 +185,8 @@ const PixelImage* ArtCache::PixelsOf(Entry& entry, int step) {
   return &it->second.image;
 }
 
-ArtCache::Raster* ArtCache::Smear(Entry& entry, int step, int rows) {
-  const PixelImage* pixels = PixelsOf(entry, step);
+ArtCache::Raster* ArtCache::Smear(const std::string& name, Entry& entry, int step, int rows) {
+  const PixelImage* pixels = PixelsOf(name, entry, step);
   if (!pixels) return nullptr;
   PixelImage smeared = SmearVertically(*pixels, rows);
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(smeared.argb.data(), smeared.width, smeared.height, 32,
@@ -189,7 +212,7 @@ SmearedArt ArtCache::GetSmeared(const std::string& name, float width, float heig
     raster = &it->second;
   } else {
     ++smearsThisFrame_;
-    raster = Smear(entry, step, rows);
+    raster = Smear(name, entry, step, rows);
   }
   if (!raster) return {Get(name, width, height), 0};
   raster->lastUsed = frame_;
@@ -246,6 +269,9 @@ Vec2 ArtCache::NaturalSize(const std::string& name) {
 }
 
 void ArtCache::EndFrame() {
+  UploadWarmed();
+  // A margin before the start, for file systems that keep coarse times.
+  if (frame_ == 0 && warmer_) warmer_->PruneDiskCache(startedAt_ - std::chrono::minutes(1));
   ++frame_;
   smearsThisFrame_ = 0;
   const auto unused = [this](int64_t lastUsed) { return frame_ - lastUsed > kUnusedFramesKept; };

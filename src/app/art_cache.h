@@ -7,10 +7,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "app/art_warmer.h"
 #include "app/raster_disk_cache.h"
 #include "app/vertical_smear.h"
 #include "platform/geometry.h"
@@ -67,6 +69,13 @@ class ArtCache {
   // Whether Get(name, width, height) has its picture at hand (drawn already, or a placeholder)
   // instead of rasterising it now.
   bool Drawn(const std::string& name, float width, float height);
+  // From now on, pictures asked for with Warm are rasterised on a background thread (the
+  // window's cache does this; a screenshot's lives for one frame and does not), and after the
+  // first frame that thread prunes the disk cache of pictures this run has not used.
+  void StartWarming();
+  // Asks for `name` at the size Get(name, width, height) would draw, ahead of its first use;
+  // nothing without StartWarming. Drawn pictures are made textures at the end of a frame.
+  void Warm(const std::string& name, float width, float height);
   // `name` as Get draws it, smeared vertically by about `smearPixels` at each end, measured at the
   // asked size (rounded to steps so that a changing speed reuses a few textures). Below one pixel, or for
   // packed and missing art, or past this frame's share of new smears, it is the sharp picture
@@ -74,7 +83,8 @@ class ArtCache {
   SmearedArt GetSmeared(const std::string& name, float width, float height, float smearPixels);
   // The art's natural size in pixels (its SVG width and height); {0, 0} when missing.
   Vec2 NaturalSize(const std::string& name);
-  // Ends a frame: releases textures that have not been used for a while.
+  // Ends a frame: makes textures of pictures warmed meanwhile and releases textures that have
+  // not been used for a while.
   void EndFrame();
   // Live textures (placeholder excluded), for tests and the developer overlay.
   size_t TextureCount() const;
@@ -105,11 +115,14 @@ class ArtCache {
   Raster* Rasterise(const std::string& name, Entry& entry, int step);
   int StepFor(const Entry& entry, float width, float height) const;
   float StepScaleOf(const Entry& entry, int step) const;
-  // The SVG drawn at a size step (a new surface), from the disk cache when it has it.
-  SDL_Surface* DrawSvg(const Entry& entry, int step);
+  // The SVG drawn at a size step (a new surface): warmed already, or from the disk cache when
+  // it has it, or drawn now.
+  SDL_Surface* DrawSvg(const std::string& name, const Entry& entry, int step);
+  int WidthAt(const Entry& entry, int step) const;
+  void UploadWarmed();
   Raster Upload(SDL_Surface* surface) const;
-  const PixelImage* PixelsOf(Entry& entry, int step);
-  Raster* Smear(Entry& entry, int step, int rows);
+  const PixelImage* PixelsOf(const std::string& name, Entry& entry, int step);
+  Raster* Smear(const std::string& name, Entry& entry, int step, int rows);
   ArtTexture Placeholder();
   std::filesystem::path FileOf(const std::string& name) const;
 
@@ -117,11 +130,13 @@ class ArtCache {
   ArtSource source_;
   Log* log_;
   std::optional<RasterDiskCache> disk_;
+  std::unique_ptr<ArtWarmer> warmer_;
   std::map<std::string, Entry> entries_;
   std::map<std::string, Raster> packed_;  // drawn once, kept for the cache's life
   SDL_Texture* placeholder_ = nullptr;
   int64_t frame_ = 0;
   int smearsThisFrame_ = 0;
+  std::filesystem::file_time_type startedAt_;
 };
 
 // Step of a size change: scale 2^(step/4), the smallest step at or above `scale`.

@@ -117,7 +117,8 @@ bool SceneRenderer::GatherCamera(Engine& engine, const Camera& camera, const Sce
 }
 
 // From the frame's last item to its first: a pending picture hidden by the opaque pictures (and
-// camera clears) drawn after it stays pending and undrawn; any other is rasterised now.
+// camera clears) drawn after it stays pending and undrawn, and is warmed; any other is
+// rasterised now.
 void SceneRenderer::ResolvePendingArt(size_t passes) {
   HiddenArea hidden;
   for (size_t p = passes; p-- > 0;) {
@@ -129,6 +130,7 @@ void SceneRenderer::ResolvePendingArt(size_t passes) {
       if (!item.pendingArt.empty()) {
         if (hidden.Hides(Footprint(item, pass.rect))) {
           ++stats_.hidden;
+          art_.Warm(item.pendingArt, item.pendingSize.x, item.pendingSize.y);  // ready when it shows
           continue;
         }
         const ArtTexture art = art_.Get(item.pendingArt, item.pendingSize.x, item.pendingSize.y);

@@ -2,11 +2,7 @@
 
 #include <exception>
 
-#if defined(__linux__)
-#include <sys/resource.h>
-#include <unistd.h>
-#endif
-
+#include "app/background_priority.h"
 #include "app/sound_synth.h"
 #include "platform/log.h"
 
@@ -50,22 +46,10 @@ const std::vector<int16_t>* SoundLibrary::Get(const std::string& name) {
   return nullptr;
 }
 
-namespace {
-
-// The worker runs at the lowest priority, so on a single core it takes only time the game's
-// thread leaves (Linux gives each thread a nice value of its own).
-void YieldToTheGame() {
-#if defined(__linux__)
-  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
-#endif
-}
-
-}  // namespace
-
 void SoundLibrary::StartWorker() {
   if (worker_.joinable()) return;
   worker_ = std::thread([this] {
-    YieldToTheGame();
+    LowerThisThreadsPriority();
     for (auto& [name, sound] : sounds_) {
       if (stop_) return;
       Make(name, *sound);

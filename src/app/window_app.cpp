@@ -35,6 +35,9 @@ class WindowLoop {
       : host_(host), engine_(host.engine()), window_(window), renderer_(renderer),
         frame_(renderer, host.art(), &host.engine().log()) {
     if (Gui* gui = host_.gui()) overlay_ = std::make_unique<DevOverlay>(engine_, *gui);
+    // Pictures the first frames hide (the reels under the start-up paytable, the bonus
+    // backdrop) are drawn in the background, ready before they show.
+    frame_.scene().art().StartWarming();
   }
 
   void Run() {

@@ -60,6 +60,8 @@ struct GridResult {
 // in row r. Built once for callers that evaluate many faces on the same lines.
 struct GridLineSets {
   std::array<std::array<uint64_t, kGridRows>, kGridColumns> crossing{};
+  // The same by a set of rows (bit r: row r): the lines whose k-th cell lies in one of them.
+  std::array<std::array<uint64_t, 1u << kGridRows>, kGridColumns> crossingRows{};
   std::array<uint8_t, kMaxGridLines> firstCell{};  // each line's first cell in reading order
   // What the sets were built from; the lines themselves are not expected to change in place.
   const GridLineRows* lines = nullptr;
@@ -98,6 +100,8 @@ struct GridWinTables {
   std::vector<Pay> pays;  // symbol ID x (kGridColumns + 1) + matching cells
   // Bit c of leadingCells[a][n]: cell c is one of line a's first n cells in reading order.
   std::array<std::array<uint16_t, kGridColumns + 1>, kMaxGridLines> leadingCells{};
+  // The symbols that are wilds and those that are scatters, to find them on a face by symbol.
+  std::vector<int32_t> wilds, scatters;
 
   const Pay& PayOf(int32_t id, int32_t amount) const {
     return pays[static_cast<size_t>(id * (kGridColumns + 1) + amount)];

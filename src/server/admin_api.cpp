@@ -47,11 +47,9 @@ AdminApi::AdminApi(const ServerConfig& config, LeaderboardStore& store, std::str
 std::optional<ApiAnswer> AdminApi::Refusal(const std::string& board,
                                            const std::optional<std::string>& authorization) const {
   if (adminToken_.empty()) return ApiAnswer::Error(404, "not found");
-  constexpr std::string_view kBearer = "Bearer ";
-  if (!authorization || authorization->compare(0, kBearer.size(), kBearer) != 0) {
-    return ApiAnswer::Error(401, "admin token required");
-  }
-  if (!SameSecret(authorization->substr(kBearer.size()), adminToken_)) return ApiAnswer::Error(403, "wrong admin token");
+  const std::optional<std::string> credential = BearerCredential(authorization);
+  if (!credential) return ApiAnswer::Error(401, "admin token required");
+  if (!SameSecret(*credential, adminToken_)) return ApiAnswer::Error(403, "wrong admin token");
   ApiAnswer error;
   if (!LookUpBoard(config_, board, error)) return error;
   return std::nullopt;

@@ -48,13 +48,14 @@ NewPlayer MakePlayer(int64_t createdUnix) {
   return made;
 }
 
+std::optional<std::string> BearerCredential(const std::optional<std::string>& authorization) {
+  if (!authorization || authorization->compare(0, kBearer.size(), kBearer) != 0) return std::nullopt;
+  return authorization->substr(kBearer.size());
+}
+
 std::optional<std::string> BearerToken(const std::optional<std::string>& authorization) {
-  if (!authorization || authorization->size() != kBearer.size() + kPlayerTokenLength ||
-      authorization->compare(0, kBearer.size(), kBearer) != 0) {
-    return std::nullopt;
-  }
-  std::string token = authorization->substr(kBearer.size());
-  if (!IsLowerHex(token, kPlayerTokenLength)) return std::nullopt;
+  std::optional<std::string> token = BearerCredential(authorization);
+  if (!token || !IsLowerHex(*token, kPlayerTokenLength)) return std::nullopt;
   return token;
 }
 

@@ -23,7 +23,10 @@ struct NewPlayer {
 std::string RandomHex(size_t count);
 // A fresh id, token, salt and hash, created at `createdUnix`.
 NewPlayer MakePlayer(int64_t createdUnix);
-// The token of "Authorization: Bearer TOKEN", or nothing when the header is missing or malformed.
+// What follows "Bearer " in an Authorization header, or nothing when the header is missing or
+// has another scheme.
+std::optional<std::string> BearerCredential(const std::optional<std::string>& authorization);
+// The player token of "Authorization: Bearer TOKEN", or nothing when the header is missing or malformed.
 std::optional<std::string> BearerToken(const std::optional<std::string>& authorization);
 // Whether `text` has the form of a player id (24 lower-case hexadecimal characters).
 bool IsPlayerId(std::string_view text);

@@ -10,18 +10,13 @@ namespace sv {
 
 namespace {
 constexpr int32_t kGambleReturnsPerInterstitial = 3;
-constexpr float kInterstitialWait = 0.3f;
 }  // namespace
 
 void RidodEzora::HandleExternalBonusReturn() {
   UserData* user = profile();
   if (!user || !user->inExternalBonusGame) return;
   user->inExternalBonusGame = false;
-  user->interstitialBonusCounter = SaturatingAdd(user->interstitialBonusCounter, 1);
-  if (user->interstitialBonusCounter > 0) {
-    user->interstitialBonusCounter = 0;
-    InterstitialAds();
-  }
+  InterstitialAfterBonus(*user);
 }
 
 Task RidodEzora::CollectReturningWinnings() {

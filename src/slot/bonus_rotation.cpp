@@ -12,8 +12,6 @@ namespace sv {
 
 namespace {
 constexpr float kLaunchSeconds = 4;
-constexpr float kAnnouncementSeconds = 3.1f;
-constexpr size_t kSecondBonusSound = 4;
 }  // namespace
 
 void RidodEzora::CallBonus() {

@@ -8,7 +8,6 @@ namespace sv {
 namespace {
 constexpr size_t kCollectBonusButton = 8;
 constexpr float kBlinkSeconds = 0.3f;
-constexpr int32_t kBonusPicks = 3;
 }  // namespace
 
 void RidodEzora::OnMessage(const std::string& message) {

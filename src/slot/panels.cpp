@@ -11,7 +11,6 @@
 namespace sv {
 
 namespace {
-constexpr int32_t kBonusPicks = 3;
 constexpr int32_t kRatingCounterStep = 10;
 constexpr const char* kMarketLink = "market://details?id=";
 #ifdef __ANDROID__

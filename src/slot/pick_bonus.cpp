@@ -9,20 +9,17 @@
 #include "platform/collider3d.h"
 #include "platform/ray_buttons.h"
 #include "profile/coin_format.h"
-#include "profile/saturating.h"
 #include "slot/ridod_ezora.h"
 #include "slot/win_presenter.h"
 
 namespace sv {
 
 namespace {
-constexpr float kAnnouncementSeconds = 3.1f;
 constexpr float kChestScreenDelay = 0.5f;
 constexpr float kBonusRayLength = 100;
 constexpr float kLastPickDelay = 1;
 constexpr float kRevealSeconds = 2;
 constexpr float kEndSoundSeconds = 0.3f;
-constexpr float kInterstitialWait = 0.3f;
 constexpr float kTotalCountSeconds = 0.9f;  // within the reveal's 2 seconds
 constexpr const char* kPickableTag = "Item";
 constexpr const char* kBonusWordClip = "ShowBonusWord";
@@ -31,9 +28,9 @@ constexpr const char* kBonusWordClip = "ShowBonusWord";
 constexpr float kBonusWordEnd = 3;
 constexpr float kShortestBonusWord = 1.2f;
 
-// Sound positions of the bonus in audioInfo.
+// Sound positions of the bonus in audioInfo (4, the sound that opens the game, is shared:
+// kSecondBonusSound).
 constexpr size_t kAnnouncementSound = 3;
-constexpr size_t kSecondBonusSound = 4;
 constexpr size_t kBonusMusic = 5;
 constexpr size_t kChestSound = 6;
 constexpr size_t kEndSound = 7;
@@ -216,12 +213,7 @@ Task RidodEzora::EndBonusGame() {
 
   UserData* user = profile();
   if (!user) co_return;
-  user->interstitialBonusCounter = SaturatingAdd(user->interstitialBonusCounter, 1);
-  if (user->interstitialBonusCounter > 0) {
-    user->interstitialBonusCounter = 0;
-    InterstitialAds();
-    co_await Seconds(kInterstitialWait);
-  }
+  if (InterstitialAfterBonus(*user)) co_await Seconds(kInterstitialWait);
 }
 
 void RidodEzora::MarkPicked(GameObject& chest) {

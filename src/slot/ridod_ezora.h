@@ -337,6 +337,16 @@ class RidodEzora : public Component, public LineMachineControls {
   Task LaunchExternalGame(const BonusGame& game);
   void LoadBonusScene(const BonusGame& game);
   void PlayBonusSound(size_t position);
+  // Shared by the bonus files: how long the announcement holds before a bonus game starts, the
+  // sound that opens the game (its position in audioInfo), the pause an interstitial ad is given,
+  // and the picks of a pick bonus started by the bonus-spin offer or the free bonus.
+  static constexpr float kAnnouncementSeconds = 3.1f;
+  static constexpr size_t kSecondBonusSound = 4;
+  static constexpr float kInterstitialWait = 0.3f;
+  static constexpr int32_t kBonusPicks = 3;
+  // Counts a finished bonus game towards the interstitial ad and shows the ad when it is due;
+  // whether it was shown.
+  bool InterstitialAfterBonus(UserData& user);
   // The bonus announcement: its sound and the "ShowBonusWord" animation; after a win of the same
   // spin they wait for the win's moment and the word plays faster, ending in the same time.
   void AnnounceBonus();

@@ -3,6 +3,7 @@
 // outcome; what a button grants is granted when it is pressed.
 #include "ads/ads.h"
 #include "platform/game_object.h"
+#include "profile/saturating.h"
 #include "slot/ridod_ezora.h"
 
 namespace sv {
@@ -19,6 +20,14 @@ void RidodEzora::VideoAds() {
 
 void RidodEzora::InterstitialAds() {
   if (Ads* ads = ProfileAds(profile())) ads->ShowInterstitial();
+}
+
+bool RidodEzora::InterstitialAfterBonus(UserData& user) {
+  user.interstitialBonusCounter = SaturatingAdd(user.interstitialBonusCounter, 1);
+  if (user.interstitialBonusCounter <= 0) return false;
+  user.interstitialBonusCounter = 0;
+  InterstitialAds();
+  return true;
 }
 
 }  // namespace sv

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <iterator>
 #include <vector>
 
 #include "offscreen_support.h"
@@ -83,6 +86,69 @@ TEST_F(ArtCacheTest, ReleasesTexturesUnusedForAWhile) {
     cache.EndFrame();
   }
   EXPECT_EQ(cache.TextureCount(), 1u) << "only the size still in use is kept";
+}
+
+// Ends frames until `done` holds (the warming thread finishes in its own time), at most ~20 s.
+template <typename Done>
+bool EndFramesUntil(ArtCache& cache, Done done) {
+  for (int i = 0; i < 2000 && !done(); ++i) {
+    cache.EndFrame();
+    SDL_Delay(10);
+  }
+  return done();
+}
+
+TEST_F(ArtCacheTest, WarmedPicturesAreDrawnInTheBackgroundAndUploadedAtAFramesEnd) {
+  ArtCache cold(target_.renderer(), {folder_.path(), {}}, &log_);
+  cold.Warm("wide", 100, 50);
+  cold.EndFrame();
+  EXPECT_FALSE(cold.Drawn("wide", 100, 50)) << "nothing is warmed before StartWarming";
+
+  testing::TempFolder disk;
+  ArtCache cache(target_.renderer(), {folder_.path(), {}, {}, disk.path()}, &log_);
+  cache.StartWarming();
+  cache.Warm("wide", 100, 50);
+  cache.Warm("wide", 100, 50);  // asked twice, drawn once
+  cache.Warm("nowhere", 10, 10);  // missing art: nothing to warm, logged once as ever
+  ASSERT_TRUE(EndFramesUntil(cache, [&] { return cache.TextureCount() == 1; }));
+  EXPECT_TRUE(cache.Drawn("wide", 100, 50));
+  const ArtTexture warmed = cache.Get("wide", 100, 50);
+  EXPECT_EQ(warmed.width, 100);
+  EXPECT_FALSE(warmed.placeholder);
+  EXPECT_EQ(warmed.opaque, (Rect{0, 0, 1, 1})) << "a solid picture is opaque throughout";
+  EXPECT_EQ(cache.TextureCount(), 1u) << "Get used the warmed texture";
+  size_t files = 0;
+  for (const auto& file : std::filesystem::directory_iterator(disk.path())) files += file.path().extension() == ".raster";
+  EXPECT_EQ(files, 1u) << "the warming thread keeps what it drew in the cache folder";
+}
+
+TEST_F(ArtCacheTest, AWarmingCachePrunesTheDiskCacheAfterItsFirstFrame) {
+  testing::TempFolder disk;
+  const std::filesystem::path stale = disk.path() / (RasterDiskCache::KeyOf("old art", 1, 0).Hex() + ".raster");
+  disk.Write(stale.filename().string(), "old pixels");
+  disk.Write("notes.txt", "not the cache's");
+  const auto longAgo = std::filesystem::file_time_type::clock::now() - RasterDiskCache::kUnusedKept - std::chrono::hours(24);
+  std::filesystem::last_write_time(stale, longAgo);
+  std::filesystem::last_write_time(disk.path() / "notes.txt", longAgo);
+  ArtCache cache(target_.renderer(), {folder_.path(), {}, {}, disk.path()}, &log_);
+  cache.StartWarming();
+  cache.Get("wide", 100, 50);
+  EXPECT_TRUE(EndFramesUntil(cache, [&] { return !std::filesystem::exists(stale); }));
+  EXPECT_TRUE(std::filesystem::exists(disk.path() / "notes.txt"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk.path()), {}), 2) << "this run's picture and the notes";
+}
+
+TEST_F(ArtCacheTest, AWarmedPictureNeededAtOnceIsDrawnOnceWhereverItIsInHand) {
+  ArtCache cache(target_.renderer(), {folder_.path(), {}}, &log_);
+  cache.StartWarming();
+  // Six sizes a doubling apart, so six size steps.
+  for (float width : {25, 50, 100, 200, 400, 800}) cache.Warm("wide", width, width / 2);
+  // Queued, in hand or finished: each is drawn once, whichever thread draws it.
+  for (float width : {800, 25, 200}) EXPECT_FALSE(cache.Get("wide", width, width / 2).placeholder);
+  EXPECT_EQ(cache.TextureCount(), 3u);
+  ASSERT_TRUE(EndFramesUntil(cache, [&] { return cache.TextureCount() == 6; }));
+  cache.EndFrame();
+  EXPECT_EQ(cache.TextureCount(), 6u);
 }
 
 TEST(ArtSmearRowsTest, RoundsToQuarterDoublingsAndDropsLessThanARow) {

@@ -238,6 +238,25 @@ TEST_F(SceneRendererTest, HiddenPicturesAreRasterisedOnlyOnceSeen) {
   EXPECT_EQ(At(240, 400), (Rgb{0, 0, 255}));
 }
 
+// With warming on (the window's renderer), a hidden picture is drawn in the background and made
+// a texture at a frame's end, so the frame that first shows it rasterises nothing.
+TEST_F(SceneRendererTest, HiddenPicturesAreWarmedBeforeTheyShow) {
+  AddSprite("red", {0, 0, 0});
+  SpriteRenderer& cover = AddSprite("white", {0, 0, 0}, {4, 4}, 1);
+  renderer_ = std::make_unique<SceneRenderer>(target_.renderer(), ArtSource{art_.path(), {}}, &engine_->log());
+  renderer_->art().StartWarming();
+  for (int frame = 0; frame < 2000 && renderer_->art().TextureCount() < 2; ++frame) {
+    renderer_->Render(*engine_);
+    SDL_Delay(10);
+  }
+  ASSERT_EQ(renderer_->art().TextureCount(), 2u);
+  EXPECT_EQ(At(240, 400), (Rgb{255, 255, 255})) << "still covered";
+  cover.enabled = false;
+  renderer_->Render(*engine_);
+  EXPECT_EQ(At(240, 400), (Rgb{255, 0, 0}));
+  EXPECT_EQ(renderer_->art().TextureCount(), 2u);
+}
+
 struct CoverCase {
   const char* name;
   Vec3 at;
