@@ -70,7 +70,8 @@ class ArtCache {
   // instead of rasterising it now.
   bool Drawn(const std::string& name, float width, float height);
   // From now on, pictures asked for with Warm are rasterised on a background thread (the
-  // window's cache does this; a screenshot's lives for one frame and does not).
+  // window's cache does this; a screenshot's lives for one frame and does not), and after the
+  // first frame that thread prunes the disk cache of pictures this run has not used.
   void StartWarming();
   // Asks for `name` at the size Get(name, width, height) would draw, ahead of its first use;
   // nothing without StartWarming. Drawn pictures are made textures at the end of a frame.
@@ -135,6 +136,7 @@ class ArtCache {
   SDL_Texture* placeholder_ = nullptr;
   int64_t frame_ = 0;
   int smearsThisFrame_ = 0;
+  std::filesystem::file_time_type startedAt_;
 };
 
 // Step of a size change: scale 2^(step/4), the smallest step at or above `scale`.

@@ -68,12 +68,28 @@ std::vector<ArtWarmer::Drawn> ArtWarmer::Finished() {
   return drawn;
 }
 
+void ArtWarmer::PruneDiskCache(std::filesystem::file_time_type usedSince) {
+  {
+    std::lock_guard lock(mutex_);
+    pruneUsedSince_ = usedSince;
+  }
+  changed_.notify_all();
+}
+
 void ArtWarmer::Run() {
   LowerThisThreadsPriority();
   std::unique_lock lock(mutex_);
   for (;;) {
-    changed_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+    changed_.wait(lock, [this] { return stop_ || !queue_.empty() || pruneUsedSince_; });
     if (stop_) return;
+    if (queue_.empty()) {
+      const auto usedSince = *pruneUsedSince_;
+      pruneUsedSince_.reset();
+      lock.unlock();
+      if (disk_) disk_->Prune(usedSince);
+      lock.lock();
+      continue;
+    }
     Job job = std::move(queue_.front());
     queue_.pop_front();
     inHand_ = job.key;

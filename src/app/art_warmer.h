@@ -2,7 +2,7 @@
 // Rasterises pictures on a background thread before they are needed: pictures a frame asked for
 // but did not draw (hidden for now) are drawn here, so that when they show, their frame only
 // uploads them. The thread makes surfaces only; textures are made on the render thread from
-// what Finished() hands over. It runs at the lowest priority.
+// what Finished() hands over. It runs at the lowest priority, and also prunes the disk cache.
 #include <SDL.h>
 
 #include <condition_variable>
@@ -46,6 +46,8 @@ class ArtWarmer {
   std::optional<Drawn> Take(const Key& key);
   // Every picture finished since the last call.
   std::vector<Drawn> Finished();
+  // Prunes the disk cache (RasterDiskCache::Prune) once no picture is waiting to be drawn.
+  void PruneDiskCache(std::filesystem::file_time_type usedSince);
 
  private:
   struct Job {
@@ -60,6 +62,7 @@ class ArtWarmer {
   std::condition_variable changed_;
   std::deque<Job> queue_;
   std::optional<Key> inHand_;
+  std::optional<std::filesystem::file_time_type> pruneUsedSince_;
   std::map<Key, SDL_Surface*> finished_;
   bool stop_ = false;
   std::thread thread_;
