@@ -217,9 +217,7 @@ def build_stake_plate(out):
     """The plate under the progress strip: a coin, "STAKE", room for the amount and the pick."""
     w, h = 360, 50
     svg = Svg(w, h)
-    svg.add(rrect(4, 8, w - 8, h - 10, 20, fill="#000000", fill_opacity=0.4))
-    svg.add(rrect(4, 4, w - 8, h - 10, 20, fill=svg.vertical([(0, "#2a0d45"), (1, "#0b0f2e")], 4, h - 6),
-                  stroke=svg.vertical(GOLD_STOPS, 4, h - 6), stroke_width=3))
+    A.gold_rimmed_plate(svg, 4, 4, w - 8, h - 10, 20, [(0, "#2a0d45"), (1, "#0b0f2e")], 3, drop=4)
     A.coin(svg, 28, h / 2 - 1, 13)
     lettering(svg, "STAKE", 78, h / 2 - 1, 15, stops=WHITE_STOPS, outline="#1a0430", shadow=0.0, shine=0.0)
     svg.add(el("rect", x=204, y=12, width=1.5, height=h - 26, fill="#ffffff", fill_opacity=0.25))

@@ -702,6 +702,17 @@ def scene():
     return {"objects": objects, "templates": {"UserData": profile_template()}}
 
 
+def write_json(data, default_name, argv, indent=1):
+    """Writes `data` as indented JSON to the path argv[1], or else to data/scenes/`default_name`,
+    and says where."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    path = argv[1] if len(argv) > 1 else os.path.join(here, "..", "data", "scenes", default_name)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(data, f, indent=indent)
+        f.write("\n")
+    print("wrote %s" % os.path.normpath(path))
+
+
 def write(data, path):
     # One object per line keeps diffs readable.
     lines = ['{', '  "objects": [']

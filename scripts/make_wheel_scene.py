@@ -18,9 +18,7 @@ Index
   [SECTION] Main
 """
 
-import json
 import math
-import os
 import sys
 
 import make_reelhaven_scene as slot
@@ -207,12 +205,7 @@ def scene():
 
 
 def main(argv):
-    here = os.path.dirname(os.path.abspath(__file__))
-    path = argv[1] if len(argv) > 1 else os.path.join(here, "..", "data", "scenes", "demo.json")
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(scene(), f, indent=1)
-        f.write("\n")
-    print("wrote %s" % os.path.normpath(path))
+    slot.write_json(scene(), "demo.json", argv)
     return 0
 
 

@@ -65,10 +65,19 @@ Gui::Gui() : skin_(DefaultSkin()), passSkin_(DefaultSkin()) {
   io.LogFilename = nullptr;
   MapKeys(io);
   ImGui::StyleColorsDark();
-  fonts_ = std::make_unique<GuiFonts>(*io.Fonts);
+  LoadFonts(GuiFonts::kFirstLargest);
+  ImGui::SetCurrentContext(previous ? previous : context_);
+}
+
+// Builds the atlas with the sizes up to `largest`, in place of any earlier one (the context must
+// be current, outside a pass).
+void Gui::LoadFonts(float largest) {
+  ImGuiIO& io = ImGui::GetIO();
+  fonts_.reset();
+  io.Fonts->Clear();
+  fonts_ = std::make_unique<GuiFonts>(*io.Fonts, largest);
   io.Fonts->SetTexID(nullptr);  // id 0 is the font atlas; pictures are 1, 2, ... (TextureId)
   io.FontDefault = fonts_->Nearest(16, false);
-  ImGui::SetCurrentContext(previous ? previous : context_);
 }
 
 Gui::~Gui() {
@@ -101,6 +110,11 @@ void Gui::BeginPass(Vec2 screenSize, const GuiPointer& pointer, float dt) {
   const GuiPassInput input = input_.Next(pointer, fieldActive_);
   focusField_ = input.wantsTextField && !focusTarget_.empty();
   FeedInput(input, dt);
+  // Text larger than the atlas's sizes was asked for (a large window): from this pass on it has them.
+  if (const float wanted = fonts_->LargerWanted(); wanted > 0) {
+    LoadFonts(wanted);
+    ++fontGeneration_;
+  }
   ImGui::NewFrame();
   OpenPassWindow();
   inPass_ = true;
