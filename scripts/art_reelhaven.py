@@ -1706,8 +1706,9 @@ def build_lobby(out):
     soft_spot(svg, 240, 640, 90, "#ffe27a", 0.45)
     trophy(svg, 240, 640, 92)
     title_ribbon(svg, 110, 690, 260, 48, "#9a3ae8", "#3a0a78", "LEADERBOARD", 24, max_width=220)
-    svg.add(rrect(6, 6, 468, 788, 18, fill="none", stroke=svg.vertical(GOLD_STOPS, 0, 800), stroke_width=5))
-    svg.add(rrect(14, 14, 452, 772, 12, fill="none", stroke="#f6d77a", stroke_opacity=0.35, stroke_width=1.5))
+    # The frame hugs the screen's edge: the rows' plates reach to 11 px from either side.
+    svg.add(rrect(3, 3, 474, 794, 16, fill="none", stroke=svg.vertical(GOLD_STOPS, 0, 800), stroke_width=4))
+    svg.add(rrect(8, 8, 464, 784, 12, fill="none", stroke="#f6d77a", stroke_opacity=0.35, stroke_width=1.2))
     out.sprite("leaderboard_back", svg, world(480, 800), (0.5, 0.5), (480, 800))
 
 

@@ -123,6 +123,15 @@ void ArtCache::Warm(const std::string& name, float width, float height) {
   if (!entry.rasters.count(step)) warmer_->Ask({name, step}, entry.svg, WidthAt(entry, step));
 }
 
+void ArtCache::StoreAhead(const std::string& name, float width, float height) {
+  if (!warmer_ || source_.rasterCache.empty() || source_.packed.count(name)) return;
+  Entry& entry = Load(name);
+  if (entry.missing) return;
+  const int step = StepFor(entry, width, height);
+  if (entry.rasters.count(step) || !storedAhead_.insert({name, step}).second) return;
+  warmer_->Ask({name, step}, entry.svg, WidthAt(entry, step), false);
+}
+
 void ArtCache::UploadWarmed() {
   if (!warmer_) return;
   for (const ArtWarmer::Drawn& drawn : warmer_->Finished()) {

@@ -549,11 +549,13 @@ void Gui::DrawSlicedPicture(Rect screen, const GuiTexture& texture, const GuiIns
   if (!texture.valid() || tint.a <= 0) return;
   // The border keeps the picture's shape at the matrix scale, smaller when the rectangle is too
   // small for it; the middle row and column stretch.
+  // Every edge lands on a whole pixel: a renderer that draws each piece as a whole-pixel rectangle
+  // would otherwise leave a column or row between pieces that neither covers, a seam.
   const float scale = std::min({FontScale(), screen.w / across, screen.h / down});
-  const float xs[4] = {screen.x, screen.x + slices.left * scale, screen.x + screen.w - slices.right * scale,
-                       screen.x + screen.w};
-  const float ys[4] = {screen.y, screen.y + slices.top * scale, screen.y + screen.h - slices.bottom * scale,
-                       screen.y + screen.h};
+  const float xs[4] = {std::round(screen.x), std::round(screen.x + slices.left * scale),
+                       std::round(screen.x + screen.w - slices.right * scale), std::round(screen.x + screen.w)};
+  const float ys[4] = {std::round(screen.y), std::round(screen.y + slices.top * scale),
+                       std::round(screen.y + screen.h - slices.bottom * scale), std::round(screen.y + screen.h)};
   const float us[4] = {0, slices.left / px.x, 1 - slices.right / px.x, 1};
   const float vs[4] = {0, slices.top / px.y, 1 - slices.bottom / px.y, 1};
   const GuiTextureId id = TextureId(texture);
