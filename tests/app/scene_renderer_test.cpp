@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -270,7 +269,11 @@ TEST_F(SceneRendererTest, PicturesNotShownYetAreDrawnAheadIntoTheDiskCache) {
   renderer_ = std::make_unique<SceneRenderer>(target_.renderer(), ArtSource{art_.path(), {}, {}, disk.path()},
                                               &engine_->log());
   renderer_->art().StartWarming();
-  const auto files = [&] { return std::distance(std::filesystem::directory_iterator(disk.path()), {}); };
+  const auto files = [&] {
+    int pictures = 0;
+    for (const auto& file : std::filesystem::directory_iterator(disk.path())) pictures += file.path().extension() == ".raster";
+    return pictures;
+  };
   renderer_->Render(*engine_);
   for (int i = 0; i < 2000 && files() < 3; ++i) SDL_Delay(10);
   SDL_Delay(50);
