@@ -132,7 +132,7 @@ def marquee():
 
 # Machine symbols, each tinted at random when the lobby opens: two either side of BACK, clear of
 # the machine poster (y 360..700).
-DECORATIONS = [("sym_seven", 42, 738), ("sym_moon", 104, 738), ("sym_bar1", 376, 738), ("sym_starcoin", 438, 738)]
+DECORATIONS = [("sym_seven", 42, 738), ("sym_moon", 104, 738), ("sym_bar1", 322, 738), ("sym_starcoin", 384, 738)]
 DECORATION_TINTS = ["#ffffff", "#ffe27a", "#ffb3c8", "#b3e6ff", "#c8ffb3", "#e0c8ff"]
 
 
