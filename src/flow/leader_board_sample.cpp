@@ -98,12 +98,12 @@ void LeaderBoardSample::EnterScore(Gui& gui) {
   gui.LayoutLabel("Total Score: " + std::to_string(totalScore));
   const Rect first = gui.LastItemsBounds(1);
   EnterScoreRows(gui);
-  // The name entry sits on a framed panel.
+  // The name entry sits on a framed panel whose narrow rim leaves its labels clear.
   const Rect last = gui.LastItemsBounds(1);
   const float bottom = std::max(first.y + first.h, last.y + last.h);
   gui.UnderlayBox({first.x - kPanelMargin, first.y - kPanelMargin, first.w + 2 * kPanelMargin,
                    bottom - first.y + 2 * kPanelMargin},
-                  gui.Skin().Get("box"));
+                  gui.Skin().Get("slimbox"));
 }
 
 void LeaderBoardSample::EnterScoreRows(Gui& gui) {
