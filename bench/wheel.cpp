@@ -1,5 +1,6 @@
 // The fortune wheel: one frame of the scene "demo" while the wheel turns (the kinematic wheel
-// moved, sixteen trigger wedges and 48 pegs against the pointer's sensor, ticks and the GUI pass).
+// moved, the trigger areas and pegs of the slices near the pointer against its sensor, ticks and
+// the GUI pass).
 #include <benchmark/benchmark.h>
 
 #include "headless_scene.h"

@@ -6,9 +6,9 @@ Usage: python3 scripts/make_wheel_scene.py [OUTPUT_FILE]
 Standard library only; the output is deterministic. The camera shows 10.56 x 17.6 world units
 (480 x 800 design pixels) centred on the origin. The wheel turns about its own centre: sixteen
 slices of 22.5 degrees, slice i rotated by -22.5 i (clockwise from the top), each with a trigger
-wedge, its icon and amount, and three pegs on the rim ring; the pointer stands fixed above slice
-0's rest place with a thin sensor reaching from the slices into the peg ring, narrow enough to
-touch no peg when a turn ends on a slice's centre.
+area on its outer band, its icon and amount, and three pegs on the rim ring; the pointer stands
+fixed above slice 0's rest place with a thin sensor reaching from the slices into the peg ring,
+narrow enough to touch no peg when a turn ends on a slice's centre.
 
 Index
   [SECTION] Layout and helpers
@@ -32,7 +32,8 @@ TOP_Y = 8.8
 WHEEL_CENTRE = (0.0, -0.05)
 SLICES = 16
 SLICE_ANGLE = 360 / SLICES
-SLICE_R = 4.0         # the slices' trigger wedges reach this radius
+SLICE_R = 4.0         # the slices' trigger areas reach this radius
+SLICE_INNER_R = 3.2   # and start at this one: inside the pointer's reach, well clear of the hub
 PEG_R = 4.3           # the peg ring, on the rim
 PEG_COLLIDER_R = 0.1
 POINTER_HALF_WIDTH = 0.05
@@ -78,10 +79,14 @@ def polar(radius, degrees_from_top):
 
 # [SECTION] The wheel ----------------------------------------------------------------------------
 
-def wedge_points():
-    """The trigger area of a slice in its own frame: the hub and seven points on its arc (convex)."""
+def trigger_points():
+    """The trigger area of a slice in its own frame: the outer band the pointer reaches, between a
+    chord at SLICE_INNER_R and six points on its arc (convex). Ending short of the hub keeps the
+    sixteen areas from all overlapping at the centre, which the physics' broad phase would pay for
+    on every frame of a turn."""
     half = SLICE_ANGLE / 2
-    return [[0, 0]] + [list(polar(SLICE_R, half - SLICE_ANGLE * i / 6)) for i in range(7)]
+    arc = [list(polar(SLICE_R, half - SLICE_ANGLE * i / 5)) for i in range(6)]
+    return [list(polar(SLICE_INNER_R, -half)), list(polar(SLICE_INNER_R, half))] + arc
 
 
 def peg(index, degrees):
@@ -101,7 +106,7 @@ def slice_object(i):
     if i % 2 == 1:
         background["color"] = ODD_SLICE_TINT
     return obj("Slice", (0, 0, 0), [background,
-                                    {"type": "PolygonCollider2D", "isTrigger": True, "points": wedge_points()},
+                                    {"type": "PolygonCollider2D", "isTrigger": True, "points": trigger_points()},
                                     {"type": "ChunkSlice"}],
                [icon, value] + pegs, rotation=[0, 0, -SLICE_ANGLE * i])
 

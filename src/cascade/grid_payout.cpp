@@ -52,6 +52,15 @@ uint32_t CellsHoldingAny(const GridFace& ids, const std::vector<int32_t>& symbol
   return cells;
 }
 
+// How many cells a set holds. Added up in place: std::popcount is a library call on processors
+// the build does not assume a population-count instruction for, and it showed in the profile.
+int CellCount(uint32_t cells) {
+  cells = cells - ((cells >> 1) & 0x5555u);
+  cells = (cells & 0x3333u) + ((cells >> 2) & 0x3333u);
+  cells = (cells + (cells >> 4)) & 0x0F0Fu;
+  return static_cast<int>((cells + (cells >> 8)) & 0x1Fu);
+}
+
 // The three cells of `column` out of a set of cells, as a row set (bit r: row r).
 uint32_t RowsOf(uint32_t cells, int column) { return (cells >> GridCell(column, 0)) & ((1u << kGridRows) - 1); }
 
@@ -272,7 +281,7 @@ void EvaluateGridWins(const GridSymbols& symbols, const GridInput& input, const 
                       const GridWinTables& tables, GridWins& wins) {
   // The face's wilds and scatters found by symbol: fewer steps than a type for every cell.
   const GridCells grid{input.faceIcons, symbols.types, CellsHoldingAny(input.faceIcons, tables.wilds)};
-  wins.scatterCount = std::popcount(CellsHoldingAny(input.faceIcons, tables.scatters));
+  wins.scatterCount = CellCount(CellsHoldingAny(input.faceIcons, tables.scatters));
   const int lineTotal = std::min(static_cast<int>(input.lines.size()), kMaxGridLines);
   const LineReach reach = ReachOfEveryLine(sets, grid, FirstLines(std::clamp(input.lineCount, 0, lineTotal)));
   // Only winners count here, and a line of two wins only on a symbol with a pay for two: most

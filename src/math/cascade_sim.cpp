@@ -37,31 +37,31 @@ class SymbolDraws {
   int left_ = 0;
 };
 
-// How a refill leaves a column, by which of its slots were filled before it: where each slot's
-// symbol comes from (0 .. 2: that old slot; kFresh: a new symbol) and the slots given new symbols,
+// How a refill leaves a column, by which of its rows exploded (bit r: row r): where each row's
+// symbol comes from (0 .. 2: that old row; kFresh: a new symbol) and the rows given new symbols,
 // in the order the game's slot visits draw them. Built by playing the game's own slot visits on
-// tagged symbols, so it cannot differ from them.
+// tagged symbols, so it cannot differ from them; kept by rows, as the face is.
 struct ColumnRefill {
   static constexpr uint8_t kFresh = 0xFF;
-  std::array<uint8_t, kColumnSlots> source{};
-  std::array<uint8_t, kColumnSlots> freshSlots{};
+  std::array<uint8_t, kGridRows> source{};
+  std::array<uint8_t, kGridRows> freshRows{};
   int freshCount = 0;
 };
-using ColumnRefills = std::array<ColumnRefill, 1u << kColumnSlots>;
+using ColumnRefills = std::array<ColumnRefill, 1u << kGridRows>;
 
 ColumnRefills MakeColumnRefills() {
   ColumnRefills refills;
-  for (uint32_t filled = 0; filled < refills.size(); ++filled) {
-    GridColumn column;
-    for (int s = 0; s < kColumnSlots; ++s) column[s] = {s, ((filled >> s) & 1) != 0};
-    int32_t tag = kColumnSlots;  // the visits' draws are tagged kColumnSlots, kColumnSlots + 1, ...
+  for (uint32_t exploded = 0; exploded < refills.size(); ++exploded) {
+    GridColumn column;  // each slot's symbol is tagged with its row
+    for (int s = 0; s < kColumnSlots; ++s) column[s] = {SlotRow(s), ((exploded >> SlotRow(s)) & 1) == 0};
+    int32_t tag = kGridRows;  // the visits' draws are tagged kGridRows, kGridRows + 1, ...
     for (int s = 0; s < kColumnSlots; tag += 3) s = RefillSlot(column, s, tag, tag + 1, tag + 2).next;
-    ColumnRefill& refill = refills[filled];
-    for (int32_t drawn = kColumnSlots; drawn < tag; ++drawn)
+    ColumnRefill& refill = refills[exploded];
+    for (int32_t drawn = kGridRows; drawn < tag; ++drawn)
       for (int s = 0; s < kColumnSlots; ++s)
-        if (column[s].ID == drawn) refill.freshSlots[static_cast<size_t>(refill.freshCount++)] = static_cast<uint8_t>(s);
+        if (column[s].ID == drawn) refill.freshRows[static_cast<size_t>(refill.freshCount++)] = static_cast<uint8_t>(SlotRow(s));
     for (int s = 0; s < kColumnSlots; ++s)
-      refill.source[s] = column[s].ID < kColumnSlots ? static_cast<uint8_t>(column[s].ID) : ColumnRefill::kFresh;
+      refill.source[SlotRow(s)] = column[s].ID < kGridRows ? static_cast<uint8_t>(column[s].ID) : ColumnRefill::kFresh;
   }
   return refills;
 }
@@ -133,16 +133,14 @@ class CascadeSession final : public MachineSession {
   // Refills the face after the `exploded` cells emptied, column by column as the game does.
   void Refill(GridFace& face, uint16_t exploded, SymbolDraws& draws) const {
     for (int c = 0; c < kGridColumns; ++c) {
-      uint32_t filled = 0;
-      for (int s = 0; s < kColumnSlots; ++s)
-        filled |= static_cast<uint32_t>(!((exploded >> GridCell(c, SlotRow(s))) & 1)) << s;
-      if (filled == (1u << kColumnSlots) - 1) continue;
-      const ColumnRefill& refill = refills_[filled];
-      std::array<int32_t, kColumnSlots> column;
-      for (int s = 0; s < kColumnSlots; ++s)
-        if (refill.source[s] != ColumnRefill::kFresh) column[s] = face[GridCell(c, SlotRow(refill.source[s]))];
-      for (int i = 0; i < refill.freshCount; ++i) column[refill.freshSlots[i]] = draws();
-      for (int s = 0; s < kColumnSlots; ++s) face[GridCell(c, SlotRow(s))] = column[s];
+      const uint32_t rows = (exploded >> GridCell(c, 0)) & ((1u << kGridRows) - 1);
+      if (rows == 0) continue;
+      const ColumnRefill& refill = refills_[rows];
+      int32_t* column = &face[GridCell(c, 0)];
+      const std::array<int32_t, kGridRows> before = {column[0], column[1], column[2]};
+      for (int row = 0; row < kGridRows; ++row)
+        if (refill.source[row] != ColumnRefill::kFresh) column[row] = before[refill.source[row]];
+      for (int i = 0; i < refill.freshCount; ++i) column[refill.freshRows[i]] = draws();
     }
   }
 

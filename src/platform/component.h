@@ -102,6 +102,10 @@ class Component : public std::enable_shared_from_this<Component> {
   void Prune();
 
   GameObject* owner_ = nullptr;
+  // Whether the type has a frame / GUI hook of its own (set when it is added to an object): the
+  // frame and GUI passes leave the others out.
+  bool framesHooked_ = true;
+  bool guiHooked_ = true;
   bool created_ = false;
   bool started_ = false;
   bool stepping_ = false;

@@ -282,13 +282,15 @@ void Engine::ForEachActiveComponent(Fn&& fn, bool includeDisabled) {
   ++iterating_;
   const size_t count = objects_.size();
   for (size_t i = 0; i < count && i < objects_.size(); ++i) {
-    std::shared_ptr<GameObject> object = objects_[i];
-    if (!object || object->destroyed_ || !object->ActiveInHierarchy()) continue;
-    const size_t components = object->components_.size();
-    for (size_t k = 0; k < components && k < object->components_.size(); ++k) {
+    const GameObject* peekObject = objects_[i].get();
+    if (!peekObject || peekObject->destroyed_ || !peekObject->ActiveInHierarchy()) continue;
+    std::shared_ptr<GameObject> object;  // held from the first component the pass calls
+    const size_t components = peekObject->components_.size();
+    for (size_t k = 0; k < components && k < peekObject->components_.size(); ++k) {
       // Components with nothing to do are passed over before they are held.
-      const Component& peek = *object->components_[k];
+      const Component& peek = *peekObject->components_[k];
       if (!peek.created_ || (!includeDisabled && !peek.enabled) || PassesOver(fn, peek)) continue;
+      if (!object) object = objects_[i];
       std::shared_ptr<Component> c = object->components_[k];
       if (object->destroyed_ || !object->ActiveInHierarchy()) break;
       Component* previous = running_;
@@ -320,7 +322,11 @@ void Engine::RunFirstActivations() {
 }
 
 void Engine::RunFrameHooks() {
-  ForEachActiveComponent([](Component& c) { c.OnFrame(); });
+  struct FrameHook {
+    bool PassesOver(const Component& c) const { return !c.framesHooked_; }
+    void operator()(Component& c) const { c.OnFrame(); }
+  };
+  ForEachActiveComponent(FrameHook{});
 }
 
 void Engine::RunSequences() {
@@ -330,10 +336,12 @@ void Engine::RunSequences() {
   ++iterating_;
   const size_t count = objects_.size();
   for (size_t i = 0; i < count && i < objects_.size(); ++i) {
-    std::shared_ptr<GameObject> object = objects_[i];
-    if (!object || object->destroyed_) continue;
-    for (size_t k = 0; k < object->components_.size(); ++k) {
-      if (object->components_[k]->sequences_.empty()) continue;
+    const GameObject* peekObject = objects_[i].get();
+    if (!peekObject || peekObject->destroyed_) continue;
+    std::shared_ptr<GameObject> object;  // held from the first component with sequences
+    for (size_t k = 0; k < peekObject->components_.size(); ++k) {
+      if (peekObject->components_[k]->sequences_.empty()) continue;
+      if (!object) object = objects_[i];
       std::shared_ptr<Component> c = object->components_[k];
       Component* previous = running_;
       running_ = c.get();
@@ -355,7 +363,12 @@ void Engine::RunGuiPass() {
   if (!g) return;
   const Input& in = input_;
   g->BeginPass(config_.screenSize, GuiPointer{in.PointerPosition(), in.PointerHeld()}, config_.step);
-  ForEachActiveComponent([g](Component& c) { c.OnGui(*g); });
+  struct GuiHook {
+    Gui* gui;
+    bool PassesOver(const Component& c) const { return !c.guiHooked_; }
+    void operator()(Component& c) const { c.OnGui(*gui); }
+  };
+  ForEachActiveComponent(GuiHook{g});
   g->EndPass();
 }
 

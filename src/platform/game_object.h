@@ -75,6 +75,9 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   T& AddComponent(Args&&... args) {
     auto component = std::make_shared<T>(std::forward<Args>(args)...);
     T& ref = *component;
+    // A hook the type does not declare anywhere below Component is Component's own empty one.
+    component->framesHooked_ = !std::is_same_v<decltype(&T::OnFrame), void (Component::*)()>;
+    component->guiHooked_ = !std::is_same_v<decltype(&T::OnGui), void (Component::*)(Gui&)>;
     Attach(component);
     return ref;
   }

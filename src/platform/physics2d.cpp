@@ -22,8 +22,9 @@ namespace sv {
 
 namespace {
 
-constexpr float kDegToRad = 3.14159265358979f / 180.0f;
-constexpr float kRadToDeg = 180.0f / 3.14159265358979f;
+constexpr float kPi = 3.14159265358979f;
+constexpr float kDegToRad = kPi / 180.0f;
+constexpr float kRadToDeg = 180.0f / kPi;
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 // How far a collider's shape in its body's frame may drift (float noise of a turning parent)
@@ -363,7 +364,8 @@ struct World2DImpl {
   void ApplyMass(BodyRecord& r);
   void CopyObjectIn(BodyRecord& r);
   void CopyBodyOut(BodyRecord& r);
-  void RestoreMoveVelocities(BodyRecord& r);
+  // Whether the body made a move this step.
+  bool RestoreMoveVelocities(BodyRecord& r);
 };
 
 
@@ -377,11 +379,16 @@ void World2DImpl::Step(float dt) {
     if (r->body) CopyObjectIn(*r);
   for (auto& r : staticBodies) CopyObjectIn(*r);
   world.Step(dt, kVelocityIterations, kPositionIterations);
+  bool moved = false;
   for (auto& r : rigidBodies)
     if (r->body) {
-      RestoreMoveVelocities(*r);
+      moved = RestoreMoveVelocities(*r) || moved;
       CopyBodyOut(*r);
     }
+  // Box2D updates touches before it moves bodies, so a moved body's touches at its new pose
+  // would wait for the next step. A step of no time only updates touches: a move reports them
+  // in the step that makes it, as a teleport does.
+  if (moved) world.Step(0, kVelocityIterations, kPositionIterations);
   std::vector<ContactEvent> batch;
   batch.swap(events);
   DeliverContacts(batch);
@@ -597,7 +604,10 @@ void World2DImpl::ApplySettings(BodyRecord& r, float dt) {
   }
   if (rb.moveRotation_) {
     r.restoreAngularVelocity = body.GetAngularVelocity();
-    body.SetAngularVelocity((*rb.moveRotation_ * kDegToRad - body.GetAngle()) / dt);
+    // An orientation, reached the shorter way round: the body's angle counts whole turns the
+    // object's rotation does not.
+    const float turn = std::remainder(*rb.moveRotation_ * kDegToRad - body.GetAngle(), 2 * kPi);
+    body.SetAngularVelocity(turn / dt);
     body.SetAwake(true);
     rb.moveRotation_.reset();
   }
@@ -632,11 +642,13 @@ void World2DImpl::CopyObjectIn(BodyRecord& r) {
   else r.body->SetAwake(true);
 }
 
-void World2DImpl::RestoreMoveVelocities(BodyRecord& r) {
+bool World2DImpl::RestoreMoveVelocities(BodyRecord& r) {
+  const bool moved = r.restoreVelocity || r.restoreAngularVelocity;
   if (r.restoreVelocity) r.body->SetLinearVelocity(*r.restoreVelocity);
   if (r.restoreAngularVelocity) r.body->SetAngularVelocity(*r.restoreAngularVelocity);
   r.restoreVelocity.reset();
   r.restoreAngularVelocity.reset();
+  return moved;
 }
 
 void World2DImpl::CopyBodyOut(BodyRecord& r) {

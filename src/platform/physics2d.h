@@ -79,7 +79,9 @@ class Rigidbody2D final : public Component {
   // bodies only; the mass field counts at once too).
   void AddImpulse(Vec2 impulse);
   // Reaches `position` / `degrees` by the end of the next step by moving there (not teleporting),
-  // so a kinematic body pushes and touches what lies on its way. Meant for kinematic bodies.
+  // so a kinematic body pushes and touches what lies on its way. Meant for kinematic bodies. The
+  // rotation is an orientation, reached the shorter way round; Box2D moves a body at most 2 units
+  // and a quarter turn a step. The touches at the reached pose are reported in that step.
   void MovePosition(Vec2 position);
   void MoveRotation(float degrees);
   bool isAwake() const;

@@ -181,6 +181,7 @@ TEST(Physics2DTest, TurningKinematicWheelReportsEveryPegPassingTheSensorPointer)
        [](WheelRig& w, float deg) { w.wheel->SetRotation(Quat::AxisAngle({0, 0, 1}, deg)); }},
       {"MoveRotation", [](WheelRig& w, float deg) { w.wheel->GetComponent<Rigidbody2D>()->MoveRotation(deg); }},
   };
+  std::vector<std::vector<int>> touchFrames;  // per case: the step of each of the pointer's hooks
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     WheelRig w;
@@ -188,9 +189,11 @@ TEST(Physics2DTest, TurningKinematicWheelReportsEveryPegPassingTheSensorPointer)
     ASSERT_FALSE(w.pointer->GetComponent<Rigidbody2D>()->isAwake());
     ASSERT_TRUE(w.pointerLog->entries.empty());
     constexpr int kFrames = 240;
+    touchFrames.emplace_back();
     for (int f = 1; f <= kFrames; ++f) {
       c.turn(w, -360.0f * f / kFrames);
       w.e.Step();
+      touchFrames.back().resize(w.pointerLog->entries.size(), f);
     }
     StepFrames(w.e, 2);
     EXPECT_EQ(w.pointerLog->Count("TriggerBegin2D"), WheelRig::kPegs);
@@ -205,6 +208,39 @@ TEST(Physics2DTest, TurningKinematicWheelReportsEveryPegPassingTheSensorPointer)
       EXPECT_EQ(w.pointerLog->entries.at(2 * i).other, "Peg" + std::to_string(i));
     EXPECT_EQ(w.pointer->position().x, 0) << "the pointer never moves";
     EXPECT_EQ(w.pointer->position().y, WheelRig::kRadius);
+  }
+  EXPECT_EQ(touchFrames[1], touchFrames[0]) << "a move reports its touches in the step that makes it";
+}
+
+// The body's angle counts whole turns; a target rotation is an orientation, reached the shorter
+// way round (Box2D would cut a longer turn to a quarter turn a step).
+TEST(Physics2DTest, KinematicMoveRotationTurnsTheShorterWayRound) {
+  struct Case {
+    float start;    // the object's rotation before the body is made
+    float turnsBy;  // degrees of MoveRotation steps of 10 before the checked one
+    float target;
+    float reached;  // the object's rotation read back in [0, 360)
+  };
+  for (Case c : {Case{350, 0, 370, 10}, Case{10, 0, -10, 350}, Case{0, 720, 5, 5}, Case{0, -720, 5, 5},
+                 Case{180, 0, -170, 190}}) {
+    SCOPED_TRACE(testing::Message() << "from " << c.start << " by " << c.turnsBy << " to " << c.target);
+    Engine e({}, {});
+    GameObject& wheel = MakeBox(e, "Wheel", {0, 0, 0});
+    auto& rb = *wheel.GetComponent<Rigidbody2D>();
+    rb.bodyType = BodyType2D::Kinematic;
+    wheel.SetRotation(Quat::AxisAngle({0, 0, 1}, c.start));
+    e.Step();
+    const float step = c.turnsBy < 0 ? -10.0f : 10.0f;
+    for (float turned = step; std::fabs(turned) <= std::fabs(c.turnsBy); turned += step) {
+      rb.MoveRotation(c.start + turned);
+      e.Step();
+    }
+    rb.MoveRotation(c.target);
+    e.Step();
+    float z = wheel.rotation().EulerAngles().z;
+    if (z < 0) z += 360;
+    EXPECT_NEAR(z, c.reached, 1e-2f);
+    EXPECT_EQ(rb.angularVelocity(), 0) << "the move's speed lasts its step only";
   }
 }
 

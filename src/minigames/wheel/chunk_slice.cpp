@@ -5,6 +5,7 @@
 #include "minigames/wheel/spin_wheel.h"
 #include "minigames/wheel/spin_wheel_setup.h"
 #include "platform/engine.h"
+#include "platform/physics2d.h"
 
 namespace sv {
 
@@ -19,6 +20,15 @@ int32_t ChunkSlice::SiblingIndex() const {
   const auto& siblings = parent->children();
   const auto at = std::find(siblings.begin(), siblings.end(), &gameObject());
   return static_cast<int32_t>(at - siblings.begin());
+}
+
+void ChunkSlice::SetCollidersEnabled(bool enabled) {
+  if (enabled == collidersEnabled_) return;
+  collidersEnabled_ = enabled;
+  GameObject& self = gameObject();
+  for (Collider2D* collider : self.GetComponents<Collider2D>()) collider->enabled = enabled;
+  for (GameObject* child : self.children())
+    for (Collider2D* collider : child->GetComponents<Collider2D>()) collider->enabled = enabled;
 }
 
 void ChunkSlice::OnCreate() {

@@ -39,11 +39,15 @@ class ChunkSlice final : public Component {
   const Sprite& background() const;
   // The slice's index among its parent's children.
   int32_t SiblingIndex() const;
+  // Turns the 2D colliders of the slice and its children (the pegs) on or off.
+  void SetCollidersEnabled(bool enabled);
 
  private:
   Task AnimatePointsRoutine();
   Task AnimateChunkLoopRoutine();
   void SetPeg(size_t index, bool lit);
+
+  bool collidersEnabled_ = true;
 };
 
 }  // namespace sv

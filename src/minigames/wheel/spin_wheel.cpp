@@ -9,6 +9,7 @@
 #include "minigames/wheel/wheel_geometry.h"
 #include "minigames/wheel/wheel_skins.h"
 #include "platform/engine.h"
+#include "platform/physics2d.h"
 
 namespace sv {
 
@@ -93,6 +94,13 @@ float SpinWheel::CurrentAngle() const { return NormalizeDegrees(gameObject().tra
 
 void SpinWheel::SetAngle(float degrees) {
   gameObject().transform.localRotation = ExactZRotation(degrees);
+}
+
+void SpinWheel::TurnTowards(float degrees) {
+  // Moving the wheel's body (rather than setting its rotation) lets the physics keep its pegs'
+  // places in the broad phase for a few frames; the wheel shows the angle after the next step.
+  if (auto* body = gameObject().GetComponent<Rigidbody2D>()) body->MoveRotation(NormalizeDegrees(degrees));
+  else SetAngle(degrees);
 }
 
 void SpinWheel::Inspect(FieldVisitor& v) {

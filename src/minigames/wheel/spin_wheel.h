@@ -1,5 +1,5 @@
 #pragma once
-// The fortune wheel: sixteen slices under `chunksParent`, turned by setting the wheel's rotation
+// The fortune wheel: sixteen slices under `chunksParent`, turned by moving the wheel's body
 // to an angle drawn for each turn, with the prize decided by which slice's trigger area the fixed
 // pointer touched last. Before the first turn an idle chase runs over slices and pegs; after a
 // turn the prize slice blinks and the collect button, score picture and text show. The turn and
@@ -83,11 +83,17 @@ class SpinWheel final : public Component {
 
   // The wheel's rotation about z in degrees, 0 up to 360.
   float CurrentAngle() const;
+  // While the wheel turns from `from` to `to` degrees, only slices near the pointer keep their
+  // colliders; LiveCollidersEverywhere turns every slice's back on.
+  void KeepCollidersNearPointer(float from, float to);
+  void LiveCollidersEverywhere();
 
  private:
   const SpinWheelSetup& setup() const;
   UIManager* manager() const;
   void SetAngle(float degrees);
+  // Turns the wheel to `degrees` during the next physics step.
+  void TurnTowards(float degrees);
   void ShowEndOfTurn();
   void BlinkPrizeSlice();
   void AddTickPlayers();

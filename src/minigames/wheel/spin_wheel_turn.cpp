@@ -12,6 +12,9 @@ namespace sv {
 
 namespace {
 constexpr float kSecondsPerRandomTime = 5;
+// Slices whose centres stay this many slices beyond the pointer through a frame's motion cannot
+// touch it in that frame (the pointer and the pegs are far narrower than a slice).
+constexpr float kLiveSlicesAround = 2;
 }  // namespace
 
 void SpinWheel::StartSpin() {
@@ -32,17 +35,38 @@ Task SpinWheel::SpinTheWheel(float time, float maxAngle) {
   const int64_t frames = FramesForSeconds(time, step);
   const float start = CurrentAngle();
   const float delta = maxAngle - start;
+  float previous = start;
   for (int64_t frame = 0; frame < frames; ++frame) {
     const float fraction = static_cast<float>(frame) / static_cast<float>(frames);
-    SetAngle(start + delta * animationCurve.Evaluate(fraction));
+    const float angle = start + delta * animationCurve.Evaluate(fraction);
+    KeepCollidersNearPointer(previous, angle);
+    TurnTowards(angle);
+    previous = angle;
     co_await NextFrame();
   }
+  LiveCollidersEverywhere();
   SetAngle(maxAngle);
   WheelAnimation(false);
   RewardPlayer();
   spinning = false;
   ShowEndOfTurn();
   spinend = false;
+}
+
+// Every collider on the turning wheel costs the physics each frame, and only the few near the
+// pointer can touch it: the others are off until the turn ends.
+void SpinWheel::KeepCollidersNearPointer(float from, float to) {
+  if (chunkSlices.size() != static_cast<size_t>(kWheelSlices)) return;  // not laid out as a wheel
+  const float middle = (from + to) / 2;
+  const float reach = kLiveSlicesAround * anglePerItem + std::fabs(to - from) / 2;
+  for (size_t i = 0; i < chunkSlices.size(); ++i)
+    if (ChunkSlice* slice = chunkSlices[i].get())
+      slice->SetCollidersEnabled(DegreesFromPointer(static_cast<int32_t>(i), middle, anglePerItem) <= reach);
+}
+
+void SpinWheel::LiveCollidersEverywhere() {
+  for (const Ref<ChunkSlice>& slice : chunkSlices)
+    if (slice) slice->SetCollidersEnabled(true);
 }
 
 void SpinWheel::ShowEndOfTurn() {

@@ -59,4 +59,10 @@ int32_t SliceUnderPointer(float wheelDegrees, float anglePerItem, int32_t slices
   return static_cast<int32_t>(steps % slices);
 }
 
+float DegreesFromPointer(int32_t index, float wheelDegrees, float anglePerItem) {
+  // Slice i stands at wheelDegrees − i × anglePerItem, as above.
+  const float at = NormalizeDegrees(wheelDegrees - static_cast<float>(index) * anglePerItem);
+  return at > 180.0f ? 360.0f - at : at;
+}
+
 }  // namespace sv

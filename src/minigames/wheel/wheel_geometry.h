@@ -29,4 +29,8 @@ Quat ExactZRotation(float degrees);
 // The slice whose centre is nearest the pointer when the wheel is turned by `wheelDegrees`.
 int32_t SliceUnderPointer(float wheelDegrees, float anglePerItem, int32_t slices = kWheelSlices);
 
+// How far slice `index`'s centre stands from the pointer, either way round (0 to 180 degrees),
+// when the wheel is turned by `wheelDegrees`.
+float DegreesFromPointer(int32_t index, float wheelDegrees, float anglePerItem);
+
 }  // namespace sv

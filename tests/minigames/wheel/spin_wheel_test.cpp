@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "minigames/wheel/wheel_geometry.h"
+#include "platform/contact_recorder.h"
+#include "platform/physics2d.h"
 #include "wheel_world.h"
 
 namespace sv {
@@ -132,6 +137,63 @@ TEST(SpinWheel, ATurnTicksOnThePegsThroughAtMostFivePlayers) {
   world.FinishTurn();
   EXPECT_GT(world.PlayCount("wheel_tick") - before, 40) << "more than one turn's worth of pegs";
   for (const Ref<AudioSource>& player : world.wheel().audSource) EXPECT_FALSE(player->loop);
+}
+
+int LiveColliders(SpinWheel& wheel) {
+  int live = 0;
+  for (const Ref<ChunkSlice>& slice : wheel.chunkSlices) {
+    for (Collider2D* c : slice->gameObject().GetComponents<Collider2D>()) live += c->enabled;
+    for (GameObject* child : slice->gameObject().children())
+      for (Collider2D* c : child->GetComponents<Collider2D>()) live += c->enabled;
+  }
+  return live;
+}
+
+// "Slice 3" or "Peg 3.1": the slice's index and the peg's among the slice's children.
+std::string PartName(const GameObject& part) {
+  auto indexIn = [](const GameObject& o) {
+    const auto& siblings = o.parent()->children();
+    return std::to_string(std::find(siblings.begin(), siblings.end(), &o) - siblings.begin());
+  };
+  if (part.name() == "Peg") return "Peg " + indexIn(*part.parent()) + "." + indexIn(part);
+  return part.name() + " " + indexIn(part);
+}
+
+// While the wheel turns only the slices near the pointer keep their colliders, and the pointer
+// meets the same slices and pegs in the same frames as when every collider stays on.
+TEST(SpinWheel, ATurnKeepsOnlyCollidersNearThePointerAndTouchesAsWithAllOfThem) {
+  struct Run {
+    std::vector<std::string> touches;  // "frame hook part"
+    int mostLive = 0;
+    int liveAfter = 0;
+  };
+  auto turn = [](bool allLive) {
+    WheelWorld world(5);
+    world.Start();
+    auto& log = world.Object("Pointer")->AddComponent<ContactRecorder>();
+    world.manager().OnClickPaidSpin();
+    Run run;
+    for (int frame = 0; world.wheel().spinning; ++frame) {
+      if (allLive) world.wheel().LiveCollidersEverywhere();  // before the physics step
+      const size_t before = log.entries.size();
+      world.Frames(1);
+      for (size_t i = before; i < log.entries.size(); ++i)
+        run.touches.push_back(std::to_string(frame) + " " + log.entries[i].hook + " " +
+                              PartName(*log.entries[i].contact.other));
+      if (world.wheel().spinning) run.mostLive = std::max(run.mostLive, LiveColliders(world.wheel()));
+    }
+    run.liveAfter = LiveColliders(world.wheel());
+    // Within a frame the hooks come in the order of the physics' contact list, which follows the
+    // order the colliders were made in.
+    std::sort(run.touches.begin(), run.touches.end());
+    return run;
+  };
+  const Run culled = turn(false);
+  const Run everyCollider = turn(true);
+  EXPECT_GT(culled.touches.size(), 100u);
+  EXPECT_EQ(culled.touches, everyCollider.touches);
+  EXPECT_LE(culled.mostLive, 5 * 4) << "five slices of a trigger area and three pegs";
+  EXPECT_EQ(culled.liveAfter, 16 * 4) << "every collider is back when the turn ends";
 }
 
 TEST(SpinWheel, APrizeOtherThanCoinsCompletesTheTurnAndPaysNothing) {

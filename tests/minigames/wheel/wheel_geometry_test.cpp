@@ -67,6 +67,18 @@ TEST(WheelGeometry, TheSliceUnderThePointerChangesHalfwayBetweenSliceCentres) {
   }
 }
 
+TEST(WheelGeometry, ASlicesDistanceFromThePointerIsMeasuredTheShorterWayRound) {
+  struct Case {
+    int32_t slice;
+    float wheel, degrees;
+  };
+  for (Case c : {Case{0, 0, 0}, Case{0, 10, 10}, Case{0, 350, 10}, Case{1, 22.5f, 0}, Case{1, 0, 22.5f},
+                 Case{15, 0, 22.5f}, Case{8, 0, 180}, Case{4, 742.5f, 67.5f}, Case{3, -22.5f, 90}}) {
+    SCOPED_TRACE(testing::Message() << "slice " << c.slice << " at " << c.wheel);
+    EXPECT_NEAR(DegreesFromPointer(c.slice, c.wheel, 22.5f), c.degrees, 1e-3f);
+  }
+}
+
 TEST(EasingCurve, EasesOutFromZeroToOneFastAtTheStartAndSlowAtTheEnd) {
   const EasingCurve curve;
   EXPECT_EQ(curve.Evaluate(0), 0.0f);
