@@ -210,9 +210,7 @@ def build_free_spin_badge(out):
     w, h = FREE_SPINS_PILL
     svg = Svg(w, h)
     A.glow_rect(svg, 6, 6, w - 12, h - 12, 24, "#8fe8ff", 0.7, widths=(12, 8, 5, 2))
-    svg.add(rrect(6, 8, w - 12, h - 12, 24, fill="#000000", fill_opacity=0.4))
-    svg.add(rrect(6, 6, w - 12, h - 12, 24, fill=svg.vertical([(0, "#1fb7e8"), (1, "#04406a")], 6, h - 6),
-                  stroke=svg.vertical(GOLD_STOPS, 6, h - 6), stroke_width=3.5))
+    A.gold_rimmed_plate(svg, 6, 6, w - 12, h - 12, 24, [(0, "#1fb7e8"), (1, "#04406a")], 3.5, drop=2)
     svg.add(rrect(w - 84, 12, 66, h - 24, 16, fill="#021a2c", fill_opacity=0.75, stroke=A.GOLD, stroke_width=2))
     lettering(svg, "FREE SPINS", 112, h / 2, 22, stops=WHITE_STOPS, outline="#022036", outline_ratio=0.5, shadow=0.0)
     A.gold_star(svg, 24, h / 2, 10, 0.45)
@@ -224,9 +222,7 @@ def build_title(out):
     w, h = 300, 58
     svg = Svg(w, h)
     soft_spot(svg, w / 2, h / 2, 150, "#ffd54a", 0.25)
-    svg.add(rrect(20, 10, w - 40, h - 16, 20, fill="#000000", fill_opacity=0.4))
-    svg.add(rrect(20, 6, w - 40, h - 16, 20, fill=svg.vertical([(0, "#6a3cc8"), (0.5, "#3a1a8a"), (1, "#1a0a46")], 6, h - 10),
-                  stroke=svg.vertical(GOLD_STOPS, 6, h - 10), stroke_width=3.5))
+    A.gold_rimmed_plate(svg, 20, 6, w - 40, h - 16, 20, [(0, "#6a3cc8"), (0.5, "#3a1a8a"), (1, "#1a0a46")], 3.5, drop=4)
     svg.add(rrect(32, 10, w - 64, 12, 6, fill="#ffffff", fill_opacity=0.14))
     lettering(svg, "DROPVERER", w / 2, h / 2 - 2, 28, glow="#ffd54a", max_width=210)
     for x in (34, w - 34):

@@ -136,9 +136,7 @@ def build_board_states(out):
         A.twinkle(svg, x, y, size)
     steps = ((0, 112, 112, 76, 98), (1, 34, 136, 78, 74), (2, 190, 148, 76, 62))  # (medal, x, top, w, h)
     for index, x, top, w, h in steps:
-        svg.add(rrect(x, top + 4, w, h, 8, fill="#000000", fill_opacity=0.4))
-        svg.add(rrect(x, top, w, h, 8, fill=svg.vertical([(0, "#5a34b0"), (1, "#1c0c48")], top, top + h),
-                      stroke=svg.vertical(GOLD_STOPS, top, top + h), stroke_width=2.5))
+        A.gold_rimmed_plate(svg, x, top, w, h, 8, [(0, "#5a34b0"), (1, "#1c0c48")], 2.5, drop=4)
         svg.add(rrect(x + 5, top + 4, w - 10, 8, 4, fill="#ffffff", fill_opacity=0.14))
         name, place, stops, ribbon = MEDALS[index]
         medal(svg, x + w / 2 - 20, top + 10, place, stops, ribbon)

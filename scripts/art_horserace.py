@@ -97,6 +97,22 @@ def line_post(svg, x, top, label, colours):
     lettering(svg, label, x, top - 11, 15, outline="#1a0430", outline_ratio=0.5, shadow=0.0, shine=0.2)
 
 
+def finish_post(svg, x, top):
+    """The finish post carries a chequered board, not a word: the "FINISH!" banner that pops in
+    at the line stands just below it and would cut a word in half."""
+    svg.add(el("rect", x=x - 3, y=top, width=6, height=70, fill="#e8e4f4"))
+    bw, bh, cell = 64, 30, 6
+    left, board_top = x - bw / 2, top - 26
+    svg.add(rrect(left, board_top, bw, bh, 7, fill="#101018"))
+    for row in range(bh // cell):
+        for col in range(bw // cell + 1):
+            if (row + col) % 2 == 0:
+                svg.add(el("rect", x=left + 2 + col * cell, y=board_top + row * cell,
+                           width=min(cell, left + bw - 2 - (left + 2 + col * cell)), height=cell, fill="#ffffff"))
+    svg.add(rrect(left, board_top, bw, bh, 7, fill="none", stroke=svg.vertical(GOLD_STOPS, board_top, board_top + bh),
+                  stroke_width=2.5))
+
+
 def build_lines(out):
     w, h = 120, 680
     svg = Svg(w, h)
@@ -109,7 +125,7 @@ def build_lines(out):
         for col in range(2):
             colour = "#ffffff" if (row + col) % 2 == 0 else "#101018"
             svg.add(el("rect", x=w / 2 - size + col * size, y=110 + row * size, width=size, height=size, fill=colour))
-    line_post(svg, w / 2, 40, "FINISH", [(0, "#ff5a6a"), (1, "#8a0a1e")])
+    finish_post(svg, w / 2, 40)
     out.sprite("race_finish_line", svg, world(w, h), (0.5, 0.5), (w, h))
 
 
@@ -217,9 +233,7 @@ def build_stake_plate(out):
     """The plate under the progress strip: a coin, "STAKE", room for the amount and the pick."""
     w, h = 360, 50
     svg = Svg(w, h)
-    svg.add(rrect(4, 8, w - 8, h - 10, 20, fill="#000000", fill_opacity=0.4))
-    svg.add(rrect(4, 4, w - 8, h - 10, 20, fill=svg.vertical([(0, "#2a0d45"), (1, "#0b0f2e")], 4, h - 6),
-                  stroke=svg.vertical(GOLD_STOPS, 4, h - 6), stroke_width=3))
+    A.gold_rimmed_plate(svg, 4, 4, w - 8, h - 10, 20, [(0, "#2a0d45"), (1, "#0b0f2e")], 3, drop=4)
     A.coin(svg, 28, h / 2 - 1, 13)
     lettering(svg, "STAKE", 78, h / 2 - 1, 15, stops=WHITE_STOPS, outline="#1a0430", shadow=0.0, shine=0.0)
     svg.add(el("rect", x=204, y=12, width=1.5, height=h - 26, fill="#ffffff", fill_opacity=0.25))

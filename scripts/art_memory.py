@@ -110,9 +110,7 @@ def build_result_plate(out):
     w, h = 468, 62
     svg = Svg(w, h)
     A.glow_rect(svg, 6, 6, w - 12, h - 12, 18, A.LIME, 0.8, widths=(10, 6, 3))
-    svg.add(rrect(6, 10, w - 12, h - 12, 18, fill="#000000", fill_opacity=0.4))
-    svg.add(rrect(6, 6, w - 12, h - 12, 18, fill=svg.vertical([(0, "#2a0d45"), (1, "#0b0f2e")], 6, h - 6),
-                  stroke=svg.vertical(GOLD_STOPS, 6, h - 6), stroke_width=4))
+    A.gold_rimmed_plate(svg, 6, 6, w - 12, h - 12, 18, [(0, "#2a0d45"), (1, "#0b0f2e")], 4, drop=4)
     A.coin(svg, 34, h / 2, 15)
     lettering(svg, "YOU WIN", 118, h / 2, 26, glow="#ffe27a", glow_strength=0.6)
     A.coin(svg, w - 34, h / 2, 15)

@@ -227,6 +227,14 @@ def glow_rect(svg, x, y, w, h, r, colour, strength=1.0, widths=(22, 14, 8, 3)):
                       stroke_opacity=min(1.0, op * strength)))
 
 
+def gold_rimmed_plate(svg, x, y, w, h, r, face_stops, rim_width, drop):
+    """A plate with a gold rim over its shadow `drop` px below it; its face is a vertical gradient
+    of `face_stops`."""
+    svg.add(rrect(x, y + drop, w, h, r, fill="#000000", fill_opacity=0.4))
+    svg.add(rrect(x, y, w, h, r, fill=svg.vertical(face_stops, y, y + h), stroke=svg.vertical(GOLD_STOPS, y, y + h),
+                  stroke_width=rim_width))
+
+
 def soft_spot(svg, cx, cy, r, colour, opacity=0.8):
     """A round glow fading to transparent."""
     svg.add(el("circle", cx=cx, cy=cy, r=r,
@@ -966,9 +974,7 @@ def build_exp_bar(out):
 def build_display_panel(out):
     w, h = 112, 64
     svg = Svg(w, h)
-    svg.add(rrect(2, 5, w - 4, h - 6, 10, fill="#000000", fill_opacity=0.4))
-    svg.add(rrect(2, 2, w - 4, h - 6, 10, fill=svg.vertical([(0, "#3a2a7a"), (1, "#1a1240")], 2, h - 4),
-                  stroke=svg.vertical(GOLD_STOPS, 2, h - 4), stroke_width=2.5))
+    gold_rimmed_plate(svg, 2, 2, w - 4, h - 6, 10, [(0, "#3a2a7a"), (1, "#1a1240")], 2.5, drop=3)
     svg.add(rrect(8, 22, w - 16, h - 30, 6, fill=svg.vertical([(0, "#020208"), (1, "#0e0a2a")], 22, h - 8),
                   stroke="#000000", stroke_width=1.5))
     svg.add(rrect(10, 24, w - 20, 8, 4, fill="#ffffff", fill_opacity=0.06))
@@ -1145,18 +1151,14 @@ def build_bonus_word(out):
 def build_badges(out):
     svg = Svg(96, 64)
     glow_rect(svg, 8, 8, 80, 48, 14, "#ff5ad8", 0.6, widths=(14, 9, 5, 2))
-    svg.add(rrect(8, 11, 80, 48, 14, fill="#000000", fill_opacity=0.4))
-    svg.add(rrect(8, 8, 80, 48, 14, fill=svg.vertical([(0, "#ff6ad0"), (0.5, "#c01a9a"), (1, "#5a0a5a")], 8, 56),
-                  stroke=svg.vertical(GOLD_STOPS, 8, 56), stroke_width=3.5))
+    gold_rimmed_plate(svg, 8, 8, 80, 48, 14, [(0, "#ff6ad0"), (0.5, "#c01a9a"), (1, "#5a0a5a")], 3.5, drop=3)
     svg.add(rrect(16, 11, 64, 12, 6, fill="#ffffff", fill_opacity=0.25))
     lettering(svg, "x2", 48, 33, 36, outline="#3a0430")
     twinkle(svg, 80, 14, 7)
     out.sprite("double_win_indicator", svg, world(96, 64), (0.5, 0.5))
 
     svg = Svg(170, 56)
-    svg.add(rrect(4, 7, 162, 46, 23, fill="#000000", fill_opacity=0.4))
-    svg.add(rrect(4, 4, 162, 46, 23, fill=svg.vertical([(0, "#2a1a66"), (1, "#0a0824")], 4, 50),
-                  stroke=svg.vertical(GOLD_STOPS, 4, 50), stroke_width=3))
+    gold_rimmed_plate(svg, 4, 4, 162, 46, 23, [(0, "#2a1a66"), (1, "#0a0824")], 3, drop=3)
     stopwatch(svg, 29, 28, 19)
     svg.add(rrect(56, 12, 100, 30, 15, fill="#000000", fill_opacity=0.4))
     out.sprite("boost_timer_badge", svg, world(170, 56), (0.5, 0.5))
@@ -1704,8 +1706,9 @@ def build_lobby(out):
     soft_spot(svg, 240, 640, 90, "#ffe27a", 0.45)
     trophy(svg, 240, 640, 92)
     title_ribbon(svg, 110, 690, 260, 48, "#9a3ae8", "#3a0a78", "LEADERBOARD", 24, max_width=220)
-    svg.add(rrect(6, 6, 468, 788, 18, fill="none", stroke=svg.vertical(GOLD_STOPS, 0, 800), stroke_width=5))
-    svg.add(rrect(14, 14, 452, 772, 12, fill="none", stroke="#f6d77a", stroke_opacity=0.35, stroke_width=1.5))
+    # The frame hugs the screen's edge: the rows' plates reach to 11 px from either side.
+    svg.add(rrect(3, 3, 474, 794, 16, fill="none", stroke=svg.vertical(GOLD_STOPS, 0, 800), stroke_width=4))
+    svg.add(rrect(8, 8, 464, 784, 12, fill="none", stroke="#f6d77a", stroke_opacity=0.35, stroke_width=1.2))
     out.sprite("leaderboard_back", svg, world(480, 800), (0.5, 0.5), (480, 800))
 
 

@@ -10,9 +10,7 @@ face it. Every body the dice touch is a kinematic rigid body, which is how a sta
 friction and a bounciness of its own.
 """
 
-import json
 import math
-import os
 import sys
 
 import make_reelhaven_scene as slot
@@ -168,12 +166,7 @@ def scene():
 
 
 def main(argv):
-    here = os.path.dirname(os.path.abspath(__file__))
-    path = argv[1] if len(argv) > 1 else os.path.join(here, "..", "data", "scenes", "dice.json")
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(scene(), f, indent=2)
-        f.write("\n")
-    print("wrote %s" % os.path.normpath(path))
+    slot.write_json(scene(), "dice.json", argv, indent=2)
     return 0
 
 

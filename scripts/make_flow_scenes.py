@@ -58,7 +58,7 @@ def answer_panel(name, caption, message):
 def gdpr():
     main = obj("MainPanel", (CX, CY, -4), [sprite("panel_consent", 60)], [
         obj("MainCaption", (0, 1.5, -0.1), [text("ADS AND YOU", 0.5, GOLD, "text", sortingOrder=65)]),
-        obj("MainText", (0, 0.05, -0.1), [text("", 0.21, IVORY, "text", sortingOrder=65, wrapColumns=50)]),
+        obj("MainText", (0, 0.05, -0.1), [text("", 0.26, IVORY, "text", sortingOrder=65, wrapColumns=56)]),
         obj("onPLClick", (0, -1.45, -0.2), [text("Privacy Policy", 0.28, GOLD, "text", sortingOrder=66),
                                             box_collider(2.6, 0.5),
                                             {"type": "GdprButton", "action": "onPLClick", "gdpr": "GDPR"}]),
@@ -132,7 +132,7 @@ def marquee():
 
 # Machine symbols, each tinted at random when the lobby opens: two either side of BACK, clear of
 # the machine poster (y 360..700).
-DECORATIONS = [("sym_seven", 42, 738), ("sym_moon", 104, 738), ("sym_bar1", 376, 738), ("sym_starcoin", 438, 738)]
+DECORATIONS = [("sym_seven", 42, 738), ("sym_moon", 104, 738), ("sym_bar1", 322, 738), ("sym_starcoin", 384, 738)]
 DECORATION_TINTS = ["#ffffff", "#ffe27a", "#ffb3c8", "#b3e6ff", "#c8ffb3", "#e0c8ff"]
 
 

@@ -8,9 +8,7 @@ finish line at x 90, six lanes stacked down the screen. The camera carries the s
 the buttons with it. Standard library only; the output is deterministic.
 """
 
-import json
 import math
-import os
 import sys
 
 import make_reelhaven_scene as slot
@@ -155,12 +153,7 @@ def scene():
 
 
 def main(argv):
-    here = os.path.dirname(os.path.abspath(__file__))
-    path = argv[1] if len(argv) > 1 else os.path.join(here, "..", "data", "scenes", "horserace.json")
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(scene(), f, indent=1)
-        f.write("\n")
-    print("wrote " + os.path.normpath(path))
+    slot.write_json(scene(), "horserace.json", argv)
     return 0
 
 

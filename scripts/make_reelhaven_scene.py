@@ -432,6 +432,7 @@ def paytable():
 # is named after.
 PANEL_CAPTION_Y = 1.15
 PANEL_TEXT_Y = 0.05
+PANEL_MESSAGE = 0.42  # the line of text under a panel's caption, a size above the small print
 PANEL_BUTTON_Y = -2.24
 PANEL_BUTTON_SIZE = (3.3, 1.0)
 
@@ -513,8 +514,8 @@ def panels():
         xs = [0.0] if len(buttons) == 1 else [-1.95, 1.95]
         children = [
             obj(name + "Caption", (0, PANEL_CAPTION_Y, -0.1), [text(caption, 0.5, GOLD, "text", sortingOrder=55)]),
-            obj(name + "Text", (0, PANEL_TEXT_Y, -0.1), [text(message, PANEL_TEXT, IVORY, "text", sortingOrder=55,
-                                                              wrapColumns=34)]),
+            obj(name + "Text", (0, PANEL_TEXT_Y, -0.1), [text(message, PANEL_MESSAGE, IVORY, "text", sortingOrder=55,
+                                                              wrapColumns=28)]),
         ]
         children += [panel_button(op, label, colour, x) for (op, label, colour), x in zip(buttons, xs)]
         if name == "QuitPanel":
@@ -700,6 +701,17 @@ def scene():
     objects += bonus_screen(chest_count)
     objects += consent_panel()
     return {"objects": objects, "templates": {"UserData": profile_template()}}
+
+
+def write_json(data, default_name, argv, indent=1):
+    """Writes `data` as indented JSON to the path argv[1], or else to data/scenes/`default_name`,
+    and says where."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    path = argv[1] if len(argv) > 1 else os.path.join(here, "..", "data", "scenes", default_name)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(data, f, indent=indent)
+        f.write("\n")
+    print("wrote %s" % os.path.normpath(path))
 
 
 def write(data, path):

@@ -18,9 +18,7 @@ Index
   [SECTION] Main
 """
 
-import json
 import math
-import os
 import sys
 
 import make_reelhaven_scene as slot
@@ -159,7 +157,8 @@ def button(name, stem, position, children=None, active=True):
 
 
 def displays():
-    row = y_of_px(730)
+    # The button row, its cost label and the exit hint sit above the house-ad banner (776..800).
+    row = y_of_px(712)
     return [
         obj("MainCamera", (0, 0, -10), [{"type": "Camera", "orthographicSize": 8.8, "aspect": 0.6,
                                          "background": "#0b0f2e"}], tag="MainCamera"),
@@ -184,13 +183,13 @@ def displays():
                                                                                       "timerText": "timerText"}],
             [obj("timerText", (0, 0, 0), [text("Next Free Spin: 0:30:00", 0.36, SECONDARY)])]),
         obj("StartText", (0, y_of_px(654), 0), [text("TAP SPIN TO PLAY!", 0.62, GOLD)]),
-        obj("ScoreImage", (0, y_of_px(648), 0), [sprite("wheel_score_banner", "panel")], active=False),
-        obj("collectText", (0, y_of_px(662), 0), [text(" 0 COINS", 0.62, "#ffffff")], active=False),
-        obj("ExitText", (x_of_px(348), y_of_px(778), 0), [text("BACK TO THE SLOT", 0.3, SECONDARY)],
+        obj("ScoreImage", (0, y_of_px(642), 0), [sprite("wheel_score_banner", "panel")], active=False),
+        obj("collectText", (0, y_of_px(656), 0), [text(" 0 COINS", 0.62, "#ffffff")], active=False),
+        obj("ExitText", (x_of_px(348), y_of_px(756), 0), [text("BACK TO THE SLOT", 0.3, SECONDARY)],
             active=False),
         button("spinBtnPaid", "btn_wheel_paid", (x_of_px(132), row, 0),
-               [obj("CostCoin", (-0.55, -1.02, 0), [sprite("coin", "text")]),
-                obj("paidTurnCostText", (0.25, -1.02, 0), [text("", 0.42, COIN_GOLD)])]),
+               [obj("CostCoin", (-0.55, -0.9, 0), [sprite("coin", "text")]),
+                obj("paidTurnCostText", (0.25, -0.9, 0), [text("", 0.42, COIN_GOLD)])]),
         button("spinBtnFree", "btn_wheel_free", (x_of_px(132), row, 0), active=False),
         button("buttoncollect", "btn_wheel_collect", (x_of_px(348), row, 0), active=False),
         obj("WheelManager", (0, 0, 0), [
@@ -207,12 +206,7 @@ def scene():
 
 
 def main(argv):
-    here = os.path.dirname(os.path.abspath(__file__))
-    path = argv[1] if len(argv) > 1 else os.path.join(here, "..", "data", "scenes", "demo.json")
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(scene(), f, indent=1)
-        f.write("\n")
-    print("wrote %s" % os.path.normpath(path))
+    slot.write_json(scene(), "demo.json", argv)
     return 0
 
 

@@ -43,10 +43,13 @@ export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1
 unset SDL_RENDER_DRIVER
 [ "$software" = 1 ] && export SDL_RENDER_DRIVER=software
 
-# Runs a program for `seconds` and sets `mb` and `peak_mb` to its resident memory and its peak.
-# It runs in this shell (not in a $(...) subshell), so the clean-up knows the program's id.
+# Runs a program for `seconds` and sets `mb` and `peak_mb` to its resident memory and its peak, and
+# `anon_mb` to the anonymous part of it (heap, textures, the driver's compiled shaders: all but the
+# pages of the program's and the libraries' files). It runs in this shell (not in a $(...)
+# subshell), so the clean-up knows the program's id.
 mb=
 peak_mb=
+anon_mb=
 resident() {
   "$@" >"$work/out.log" 2>&1 &
   app_pid=$!
@@ -58,6 +61,7 @@ resident() {
   fi
   read -r mb peak_mb < <(awk '/^VmRSS|^VmHWM/ { kb[$1] = $2 }
     END { printf "%.1f %.1f\n", kb["VmRSS:"] / 1024, kb["VmHWM:"] / 1024 }' "/proc/$app_pid/status")
+  anon_mb=$(awk '/^Anonymous:/ { printf "%.1f\n", $2 / 1024 }' "/proc/$app_pid/smaps_rollup")
   kill "$app_pid"
   wait "$app_pid" 2>/dev/null || true
   app_pid=
@@ -66,14 +70,18 @@ resident() {
 game=("$build/src/starvault" --data-dir "$work/player" --scene Reelhaven --seed 1 --offline)
 export XDG_CACHE_HOME="$work/cache"
 resident "$build/bench/starvault-bare-window"
-bare=$mb bare_peak=$peak_mb
+bare=$mb bare_peak=$peak_mb bare_anon=$anon_mb
 resident "${game[@]}"
-cold=$mb cold_peak=$peak_mb
+cold=$mb cold_peak=$peak_mb cold_anon=$anon_mb
 resident "${game[@]}"
-warm=$mb warm_peak=$peak_mb
+warm=$mb warm_peak=$peak_mb warm_anon=$anon_mb
 renderer=$([ "$software" = 1 ] && echo "SDL's software renderer" || echo "OpenGL (Mesa llvmpipe)")
 echo "resident memory after ${seconds} s on $renderer, MB (peak in brackets)"
 printf '  bare SDL window               %7.1f  (%.1f)\n' "$bare" "$bare_peak"
-above() { awk -v a="$1" -v b="$bare" 'BEGIN { printf "%+.1f", a - b }'; }
-printf '  game, art cache empty         %7.1f  (%.1f)  %s above the bare window\n' "$cold" "$cold_peak" "$(above "$cold")"
-printf '  game, art from the cache      %7.1f  (%.1f)  %s above the bare window\n' "$warm" "$warm_peak" "$(above "$warm")"
+above() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%+.1f", a - b }'; }
+printf '  game, art cache empty         %7.1f  (%.1f)  %s above the bare window\n' "$cold" "$cold_peak" "$(above "$cold" "$bare")"
+printf '  game, art from the cache      %7.1f  (%.1f)  %s above the bare window\n' "$warm" "$warm_peak" "$(above "$warm" "$bare")"
+echo "of which anonymous memory (the rest: pages of the program's and the libraries' files), MB"
+printf '  bare SDL window               %7.1f\n' "$bare_anon"
+printf '  game, art cache empty         %7.1f  %s above the bare window\n' "$cold_anon" "$(above "$cold_anon" "$bare_anon")"
+printf '  game, art from the cache      %7.1f  %s above the bare window\n' "$warm_anon" "$(above "$warm_anon" "$bare_anon")"

@@ -1,6 +1,7 @@
 #include "app/art_cache.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -55,7 +56,8 @@ int SmearRows(float pixels) {
 }
 
 ArtCache::ArtCache(SDL_Renderer* renderer, ArtSource source, Log* log)
-    : renderer_(renderer), source_(std::move(source)), log_(log) {
+    : renderer_(renderer), source_(std::move(source)), log_(log),
+      startedAt_(std::filesystem::file_time_type::clock::now()) {
   if (!source_.rasterCache.empty()) disk_.emplace(source_.rasterCache, log_);
 }
 
@@ -119,6 +121,15 @@ void ArtCache::Warm(const std::string& name, float width, float height) {
   if (entry.missing) return;
   const int step = StepFor(entry, width, height);
   if (!entry.rasters.count(step)) warmer_->Ask({name, step}, entry.svg, WidthAt(entry, step));
+}
+
+void ArtCache::StoreAhead(const std::string& name, float width, float height) {
+  if (!warmer_ || source_.rasterCache.empty() || source_.packed.count(name)) return;
+  Entry& entry = Load(name);
+  if (entry.missing) return;
+  const int step = StepFor(entry, width, height);
+  if (entry.rasters.count(step) || !storedAhead_.insert({name, step}).second) return;
+  warmer_->Ask({name, step}, entry.svg, WidthAt(entry, step), false);
 }
 
 void ArtCache::UploadWarmed() {
@@ -268,6 +279,8 @@ Vec2 ArtCache::NaturalSize(const std::string& name) {
 
 void ArtCache::EndFrame() {
   UploadWarmed();
+  // A margin before the start, for file systems that keep coarse times.
+  if (frame_ == 0 && warmer_) warmer_->PruneDiskCache(startedAt_ - std::chrono::minutes(1));
   ++frame_;
   smearsThisFrame_ = 0;
   const auto unused = [this](int64_t lastUsed) { return frame_ - lastUsed > kUnusedFramesKept; };

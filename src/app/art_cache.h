@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -70,11 +71,16 @@ class ArtCache {
   // instead of rasterising it now.
   bool Drawn(const std::string& name, float width, float height);
   // From now on, pictures asked for with Warm are rasterised on a background thread (the
-  // window's cache does this; a screenshot's lives for one frame and does not).
+  // window's cache does this; a screenshot's lives for one frame and does not), and after the
+  // first frame that thread prunes the disk cache of pictures this run has not used.
   void StartWarming();
   // Asks for `name` at the size Get(name, width, height) would draw, ahead of its first use;
   // nothing without StartWarming. Drawn pictures are made textures at the end of a frame.
   void Warm(const std::string& name, float width, float height);
+  // Has `name` at that size drawn into the disk cache ahead of its first use (a picture the scene
+  // holds but does not show yet), once per run; nothing without StartWarming or a disk cache.
+  void StoreAhead(const std::string& name, float width, float height);
+  bool warming() const { return warmer_ != nullptr; }
   // `name` as Get draws it, smeared vertically by about `smearPixels` at each end, measured at the
   // asked size (rounded to steps so that a changing speed reuses a few textures). Below one pixel, or for
   // packed and missing art, or past this frame's share of new smears, it is the sharp picture
@@ -130,11 +136,13 @@ class ArtCache {
   Log* log_;
   std::optional<RasterDiskCache> disk_;
   std::unique_ptr<ArtWarmer> warmer_;
+  std::set<ArtWarmer::Key> storedAhead_;
   std::map<std::string, Entry> entries_;
   std::map<std::string, Raster> packed_;  // drawn once, kept for the cache's life
   SDL_Texture* placeholder_ = nullptr;
   int64_t frame_ = 0;
   int smearsThisFrame_ = 0;
+  std::filesystem::file_time_type startedAt_;
 };
 
 // Step of a size change: scale 2^(step/4), the smallest step at or above `scale`.

@@ -38,13 +38,16 @@ ArtWarmer::~ArtWarmer() {
   for (auto& [key, surface] : finished_) SDL_FreeSurface(surface);
 }
 
-void ArtWarmer::Ask(const Key& key, std::string svg, int width) {
+void ArtWarmer::Ask(const Key& key, std::string svg, int width, bool handBack) {
   {
     std::lock_guard lock(mutex_);
-    if (inHand_ == key || finished_.count(key) ||
-        std::any_of(queue_.begin(), queue_.end(), [&](const Job& job) { return job.key == key; }))
+    if (inHand_ == key || finished_.count(key)) return;
+    auto queued = std::find_if(queue_.begin(), queue_.end(), [&](const Job& job) { return job.key == key; });
+    if (queued != queue_.end()) {
+      queued->handBack = queued->handBack || handBack;
       return;
-    queue_.push_back({key, std::move(svg), width});
+    }
+    queue_.push_back({key, std::move(svg), width, handBack});
   }
   changed_.notify_all();
 }
@@ -68,22 +71,49 @@ std::vector<ArtWarmer::Drawn> ArtWarmer::Finished() {
   return drawn;
 }
 
+void ArtWarmer::PruneDiskCache(std::filesystem::file_time_type usedSince) {
+  {
+    std::lock_guard lock(mutex_);
+    pruneUsedSince_ = usedSince;
+  }
+  changed_.notify_all();
+}
+
 void ArtWarmer::Run() {
   LowerThisThreadsPriority();
   std::unique_lock lock(mutex_);
   for (;;) {
-    changed_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+    changed_.wait(lock, [this] { return stop_ || !queue_.empty() || pruneUsedSince_; });
     if (stop_) return;
+    if (queue_.empty()) {
+      const auto usedSince = *pruneUsedSince_;
+      pruneUsedSince_.reset();
+      lock.unlock();
+      if (disk_) disk_->Prune(usedSince);
+      lock.lock();
+      continue;
+    }
     Job job = std::move(queue_.front());
     queue_.pop_front();
     inHand_ = job.key;
     lock.unlock();
-    SDL_Surface* surface = DrawSvgThroughCache(job.svg, job.width, disk_ ? &*disk_ : nullptr);
+    Draw(job);
     lock.lock();
-    inHand_.reset();
-    finished_[job.key] = surface;
-    changed_.notify_all();
   }
+}
+
+void ArtWarmer::Draw(const Job& job) {
+  RasterDiskCache* disk = disk_ ? &*disk_ : nullptr;
+  SDL_Surface* surface = nullptr;
+  if (job.handBack) {
+    surface = DrawSvgThroughCache(job.svg, job.width, disk);
+  } else if (disk && !std::filesystem::exists(disk->FileOf(RasterDiskCache::KeyOf(job.svg, job.width, 0)))) {
+    SDL_FreeSurface(DrawSvgThroughCache(job.svg, job.width, disk));
+  }
+  std::lock_guard lock(mutex_);
+  inHand_.reset();
+  if (job.handBack) finished_[job.key] = surface;
+  changed_.notify_all();
 }
 
 }  // namespace sv

@@ -2,7 +2,8 @@
 // Rasterises pictures on a background thread before they are needed: pictures a frame asked for
 // but did not draw (hidden for now) are drawn here, so that when they show, their frame only
 // uploads them. The thread makes surfaces only; textures are made on the render thread from
-// what Finished() hands over. It runs at the lowest priority.
+// what Finished() hands over. Pictures not needed yet may be drawn into the disk cache only. It
+// runs at the lowest priority, and also prunes the disk cache.
 #include <SDL.h>
 
 #include <condition_variable>
@@ -40,19 +41,25 @@ class ArtWarmer {
   ArtWarmer& operator=(const ArtWarmer&) = delete;
 
   // Queues `svg` at `width` pixels under `key`, unless that key is queued, in hand or finished.
-  void Ask(const Key& key, std::string svg, int width);
+  // Without `handBack` the picture is only stored in the disk cache (when that has no file of it
+  // yet) and freed: drawn ahead for a later start or a later first use, at no memory.
+  void Ask(const Key& key, std::string svg, int width, bool handBack = true);
   // The picture of `key` for a frame that needs it now: finished, or waited for while in hand.
   // Nothing when it was never asked for or has not started (it is withdrawn: the caller draws it).
   std::optional<Drawn> Take(const Key& key);
   // Every picture finished since the last call.
   std::vector<Drawn> Finished();
+  // Prunes the disk cache (RasterDiskCache::Prune) once no picture is waiting to be drawn.
+  void PruneDiskCache(std::filesystem::file_time_type usedSince);
 
  private:
   struct Job {
     Key key;
     std::string svg;
     int width;
+    bool handBack;
   };
+  void Draw(const Job& job);
   void Run();
 
   std::optional<RasterDiskCache> disk_;
@@ -60,6 +67,7 @@ class ArtWarmer {
   std::condition_variable changed_;
   std::deque<Job> queue_;
   std::optional<Key> inHand_;
+  std::optional<std::filesystem::file_time_type> pruneUsedSince_;
   std::map<Key, SDL_Surface*> finished_;
   bool stop_ = false;
   std::thread thread_;

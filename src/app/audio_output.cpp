@@ -37,9 +37,9 @@ int MixerVolume(float volume) {
 
 SdlAudioSink::SdlAudioSink(Log* log) : log_(log) {
   audioInit_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-  if (audioInit_ && Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, kChunkBytes) == 0) {
+  if (audioInit_ && Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 1, kChunkBytes) == 0) {
     open_ = true;
-    int channels = 2;
+    int channels = 1;
     Mix_QuerySpec(&deviceFrequency_, &deviceFormat_, &channels);
     deviceChannels_ = channels;
     channels_.resize(static_cast<size_t>(Mix_AllocateChannels(kChannels)));
@@ -72,18 +72,48 @@ void SdlAudioSink::SetLog(Log* log) {
 void SdlAudioSink::LoadSounds(const SoundBank& bank, int sampleRate) {
   if (!open_) return;
   for (const auto& [name, samples] : bank)
-    if (!chunks_.count(name)) AddChunk(name, samples, sampleRate);
+    if (!chunks_.count(name)) AddChunk(name, samples, sampleRate, false);
 }
 
-Mix_Chunk* SdlAudioSink::AddChunk(const std::string& name, const std::vector<int16_t>& samples, int sampleRate) {
+void SdlAudioSink::UseLibrary(SoundLibrary* library) {
+  if (library == library_) return;
+  DropBorrowedChunks();
+  library_ = library;
+}
+
+bool SdlAudioSink::PlaysLibrarySamples(const std::string& name) const {
+  auto it = chunks_.find(name);
+  return it != chunks_.end() && it->second.borrowed;
+}
+
+Mix_Chunk* SdlAudioSink::AddChunk(const std::string& name, const std::vector<int16_t>& samples, int sampleRate,
+                                  bool borrow) {
   if (samples.empty()) return nullptr;
   Sound sound;
-  sound.pcm = Convert(samples, sampleRate, deviceFormat_, deviceChannels_, deviceFrequency_);
-  if (sound.pcm.empty()) return nullptr;
-  // The chunk does not own its samples (they stay in `pcm`), so freeing it leaves them alone.
-  sound.chunk = Mix_QuickLoad_RAW(sound.pcm.data(), static_cast<Uint32>(sound.pcm.size()));
+  const Uint32 bytes = static_cast<Uint32>(samples.size() * sizeof(int16_t));
+  sound.borrowed = borrow && deviceFormat_ == AUDIO_S16SYS && deviceChannels_ == 1 && deviceFrequency_ == sampleRate;
+  if (!sound.borrowed) {
+    sound.pcm = Convert(samples, sampleRate, deviceFormat_, deviceChannels_, deviceFrequency_);
+    if (sound.pcm.empty()) return nullptr;
+  }
+  // The chunk does not own its samples (they stay in `pcm` or the library), so freeing it leaves
+  // them alone. The mixer only reads them.
+  Uint8* pcm = sound.borrowed ? reinterpret_cast<Uint8*>(const_cast<int16_t*>(samples.data())) : sound.pcm.data();
+  sound.chunk = Mix_QuickLoad_RAW(pcm, sound.borrowed ? bytes : static_cast<Uint32>(sound.pcm.size()));
   if (!sound.chunk) return nullptr;
   return chunks_.emplace(name, std::move(sound)).first->second.chunk;
+}
+
+void SdlAudioSink::DropBorrowedChunks() {
+  if (!open_) return;
+  std::erase_if(chunks_, [](const auto& item) {
+    const Sound& sound = item.second;
+    if (!sound.borrowed) return false;
+    for (int ch = 0; ch < Mix_AllocateChannels(-1); ++ch)
+      if (Mix_Playing(ch) && Mix_GetChunk(ch) == sound.chunk) Mix_HaltChannel(ch);
+    Mix_FreeChunk(sound.chunk);
+    return true;
+  });
 }
 
 Mix_Chunk* SdlAudioSink::ChunkFor(const AudioClip& clip) {
@@ -91,7 +121,7 @@ Mix_Chunk* SdlAudioSink::ChunkFor(const AudioClip& clip) {
   if (it != chunks_.end()) return it->second.chunk;
   if (library_ && library_->Has(clip.name))
     if (const std::vector<int16_t>* samples = library_->Get(clip.name))
-      if (Mix_Chunk* chunk = AddChunk(clip.name, *samples, library_->sampleRate())) return chunk;
+      if (Mix_Chunk* chunk = AddChunk(clip.name, *samples, library_->sampleRate(), true)) return chunk;
   if (!reportedMissing_[clip.name]) Notice("no such sound: " + clip.name);
   reportedMissing_[clip.name] = true;
   return nullptr;

@@ -25,7 +25,8 @@ class SdlAudioSink final : public AudioSink {
   static constexpr int kFrequency = 44100;
   static constexpr int kChannels = 32;  // mixer channels shared by all voices
 
-  // Opens the sound device (44100 Hz, stereo). `log` may be given later with SetLog.
+  // Opens the sound device (44100 Hz, mono: every sound of the game is mono). `log` may be given
+  // later with SetLog.
   explicit SdlAudioSink(Log* log = nullptr);
   ~SdlAudioSink() override;
   SdlAudioSink(const SdlAudioSink&) = delete;
@@ -36,8 +37,9 @@ class SdlAudioSink final : public AudioSink {
   // Makes mixer chunks of the bank's sounds, recorded at `sampleRate`; adds to earlier ones.
   void LoadSounds(const SoundBank& bank, int sampleRate = kFrequency);
   // Where a sound not loaded yet is taken from when it is first played (null: none). The library
-  // must outlive its use here.
-  void UseLibrary(SoundLibrary* library) { library_ = library; }
+  // must outlive its use here: its sounds are played from its own samples where the device takes
+  // them as they are, and are stopped and let go when another library (or none) is set.
+  void UseLibrary(SoundLibrary* library);
 
   void Play(uint64_t voice, const AudioClip& clip, float volume, bool loop) override;
   void PlayOneShot(uint64_t voice, const AudioClip& clip, float volume) override;
@@ -46,6 +48,8 @@ class SdlAudioSink final : public AudioSink {
 
   bool soundOn() const { return open_; }
   bool HasSound(const std::string& name) const { return chunks_.count(name) != 0; }
+  // Whether `name` plays the library's samples in place, without a converted copy of its own.
+  bool PlaysLibrarySamples(const std::string& name) const;
   // Mixer channels sounding for `voice` right now (main sound and one-shots).
   int ChannelsPlaying(uint64_t voice) const;
 
@@ -53,6 +57,7 @@ class SdlAudioSink final : public AudioSink {
   struct Sound {
     std::vector<Uint8> pcm;  // in the device's format; the chunk points into it
     Mix_Chunk* chunk = nullptr;
+    bool borrowed = false;   // the chunk points into the library's samples instead (pcm is empty)
   };
   struct ChannelUse {
     uint64_t voice = 0;
@@ -62,7 +67,10 @@ class SdlAudioSink final : public AudioSink {
 
   Mix_Chunk* ChunkFor(const AudioClip& clip);
   // A chunk of `samples` (mono, `sampleRate`) under `name`; null when it cannot be converted.
-  Mix_Chunk* AddChunk(const std::string& name, const std::vector<int16_t>& samples, int sampleRate);
+  // With `borrow`, samples already in the device's format are played in place (they must outlive
+  // the chunk).
+  Mix_Chunk* AddChunk(const std::string& name, const std::vector<int16_t>& samples, int sampleRate, bool borrow);
+  void DropBorrowedChunks();
   int Start(uint64_t voice, Mix_Chunk* chunk, float volume, bool loop, bool main);
   bool Owns(int channel, uint64_t voice) const;
   void Notice(const std::string& line);
@@ -71,7 +79,7 @@ class SdlAudioSink final : public AudioSink {
   SoundLibrary* library_ = nullptr;
   bool open_ = false;
   bool audioInit_ = false;
-  int deviceFrequency_ = kFrequency, deviceChannels_ = 2;
+  int deviceFrequency_ = kFrequency, deviceChannels_ = 1;
   Uint16 deviceFormat_ = AUDIO_S16SYS;
   std::map<std::string, Sound> chunks_;
   std::vector<ChannelUse> channels_;

@@ -34,7 +34,8 @@ SDL_Texture* CreateFontTexture(SDL_Renderer* renderer, ImFontAtlas& atlas) {
 
 }  // namespace
 
-ImGuiSdlRenderer::ImGuiSdlRenderer(SDL_Renderer* renderer, const Gui& gui) : renderer_(renderer) {
+ImGuiSdlRenderer::ImGuiSdlRenderer(SDL_Renderer* renderer, const Gui& gui)
+    : renderer_(renderer), fontGeneration_(gui.FontGeneration()) {
   fontTexture_ = CreateFontTexture(renderer_, gui.Fonts());
 }
 
@@ -43,6 +44,11 @@ ImGuiSdlRenderer::~ImGuiSdlRenderer() {
 }
 
 void ImGuiSdlRenderer::Render(const Gui& gui) {
+  if (gui.FontGeneration() != fontGeneration_) {
+    if (fontTexture_) SDL_DestroyTexture(fontTexture_);
+    fontTexture_ = CreateFontTexture(renderer_, gui.Fonts());
+    fontGeneration_ = gui.FontGeneration();
+  }
   const ImDrawData* data = gui.DrawData();
   if (!data || !fontTexture_ || data->CmdListsCount == 0) return;
   const SDL_bool hadClip = SDL_RenderIsClipEnabled(renderer_);

@@ -27,8 +27,8 @@ class ImGuiSdlRenderer {
   bool Ok() const { return fontTexture_ != nullptr; }
   void SetTextureResolver(TextureResolver resolver) { resolver_ = std::move(resolver); }
 
-  // Draws the last completed pass of `gui` in screen pixels of the current viewport. The
-  // renderer's clip rectangle is restored afterwards.
+  // Draws the last completed pass of `gui` in screen pixels of the current viewport (making the
+  // font texture again when the atlas was rebuilt). The renderer's clip rectangle is restored.
   void Render(const Gui& gui);
 
  private:
@@ -38,6 +38,7 @@ class ImGuiSdlRenderer {
 
   SDL_Renderer* renderer_;
   SDL_Texture* fontTexture_ = nullptr;
+  int fontGeneration_ = 0;  // of the atlas the texture was made from
   TextureResolver resolver_;
 };
 

@@ -4,10 +4,13 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/log.h"
 
@@ -40,6 +43,28 @@ bool HeaderFits(const FileHeader& h, const Fingerprint& key) {
   return std::memcmp(h.magic, kMagic, sizeof kMagic) == 0 && h.version == RasterDiskCache::kFormatVersion &&
          h.keyHigh == key.high && h.keyLow == key.low && h.width > 0 && h.height > 0 && h.width <= kMaxSide &&
          h.height <= kMaxSide && SDL_BYTESPERPIXEL(h.pixelFormat) == 4 && !SDL_ISPIXELFORMAT_INDEXED(h.pixelFormat);
+}
+
+constexpr std::string_view kExtension = ".raster";
+constexpr std::string_view kTemporaryMark = ".raster.tmp";
+
+bool HexName(std::string_view name) {
+  return name.size() == 32 && std::all_of(name.begin(), name.end(), [](char c) {
+           return std::isdigit(static_cast<unsigned char>(c)) || (c >= 'a' && c <= 'f');
+         });
+}
+
+// What a file of the folder is to the cache: one of its pictures, a temporary of a store, or
+// none of its own (never touched).
+enum class FileKind { Picture, Temporary, Other };
+
+FileKind KindOf(const std::string& name) {
+  if (name.size() == 32 + kExtension.size() && name.ends_with(kExtension) && HexName(std::string_view(name).substr(0, 32)))
+    return FileKind::Picture;
+  if (name.size() > 32 + kTemporaryMark.size() && HexName(std::string_view(name).substr(0, 32)) &&
+      std::string_view(name).substr(32, kTemporaryMark.size()) == kTemporaryMark)
+    return FileKind::Temporary;
+  return FileKind::Other;
 }
 
 }  // namespace
@@ -81,7 +106,52 @@ SDL_Surface* RasterDiskCache::Load(const Fingerprint& key) const {
     SDL_FreeSurface(surface);
     return ignore("cut short or damaged");
   }
+  // Used now: Prune keeps what was used most lately.
+  std::error_code error;
+  std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now(), error);
   return surface;
+}
+
+RasterDiskCache::Pruned RasterDiskCache::Prune(std::filesystem::file_time_type usedSince, uintmax_t maxBytes,
+                                               std::filesystem::file_time_type now) const {
+  struct Picture {
+    std::filesystem::path file;
+    std::filesystem::file_time_type used;
+    uintmax_t bytes;
+  };
+  std::vector<Picture> pictures;
+  Pruned pruned;
+  std::error_code error;
+  const auto remove = [&](const std::filesystem::path& file) {
+    std::error_code gone;
+    if (std::filesystem::remove(file, gone)) ++pruned.removed;
+  };
+  for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
+    std::error_code e;
+    if (!entry.is_regular_file(e) || entry.is_symlink(e)) continue;
+    const FileKind kind = KindOf(entry.path().filename().string());
+    if (kind == FileKind::Other) continue;
+    const auto used = entry.last_write_time(e);
+    if (e) continue;
+    if (kind == FileKind::Temporary) {
+      if (now - used > kTemporaryKept) remove(entry.path());
+      continue;
+    }
+    const uintmax_t bytes = entry.file_size(e);
+    if (!e) pictures.push_back({entry.path(), used, bytes});
+  }
+  // Newest first: keep files while they fit, this run's own always.
+  std::sort(pictures.begin(), pictures.end(), [](const Picture& a, const Picture& b) { return a.used > b.used; });
+  for (const Picture& p : pictures) {
+    const bool thisRun = p.used >= usedSince;
+    const bool fits = now - p.used <= kUnusedKept && pruned.bytesLeft + p.bytes <= maxBytes;
+    if (thisRun || fits) {
+      pruned.bytesLeft += p.bytes;
+    } else {
+      remove(p.file);
+    }
+  }
+  return pruned;
 }
 
 bool RasterDiskCache::Store(const Fingerprint& key, SDL_Surface* surface) {

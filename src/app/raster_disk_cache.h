@@ -5,8 +5,12 @@
 // written to a temporary name and renamed into place; a file that is cut short, altered or of
 // another format is ignored (and replaced by the next store). A folder that cannot be written
 // turns storing off for the session with one warning; the game draws as it would without.
+// A file read is touched, so its time says when it was last used; Prune removes the files of
+// art no longer used.
 #include <SDL.h>
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <string_view>
 
@@ -35,6 +39,25 @@ class RasterDiskCache {
 
   std::filesystem::path FileOf(const Fingerprint& key) const;
   bool storing() const { return storing_; }
+
+  // Files unused for this long are removed.
+  static constexpr std::chrono::hours kUnusedKept{24 * 30};
+  // Above this many bytes in all, the least recently used files are removed until the rest fits.
+  static constexpr uintmax_t kMaxBytes = uintmax_t{128} << 20;
+  // A half-written file of a store that never finished (the game was killed) is removed after this.
+  static constexpr std::chrono::hours kTemporaryKept{24};
+
+  struct Pruned {
+    int removed = 0;
+    uintmax_t bytesLeft = 0;
+  };
+  // Removes the folder's picture files that were last used before `now - kUnusedKept`, then the
+  // least recently used ones while the rest exceed `maxBytes`, but never one used since
+  // `usedSince` (this run's own). Leftover temporaries older than kTemporaryKept go too. Only
+  // files of this cache's own name pattern directly in the folder are ever removed; a file another
+  // game removes first, or uses meanwhile, is no error.
+  Pruned Prune(std::filesystem::file_time_type usedSince, uintmax_t maxBytes = kMaxBytes,
+               std::filesystem::file_time_type now = std::filesystem::file_time_type::clock::now()) const;
 
  private:
   std::filesystem::path folder_;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "app/text_markup.h"
@@ -75,18 +76,35 @@ float ScreenLength(const GameObject& o, float worldUnits, const ViewProjection& 
   const Vec3 at = o.position();
   return Distance(v.ToScreen(v.ToView(at)), v.ToScreen(v.ToView(at + Vec3{0, worldUnits, 0})));
 }
+
+// A sprite as the camera shows it: its picture, corners and size in pixels.
+struct PlacedSprite {
+  Sprite sprite;
+  float x0, y0;  // the picture's lower left corner, local units
+  ProjectedQuad quad;
+  float shownWidth, shownHeight;
+};
+
+// Nothing when the sprite shows nothing (no picture, no size) or the camera cannot see it.
+std::optional<PlacedSprite> Place(const SpriteRenderer& r, DrawContext& c) {
+  if (!r.sprite.valid()) return std::nullopt;
+  const Sprite s = Resolve(r.sprite, c.sprites);
+  if (s.size.x <= 0 || s.size.y <= 0) return std::nullopt;
+  const float x0 = -s.pivot.x * s.size.x, y0 = -s.pivot.y * s.size.y;
+  const ProjectedQuad q = ProjectRect(r.gameObject(), x0, y0, x0 + s.size.x, y0 + s.size.y, c.view);
+  if (Culled(q.bounds, c)) return std::nullopt;
+  return PlacedSprite{s, x0, y0, q, Distance(q.screen[0], q.screen[1]), Distance(q.screen[0], q.screen[3])};
+}
 }  // namespace
 
 void AddSprite(const SpriteRenderer& r, DrawContext& c) {
-  if (!r.sprite.valid()) return;
   const Color tint = Multiply(r.color, r.material ? r.material->color : Color{});
   if (tint.a <= 0) return;
-  const Sprite s = Resolve(r.sprite, c.sprites);
-  if (s.size.x <= 0 || s.size.y <= 0) return;
-  const float x0 = -s.pivot.x * s.size.x, y0 = -s.pivot.y * s.size.y;
-  const ProjectedQuad q = ProjectRect(r.gameObject(), x0, y0, x0 + s.size.x, y0 + s.size.y, c.view);
-  if (Culled(q.bounds, c)) return;
-  const float shownWidth = Distance(q.screen[0], q.screen[1]), shownHeight = Distance(q.screen[0], q.screen[3]);
+  const std::optional<PlacedSprite> placed = Place(r, c);
+  if (!placed) return;
+  const Sprite& s = placed->sprite;
+  const float x0 = placed->x0, y0 = placed->y0, shownWidth = placed->shownWidth, shownHeight = placed->shownHeight;
+  const ProjectedQuad& q = placed->quad;
   // A moving sprite is drawn from a copy of its picture smeared along y, one quad as when sharp:
   // a smooth streak that costs the software renderer no more than the sprite itself. The streak
   // is `motionBlur` long, half of it on either side.
@@ -110,6 +128,11 @@ void AddSprite(const SpriteRenderer& r, DrawContext& c) {
   DrawItem& item = c.list.Add(r.sortingOrder, c.view.Depth(q.centre()), art.art.texture);
   if (art.rows == 0) item.opaque = art.art.opaque;
   DrawList::AddQuad(item, drawn.screen, uv, ToSdlColor(tint));
+}
+
+void StoreSpriteAhead(const SpriteRenderer& r, DrawContext& c) {
+  if (const std::optional<PlacedSprite> placed = Place(r, c))
+    c.art.StoreAhead(placed->sprite.name, placed->shownWidth, placed->shownHeight);
 }
 
 // [SECTION] Meshes ---------------------------------------------------------------------------------

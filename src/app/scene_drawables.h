@@ -37,6 +37,9 @@ struct DrawContext {
 };
 
 void AddSprite(const SpriteRenderer& sprite, DrawContext& c);
+// Has the art cache draw the sprite's picture ahead, at the size the camera would show it (see
+// ArtCache::StoreAhead), whether or not it is shown now; culled sprites are left out.
+void StoreSpriteAhead(const SpriteRenderer& sprite, DrawContext& c);
 void AddMesh(const MeshRenderer& mesh, DrawContext& c);
 void AddLine(const LineRenderer& line, DrawContext& c);
 void AddText(const TextMesh& text, DrawContext& c);

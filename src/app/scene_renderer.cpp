@@ -101,6 +101,26 @@ void SceneRenderer::Render(Engine& engine) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   art_.EndFrame();
   text_.EndFrame();
+  if (art_.warming() && engine.sceneName() != storedAheadFor_) {
+    storedAheadFor_ = engine.sceneName();
+    StorePicturesAhead(engine, cameras);
+  }
+}
+
+// After a scene's first frame: every sprite picture the scene holds, shown or not (banners,
+// panels, the pick bonus's chests), drawn into the disk cache at the size each camera would show
+// it now, so that its first appearance reads it instead of drawing it.
+void SceneRenderer::StorePicturesAhead(Engine& engine, const std::vector<const Camera*>& cameras) {
+  DrawList unused;
+  for (const Camera* camera : cameras) {
+    const ViewProjection view(*camera);
+    if (view.pixelsPerUnit() <= 0) continue;
+    DrawContext context{view, unused, art_, text_, engine.sprites(), glow_, nullptr};
+    for (GameObject* o : engine.Objects()) {
+      if (o->destroyed()) continue;
+      for (const SpriteRenderer* sprite : o->GetComponents<SpriteRenderer>()) StoreSpriteAhead(*sprite, context);
+    }
+  }
 }
 
 bool SceneRenderer::GatherCamera(Engine& engine, const Camera& camera, const SceneLighting& lighting, Pass& pass) {

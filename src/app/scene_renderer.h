@@ -5,10 +5,13 @@
 // sees of the active objects' enabled rendering components, by sorting order and far to near,
 // each kept inside the clip areas of its ancestors. A picture that is not rasterised yet and is
 // wholly hidden behind opaque pictures drawn after it is not rasterised (nor drawn) that frame.
+// With warming on (the window), hidden pictures are drawn in the background, and after a scene's
+// first frame its pictures not shown yet are drawn ahead into the disk cache.
 #include <SDL.h>
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/art_cache.h"
@@ -53,12 +56,14 @@ class SceneRenderer {
   void Gather(Engine& engine, struct DrawContext& context);
   void ResolvePendingArt(size_t passes);
   void DrawPass(Pass& pass);
+  void StorePicturesAhead(Engine& engine, const std::vector<const Camera*>& cameras);
 
   SDL_Renderer* renderer_;
   ArtCache art_;
   TextCache text_;
   SDL_Texture* glow_ = nullptr;
   std::vector<Pass> passes_;  // kept between frames for their lists' storage
+  std::optional<std::string> storedAheadFor_;  // the scene whose pictures were last drawn ahead
   RenderStats stats_;
 };
 

@@ -47,29 +47,26 @@ struct JsonLeaf {
       return *out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() > 3 ? v[3].get<float>() : 1.0f}, "";
     return "expected a colour [r, g, b, a] or \"#rrggbb\"";
   }
-  std::string operator()(Sprite* out) const {
+  // An asset named in data: "" is none; without its catalog (where any name is allowed) the name
+  // alone; else the catalog's asset of that name (`get`), which must be there.
+  template <typename Asset, typename Catalog>
+  std::string Named(Asset* out, const Catalog* catalog, Asset (Catalog::*get)(const std::string&) const,
+                    const char* missing) const {
     if (!v.is_string()) return "expected a text";
     const std::string name = v.get<std::string>();
     if (name.empty()) return *out = {}, "";
-    if (!assets.sprites && assets.anyName) return *out = Sprite{name}, "";
-    if (!assets.sprites || !assets.sprites->Has(name)) return "no such sprite in data/art/sprites.json";
-    return *out = assets.sprites->Get(name), "";
+    if (!catalog && assets.anyName) return *out = Asset{name}, "";
+    if (!catalog || !catalog->Has(name)) return missing;
+    return *out = (catalog->*get)(name), "";
+  }
+  std::string operator()(Sprite* out) const {
+    return Named(out, assets.sprites, &SpriteCatalog::Get, "no such sprite in data/art/sprites.json");
   }
   std::string operator()(Texture* out) const {
-    if (!v.is_string()) return "expected a text";
-    const std::string name = v.get<std::string>();
-    if (name.empty()) return *out = {}, "";
-    if (!assets.sprites && assets.anyName) return *out = Texture{name}, "";
-    if (!assets.sprites || !assets.sprites->Has(name)) return "no such picture in data/art/sprites.json";
-    return *out = assets.sprites->GetTexture(name), "";
+    return Named(out, assets.sprites, &SpriteCatalog::GetTexture, "no such picture in data/art/sprites.json");
   }
   std::string operator()(AudioClip* out) const {
-    if (!v.is_string()) return "expected a text";
-    const std::string name = v.get<std::string>();
-    if (name.empty()) return *out = {}, "";
-    if (!assets.sounds && assets.anyName) return *out = AudioClip{name, 0}, "";
-    if (!assets.sounds || !assets.sounds->Has(name)) return "no such sound in data/sounds.json";
-    return *out = assets.sounds->Get(name), "";
+    return Named(out, assets.sounds, &AudioCatalog::Get, "no such sound in data/sounds.json");
   }
   std::string operator()(EnumRef e) const {
     if (v.is_string())

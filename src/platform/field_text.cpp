@@ -117,24 +117,18 @@ struct LeafParser {
     *v = c;
     return "";
   }
-  std::string operator()(Sprite* v) const {
+  // An asset by name: "" is none, else the catalog's asset of that name (`get`), which must be there.
+  template <typename Asset, typename Catalog>
+  std::string Named(Asset* v, const Catalog* catalog, Asset (Catalog::*get)(const std::string&) const,
+                    const char* kind) const {
     if (text.empty()) return *v = {}, "";
-    if (!assets.sprites || !assets.sprites->Has(text)) return "no such sprite: " + text;
-    *v = assets.sprites->Get(text);
+    if (!catalog || !catalog->Has(text)) return std::string("no such ") + kind + ": " + text;
+    *v = (catalog->*get)(text);
     return "";
   }
-  std::string operator()(Texture* v) const {
-    if (text.empty()) return *v = {}, "";
-    if (!assets.sprites || !assets.sprites->Has(text)) return "no such picture: " + text;
-    *v = assets.sprites->GetTexture(text);
-    return "";
-  }
-  std::string operator()(AudioClip* v) const {
-    if (text.empty()) return *v = {}, "";
-    if (!assets.sounds || !assets.sounds->Has(text)) return "no such sound: " + text;
-    *v = assets.sounds->Get(text);
-    return "";
-  }
+  std::string operator()(Sprite* v) const { return Named(v, assets.sprites, &SpriteCatalog::Get, "sprite"); }
+  std::string operator()(Texture* v) const { return Named(v, assets.sprites, &SpriteCatalog::GetTexture, "picture"); }
+  std::string operator()(AudioClip* v) const { return Named(v, assets.sounds, &AudioCatalog::Get, "sound"); }
   std::string operator()(EnumRef e) const {
     for (size_t i = 0; i < e.names.size(); ++i)
       if (text == e.names[i]) return *e.value = static_cast<int32_t>(i), "";

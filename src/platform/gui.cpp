@@ -65,10 +65,19 @@ Gui::Gui() : skin_(DefaultSkin()), passSkin_(DefaultSkin()) {
   io.LogFilename = nullptr;
   MapKeys(io);
   ImGui::StyleColorsDark();
-  fonts_ = std::make_unique<GuiFonts>(*io.Fonts);
+  LoadFonts(GuiFonts::kFirstLargest);
+  ImGui::SetCurrentContext(previous ? previous : context_);
+}
+
+// Builds the atlas with the sizes up to `largest`, in place of any earlier one (the context must
+// be current, outside a pass).
+void Gui::LoadFonts(float largest) {
+  ImGuiIO& io = ImGui::GetIO();
+  fonts_.reset();
+  io.Fonts->Clear();
+  fonts_ = std::make_unique<GuiFonts>(*io.Fonts, largest);
   io.Fonts->SetTexID(nullptr);  // id 0 is the font atlas; pictures are 1, 2, ... (TextureId)
   io.FontDefault = fonts_->Nearest(16, false);
-  ImGui::SetCurrentContext(previous ? previous : context_);
 }
 
 Gui::~Gui() {
@@ -101,6 +110,11 @@ void Gui::BeginPass(Vec2 screenSize, const GuiPointer& pointer, float dt) {
   const GuiPassInput input = input_.Next(pointer, fieldActive_);
   focusField_ = input.wantsTextField && !focusTarget_.empty();
   FeedInput(input, dt);
+  // Text larger than the atlas's sizes was asked for (a large window): from this pass on it has them.
+  if (const float wanted = fonts_->LargerWanted(); wanted > 0) {
+    LoadFonts(wanted);
+    ++fontGeneration_;
+  }
   ImGui::NewFrame();
   OpenPassWindow();
   inPass_ = true;
@@ -535,11 +549,13 @@ void Gui::DrawSlicedPicture(Rect screen, const GuiTexture& texture, const GuiIns
   if (!texture.valid() || tint.a <= 0) return;
   // The border keeps the picture's shape at the matrix scale, smaller when the rectangle is too
   // small for it; the middle row and column stretch.
+  // Every edge lands on a whole pixel: a renderer that draws each piece as a whole-pixel rectangle
+  // would otherwise leave a column or row between pieces that neither covers, a seam.
   const float scale = std::min({FontScale(), screen.w / across, screen.h / down});
-  const float xs[4] = {screen.x, screen.x + slices.left * scale, screen.x + screen.w - slices.right * scale,
-                       screen.x + screen.w};
-  const float ys[4] = {screen.y, screen.y + slices.top * scale, screen.y + screen.h - slices.bottom * scale,
-                       screen.y + screen.h};
+  const float xs[4] = {std::round(screen.x), std::round(screen.x + slices.left * scale),
+                       std::round(screen.x + screen.w - slices.right * scale), std::round(screen.x + screen.w)};
+  const float ys[4] = {std::round(screen.y), std::round(screen.y + slices.top * scale),
+                       std::round(screen.y + screen.h - slices.bottom * scale), std::round(screen.y + screen.h)};
   const float us[4] = {0, slices.left / px.x, 1 - slices.right / px.x, 1};
   const float vs[4] = {0, slices.top / px.y, 1 - slices.bottom / px.y, 1};
   const GuiTextureId id = TextureId(texture);

@@ -180,6 +180,8 @@ class Gui {
   // Registers a picture for this pass and returns its id (for ImGui::Image in an overlay).
   GuiTextureId TextureId(const GuiTexture& texture);
   ImFontAtlas& Fonts() const;
+  // Counts the font atlas's rebuilds: a renderer holding a texture of an older one makes it again.
+  int FontGeneration() const { return fontGeneration_; }
   ImGuiContext* Context() const { return context_; }
   // Called inside every pass after the game's items, with the context current: a developer
   // overlay opens its own ImGui windows there.
@@ -192,6 +194,7 @@ class Gui {
   enum class Look { Normal, Hovered, Held };
 
   void MakeCurrent() const;
+  void LoadFonts(float largest);
   void FeedInput(const GuiPassInput& input, float dt);
   void OpenPassWindow();
   Rect ToScreen(Rect rect) const;
@@ -217,6 +220,7 @@ class Gui {
 
   ImGuiContext* context_ = nullptr;
   std::unique_ptr<GuiFonts> fonts_;
+  int fontGeneration_ = 0;
   std::function<void()> overlay_;
 
   bool inPass_ = false;

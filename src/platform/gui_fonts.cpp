@@ -2,6 +2,7 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -13,7 +14,8 @@
 namespace sv {
 namespace {
 
-// Sizes cover design text (13..24 px) at the design size and at twice or three times it.
+// Sizes cover design text (13..24 px) at the design size and at twice or three times it; those
+// above the constructor's `largest` are left out.
 const std::vector<float> kRegularSizes = {13, 18, 26, 38, 56};
 const std::vector<float> kBoldSizes = {18, 26, 38, 56};
 
@@ -23,11 +25,28 @@ float Distance(float loaded, float wanted) {
   return ratio >= 0 ? ratio : -ratio * 1.5f;
 }
 
+const std::vector<float>& SizesOf(bool bold) { return bold ? kBoldSizes : kRegularSizes; }
+
+// The size of `sizes` that Nearest picks for `wanted`.
+float NearestOf(const std::vector<float>& sizes, float wanted) {
+  float best = sizes.front();
+  for (const float size : sizes)
+    if (Distance(size, wanted) < Distance(best, wanted)) best = size;
+  return best;
+}
+
+std::vector<float> UpTo(const std::vector<float>& sizes, float largest) {
+  std::vector<float> kept;
+  for (const float size : sizes)
+    if (size <= largest || kept.empty()) kept.push_back(size);
+  return kept;
+}
+
 }  // namespace
 
-GuiFonts::GuiFonts(ImFontAtlas& atlas) {
-  Load(atlas, false, kRegularSizes);
-  Load(atlas, true, kBoldSizes);
+GuiFonts::GuiFonts(ImFontAtlas& atlas, float largest) : largest_(largest) {
+  Load(atlas, false, UpTo(kRegularSizes, largest));
+  Load(atlas, true, UpTo(kBoldSizes, largest));
   if (fonts_.empty()) {
     ImFont* fallback = atlas.AddFontDefault();
     fonts_.push_back({fallback->FontSize, false, fallback});
@@ -36,7 +55,7 @@ GuiFonts::GuiFonts(ImFontAtlas& atlas) {
   atlas.Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
   atlas.Build();
   // The glyphs are in the atlas now. ImGui keeps a copy of the font file per size added (it copies
-  // data it does not own), about 0.7 MB each: none is needed again, as the atlas is never rebuilt.
+  // data it does not own), about 0.7 MB each: none is needed again (a rebuild reads the files).
   atlas.ClearInputData();
 }
 
@@ -91,6 +110,10 @@ ImFont* GuiFonts::Nearest(float pixelSize, bool bold) const {
       best = &entry;
       bestDistance = d;
     }
+  }
+  if (hasDejaVu_) {
+    const float ideal = NearestOf(SizesOf(bold), wanted);
+    if (ideal > largest_) largerWanted_ = std::max(largerWanted_, ideal);
   }
   return best->font;
 }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <iterator>
 #include <vector>
 
 #include "offscreen_support.h"
@@ -118,6 +120,22 @@ TEST_F(ArtCacheTest, WarmedPicturesAreDrawnInTheBackgroundAndUploadedAtAFramesEn
   size_t files = 0;
   for (const auto& file : std::filesystem::directory_iterator(disk.path())) files += file.path().extension() == ".raster";
   EXPECT_EQ(files, 1u) << "the warming thread keeps what it drew in the cache folder";
+}
+
+TEST_F(ArtCacheTest, AWarmingCachePrunesTheDiskCacheAfterItsFirstFrame) {
+  testing::TempFolder disk;
+  const std::filesystem::path stale = disk.path() / (RasterDiskCache::KeyOf("old art", 1, 0).Hex() + ".raster");
+  disk.Write(stale.filename().string(), "old pixels");
+  disk.Write("notes.txt", "not the cache's");
+  const auto longAgo = std::filesystem::file_time_type::clock::now() - RasterDiskCache::kUnusedKept - std::chrono::hours(24);
+  std::filesystem::last_write_time(stale, longAgo);
+  std::filesystem::last_write_time(disk.path() / "notes.txt", longAgo);
+  ArtCache cache(target_.renderer(), {folder_.path(), {}, {}, disk.path()}, &log_);
+  cache.StartWarming();
+  cache.Get("wide", 100, 50);
+  EXPECT_TRUE(EndFramesUntil(cache, [&] { return !std::filesystem::exists(stale); }));
+  EXPECT_TRUE(std::filesystem::exists(disk.path() / "notes.txt"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk.path()), {}), 2) << "this run's picture and the notes";
 }
 
 TEST_F(ArtCacheTest, AWarmedPictureNeededAtOnceIsDrawnOnceWhereverItIsInHand) {

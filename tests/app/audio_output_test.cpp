@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -82,6 +84,39 @@ TEST_F(AudioOutputTest, ASoundNotLoadedYetIsTakenFromTheLibraryWhenFirstPlayed) 
   sink.Play(2, AudioClip{"missing", 1}, 1, false);
   EXPECT_TRUE(Logged(log_, "no such sound: missing"));
   sink.UseLibrary(nullptr);
+}
+
+// A sound the library holds in the device's format is played from the library's own samples (no
+// copy of its own); one that needs converting gets a converted copy. Setting another library
+// stops and lets go of the sounds played in place, and keeps the others.
+TEST_F(AudioOutputTest, LibrarySoundsInTheDevicesFormatArePlayedInPlace) {
+  UseDriver("dummy");
+  SdlAudioSink sink(&log_);
+  ASSERT_TRUE(sink.soundOn());
+  const auto chime = nlohmann::json::parse(R"({"duration": 0.3, "layers": [{"wave": "sine", "freq": 880}]})");
+  auto library = std::make_unique<SoundLibrary>(std::map<std::string, nlohmann::json>{{"chime", chime}},
+                                                SdlAudioSink::kFrequency, &log_);
+  SoundLibrary halfRate({{"hum", chime}}, SdlAudioSink::kFrequency / 2, &log_);
+  sink.LoadSounds(Beeps(), SdlAudioSink::kFrequency);
+
+  sink.UseLibrary(library.get());
+  sink.Play(1, AudioClip{"chime", 0.3f}, 1, true);
+  EXPECT_TRUE(sink.PlaysLibrarySamples("chime"));
+  EXPECT_FALSE(sink.PlaysLibrarySamples("beep")) << "a loaded bank is copied: it may not outlive the call";
+  sink.Play(2, AudioClip{"beep", 1}, 1, true);
+  EXPECT_EQ(sink.ChannelsPlaying(1), 1);
+
+  sink.UseLibrary(&halfRate);
+  EXPECT_FALSE(sink.HasSound("chime")) << "still pointing into the library that was let go";
+  EXPECT_EQ(sink.ChannelsPlaying(1), 0);
+  EXPECT_EQ(sink.ChannelsPlaying(2), 1) << "the loaded sound plays on";
+  library.reset();
+  sink.Play(3, AudioClip{"hum", 0.3f}, 1, false);
+  EXPECT_TRUE(sink.HasSound("hum"));
+  EXPECT_FALSE(sink.PlaysLibrarySamples("hum")) << "another rate needs a converted copy";
+  EXPECT_EQ(sink.ChannelsPlaying(3), 1);
+  sink.UseLibrary(nullptr);
+  EXPECT_TRUE(sink.HasSound("hum")) << "a converted copy is the sink's own";
 }
 
 TEST_F(AudioOutputTest, WithoutADeviceSoundIsOffAndEveryCallIsHarmless) {

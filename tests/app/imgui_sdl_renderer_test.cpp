@@ -184,6 +184,34 @@ TEST(ImGuiSdlRenderer, LabelTextIsDrawnCentredInItsRectangle) {
   EXPECT_EQ(target.BrightPixels({0, 0, 480, 300}, 60), 0) << "nothing above the box";
 }
 
+// Text larger than the first atlas holds makes the GUI rebuild its atlas before the next pass;
+// the renderer then draws from a texture of the new atlas, not from the old one's glyph places.
+TEST(ImGuiSdlRenderer, LargeTextIsDrawnFromTheRebuiltAtlas) {
+  SoftwareTarget target;
+  ASSERT_NE(target.renderer(), nullptr) << SDL_GetError();
+  Gui gui;
+  ImGuiSdlRenderer renderer(target.renderer(), gui);
+  const auto draw = [](Gui& g) {
+    GuiStyle label = g.Skin().Get("label");
+    label.alignment = GuiAlign::MiddleCenter;
+    label.fontSize = 60;
+    g.Label({0, 300, 480, 100}, "WIN", &label);
+  };
+  RenderPass(target, gui, renderer, draw);
+  const int first = gui.FontGeneration();
+  const int drawnFirst = target.BrightPixels({0, 300, 480, 100}, 200);
+  RenderPass(target, gui, renderer, draw);
+  EXPECT_EQ(gui.FontGeneration(), first + 1) << "the atlas was not rebuilt for the large text";
+  const int drawnAfter = target.BrightPixels({0, 300, 480, 100}, 200);
+  EXPECT_GT(drawnAfter, 400) << "the large text is not drawn from the new atlas";
+  // The same text at the same size covers about as many pixels from either atlas.
+  EXPECT_NEAR(drawnAfter, drawnFirst, drawnFirst / 3);
+  EXPECT_EQ(target.BrightPixels({0, 0, 480, 290}, 60), 0) << "glyphs drawn from the wrong places";
+  EXPECT_EQ(target.BrightPixels({0, 410, 480, 390}, 60), 0) << "glyphs drawn from the wrong places";
+  RenderPass(target, gui, renderer, draw);
+  EXPECT_EQ(gui.FontGeneration(), first + 1) << "rebuilt again with nothing new asked";
+}
+
 TEST(ImGuiSdlRenderer, RestoresTheRenderersClipRectangle) {
   SoftwareTarget target;
   ASSERT_NE(target.renderer(), nullptr) << SDL_GetError();

@@ -178,3 +178,95 @@ TEST(DefaultCacheDirTest, FollowsTheDesktopsCacheFolder) {
 
 }  // namespace
 }  // namespace sv
+
+namespace sv {
+namespace {
+
+// A folder of cache files (and others), each last changed `age` before `now`.
+class RasterDiskCachePruneTest : public ::testing::Test {
+ protected:
+  using Clock = fs::file_time_type::clock;
+  static std::string Name(const std::string& seed) { return RasterDiskCache::KeyOf(seed, 1, 0).Hex(); }
+  fs::path Put(const std::string& name, std::chrono::hours age, size_t bytes = 100) const {
+    const fs::path file = folder_.path() / name;
+    WriteAll(file, std::string(bytes, 'x'));
+    fs::last_write_time(file, now_ - age);
+    return file;
+  }
+  bool Kept(const std::string& name) const { return fs::exists(fs::symlink_status(folder_.path() / name)); }
+
+  testing::TempFolder folder_;
+  testing::TempFolder elsewhere_;
+  const fs::file_time_type now_ = Clock::now();
+  const fs::file_time_type runStart_ = now_ - std::chrono::hours(1);
+};
+
+TEST_F(RasterDiskCachePruneTest, RemovesOnlyItsOwnFilesOfArtNoLongerUsed) {
+  using std::chrono::hours;
+  const hours stale = RasterDiskCache::kUnusedKept + hours(24);
+  struct Case {
+    const char* what;
+    std::string name;
+    hours age;
+    bool kept;
+  };
+  const std::vector<Case> cases = {
+      {"a picture used by this run", Name("current") + ".raster", hours(0), true},
+      {"a picture used a day ago", Name("yesterday") + ".raster", hours(24), true},
+      {"a picture unused for longer than kept", Name("old art") + ".raster", stale, false},
+      {"a store's leftover half-written file", Name("killed") + ".raster.tmp123-4", hours(48), false},
+      {"another game's store in progress", Name("writing") + ".raster.tmp99-1", hours(0), true},
+      {"a file of another kind", "notes.txt", stale, true},
+      {"a name not quite the cache's", Name("upper") + "A.raster", stale, true},
+      {"a name in capitals", "ABCDEF0123456789ABCDEF0123456789.raster", stale, true},
+  };
+  for (const Case& c : cases) Put(c.name, c.age);
+  // A folder and a link named like pictures are not the cache's files either.
+  fs::create_directory(folder_.path() / (Name("folder") + ".raster"));
+  const fs::path target = elsewhere_.path() / "keep.bin";
+  WriteAll(target, "precious");
+  fs::create_symlink(target, folder_.path() / (Name("link") + ".raster"));
+  fs::last_write_time(target, now_ - stale);
+
+  const RasterDiskCache::Pruned pruned = RasterDiskCache(folder_.path()).Prune(runStart_, RasterDiskCache::kMaxBytes, now_);
+  for (const Case& c : cases) EXPECT_EQ(Kept(c.name), c.kept) << c.what;
+  EXPECT_TRUE(fs::is_directory(folder_.path() / (Name("folder") + ".raster")));
+  EXPECT_TRUE(Kept(Name("link") + ".raster"));
+  EXPECT_EQ(ReadAll(target), "precious");
+  EXPECT_EQ(pruned.removed, 2);
+  EXPECT_EQ(pruned.bytesLeft, 200u) << "the two pictures kept";
+  EXPECT_EQ(RasterDiskCache(folder_.path() / "missing").Prune(runStart_).removed, 0) << "no folder, nothing to do";
+}
+
+TEST_F(RasterDiskCachePruneTest, AboveTheSizeCapTheLeastRecentlyUsedGoButNeverThisRunsOwn) {
+  using std::chrono::hours;
+  Put(Name("a") + ".raster", hours(72));
+  Put(Name("b") + ".raster", hours(48));
+  Put(Name("c") + ".raster", hours(24));
+  Put(Name("now1") + ".raster", hours(0));
+  Put(Name("now2") + ".raster", hours(0));
+  const RasterDiskCache::Pruned pruned = RasterDiskCache(folder_.path()).Prune(runStart_, 350, now_);
+  EXPECT_FALSE(Kept(Name("a") + ".raster"));
+  EXPECT_FALSE(Kept(Name("b") + ".raster"));
+  EXPECT_TRUE(Kept(Name("c") + ".raster"));
+  EXPECT_EQ(pruned.bytesLeft, 300u);
+  // This run's pictures stay even when they alone exceed the cap.
+  RasterDiskCache(folder_.path()).Prune(runStart_, 50, now_);
+  EXPECT_FALSE(Kept(Name("c") + ".raster"));
+  EXPECT_TRUE(Kept(Name("now1") + ".raster"));
+  EXPECT_TRUE(Kept(Name("now2") + ".raster"));
+}
+
+// Reading a picture counts as using it: a start that reads an old file keeps it from pruning.
+TEST_F(RasterDiskCacheTest, APictureReadIsUsedAgainAndSurvivesPruning) {
+  EXPECT_EQ(DrawnBadge(CacheFolder()), (testing::Rgb{0, 255, 0}));
+  const fs::path file = CacheFiles(CacheFolder()).at(0);
+  const auto now = fs::file_time_type::clock::now();
+  fs::last_write_time(file, now - RasterDiskCache::kUnusedKept - std::chrono::hours(24));
+  EXPECT_EQ(DrawnBadge(CacheFolder()), (testing::Rgb{0, 255, 0}));
+  RasterDiskCache(CacheFolder()).Prune(now);
+  EXPECT_TRUE(fs::exists(file));
+}
+
+}  // namespace
+}  // namespace sv

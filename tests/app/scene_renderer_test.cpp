@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -255,6 +256,30 @@ TEST_F(SceneRendererTest, HiddenPicturesAreWarmedBeforeTheyShow) {
   renderer_->Render(*engine_);
   EXPECT_EQ(At(240, 400), (Rgb{255, 0, 0}));
   EXPECT_EQ(renderer_->art().TextureCount(), 2u);
+}
+
+// After a scene's first frame the window draws the pictures the scene holds but does not show
+// into the disk cache, so their first appearance only reads them; they take no texture meanwhile.
+TEST_F(SceneRendererTest, PicturesNotShownYetAreDrawnAheadIntoTheDiskCache) {
+  AddSprite("red", {0, 0, 0});
+  AddSprite("yellow", {0, 2, 0}).gameObject().SetActive(false);
+  AddSprite("white", {0, -2, 0}).enabled = false;
+  AddSprite("split", {50, 0, 0}).gameObject().SetActive(false);  // where no camera looks
+  testing::TempFolder disk;
+  renderer_ = std::make_unique<SceneRenderer>(target_.renderer(), ArtSource{art_.path(), {}, {}, disk.path()},
+                                              &engine_->log());
+  renderer_->art().StartWarming();
+  const auto files = [&] {
+    int pictures = 0;
+    for (const auto& file : std::filesystem::directory_iterator(disk.path())) pictures += file.path().extension() == ".raster";
+    return pictures;
+  };
+  renderer_->Render(*engine_);
+  for (int i = 0; i < 2000 && files() < 3; ++i) SDL_Delay(10);
+  SDL_Delay(50);
+  EXPECT_EQ(files(), 3) << "red as drawn, yellow and white ahead; split is culled";
+  EXPECT_EQ(renderer_->art().TextureCount(), 1u);
+  EXPECT_EQ(renderer_->stats().items, 1u);
 }
 
 struct CoverCase {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "cascade/grid_refill.h"
@@ -144,53 +145,67 @@ GridLineResult ReadLineCellByCell(const GridSymbols& symbols, const GridInput& i
   return line;
 }
 
+// The test symbols with Q a second wild and the last symbol a second scatter: the simulator's
+// evaluation finds wilds and scatters by symbol, so it must find every one of them.
+GridSymbols TwoWildsAndTwoScatters() {
+  GridSymbols s = TestSymbols();
+  s.types[Q] = kGridWild;
+  s.types[kNeverDrawn] = kGridScatter;
+  return s;
+}
+
 TEST(GridPayoutTest, EveryLineReadsAsItsCellsDoOnRandomFaces) {
-  // Faces drawn from all eight test symbols (a wild or a scatter in about one cell of four), on
-  // random lines, in both directions, with some lines inactive, and more lines than a result holds.
-  const GridSymbols symbols = TestSymbols();
+  // Faces drawn from all eight test symbols (a wild or a scatter in about one cell of four, and in
+  // one of two with two of each), on random lines, in both directions, with some lines inactive,
+  // and more lines than a result holds.
   Random random(7);
   const struct {
     int lines, active;
   } shapes[] = {{20, 20}, {20, 7}, {20, 0}, {1, 1}, {70, 70}, {70, 66}};
-  for (const auto& shape : shapes) {
-    std::vector<GridLineRows> lines(static_cast<size_t>(shape.lines));
-    for (GridLineRows& rows : lines)
-      for (int32_t& row : rows) row = random.Range(0, kGridRows);
-    for (const bool fromRight : {false, true}) {
-      GridInput input;
-      input.lines = lines;
-      input.lineCount = shape.active;
-      input.betPerLine = 1.5f;
-      input.fromRight = fromRight;
-      const GridLineSets sets = MakeGridLineSets(input);
-      const GridWinTables tables = MakeGridWinTables(symbols, input);
-      for (int face = 0; face < 2000; ++face) {
-        for (int32_t& id : input.faceIcons) id = random.Range(0, symbols.count());
-        GridResult result;
-        EvaluateGrid(symbols, input, sets, result);
-        float payTotal = 0;
-        for (int a = 0; a < result.lineTotal; ++a) {
-          const GridLineResult expected =
-              a < shape.active ? ReadLineCellByCell(symbols, input, lines[a]) : GridLineResult{};
-          const GridLineResult& line = result.lines[a];
-          ASSERT_TRUE(line.ID == expected.ID && line.amount == expected.amount && line.winner == expected.winner &&
-                      line.winningValue == expected.winningValue && line.winningCount == expected.winningCount &&
-                      line.winningIconIDs == expected.winningIconIDs)
-              << "line " << a << " of " << shape.lines << (fromRight ? " from the right" : "") << ", face " << face;
-          if (expected.winningValue > 0) payTotal += expected.winningValue;
+  const GridSymbols symbolSets[] = {TestSymbols(), TwoWildsAndTwoScatters()};
+  for (const GridSymbols& symbols : symbolSets) {
+    const std::string set = symbols.types[Q] == kGridWild ? " (two wilds, two scatters)" : "";
+    for (const auto& shape : shapes) {
+      std::vector<GridLineRows> lines(static_cast<size_t>(shape.lines));
+      for (GridLineRows& rows : lines)
+        for (int32_t& row : rows) row = random.Range(0, kGridRows);
+      for (const bool fromRight : {false, true}) {
+        GridInput input;
+        input.lines = lines;
+        input.lineCount = shape.active;
+        input.betPerLine = 1.5f;
+        input.fromRight = fromRight;
+        const GridLineSets sets = MakeGridLineSets(input);
+        const GridWinTables tables = MakeGridWinTables(symbols, input);
+        for (int face = 0; face < 2000; ++face) {
+          for (int32_t& id : input.faceIcons) id = random.Range(0, symbols.count());
+          GridResult result;
+          EvaluateGrid(symbols, input, sets, result);
+          float payTotal = 0;
+          for (int a = 0; a < result.lineTotal; ++a) {
+            const GridLineResult expected =
+                a < shape.active ? ReadLineCellByCell(symbols, input, lines[a]) : GridLineResult{};
+            const GridLineResult& line = result.lines[a];
+            ASSERT_TRUE(line.ID == expected.ID && line.amount == expected.amount && line.winner == expected.winner &&
+                        line.winningValue == expected.winningValue && line.winningCount == expected.winningCount &&
+                        line.winningIconIDs == expected.winningIconIDs)
+                << "line " << a << " of " << shape.lines << (fromRight ? " from the right" : "") << ", face " << face
+                << set;
+            if (expected.winningValue > 0) payTotal += expected.winningValue;
+          }
+          ASSERT_EQ(result.lineTotal, std::min(shape.lines, kMaxGridLines));
+          ASSERT_EQ(result.payTotal, payTotal);
+          // The simulator's evaluation: the same pay, scatters and winning cells without the records.
+          GridWins wins;
+          EvaluateGridWins(symbols, input, sets, tables, wins);
+          GridMarks marks{};
+          MarkWinningCells(result, fromRight, marks);
+          uint16_t marked = 0;
+          for (int cell = 0; cell < kGridCells; ++cell) marked |= static_cast<uint16_t>(marks[cell] ? 1u << cell : 0);
+          ASSERT_TRUE(wins.payTotal == result.payTotal && wins.scatterCount == result.scatterCount &&
+                      wins.winningCells == marked)
+              << shape.lines << " lines" << (fromRight ? " from the right" : "") << ", face " << face << set;
         }
-        ASSERT_EQ(result.lineTotal, std::min(shape.lines, kMaxGridLines));
-        ASSERT_EQ(result.payTotal, payTotal);
-        // The simulator's evaluation: the same pay, scatters and winning cells without the records.
-        GridWins wins;
-        EvaluateGridWins(symbols, input, sets, tables, wins);
-        GridMarks marks{};
-        MarkWinningCells(result, fromRight, marks);
-        uint16_t marked = 0;
-        for (int cell = 0; cell < kGridCells; ++cell) marked |= static_cast<uint16_t>(marks[cell] ? 1u << cell : 0);
-        ASSERT_TRUE(wins.payTotal == result.payTotal && wins.scatterCount == result.scatterCount &&
-                    wins.winningCells == marked)
-            << shape.lines << " lines" << (fromRight ? " from the right" : "") << ", face " << face;
       }
     }
   }

@@ -38,7 +38,7 @@ TEST(GuiFonts, TheBuiltAtlasKeepsItsGlyphsInTheirRowsButNoFontFiles) {
   EXPECT_GE(lowest * static_cast<float>(height), static_cast<float>(height) * 0.98f);
 
   for (const bool bold : {false, true}) {
-    for (const float size : {13.0f, 24.0f, 56.0f}) {
+    for (const float size : {13.0f, 24.0f, 38.0f}) {
       const ImFont* font = fonts.Nearest(size, bold);
       ASSERT_NE(font, nullptr);
       const ImFontGlyph* glyph = font->FindGlyphNoFallback(static_cast<ImWchar>('W'));
@@ -55,6 +55,35 @@ TEST(GuiFonts, TheBuiltAtlasKeepsItsGlyphsInTheirRowsButNoFontFiles) {
       EXPECT_GT(font->CalcTextSizeA(size, 1e6f, 0, "Zoë").x, 0) << size;
     }
   }
+}
+
+// The sizes for large windows are built only once text that large is asked for.
+TEST(GuiFonts, LargerSizesAreLoadedOnlyOnceAskedFor) {
+  struct Case {
+    float asked;
+    bool bold;
+    float wanted;  // LargerWanted afterwards
+  };
+  const std::vector<Case> cases = {
+      {13, false, 0}, {24, true, 0}, {38, false, 0}, {41, true, 0},  // the loaded sizes suit
+      {50, false, 56}, {56, true, 56}, {120, false, 56},             // 56 px would suit better
+  };
+  for (const Case& c : cases) {
+    ImFontAtlas atlas;
+    GuiFonts fonts(atlas);
+    float largest = 0;
+    for (const ImFont* font : atlas.Fonts) largest = std::max(largest, font->FontSize);
+    EXPECT_EQ(largest, GuiFonts::kFirstLargest);
+    EXPECT_LE(fonts.Nearest(c.asked, c.bold)->FontSize, GuiFonts::kFirstLargest);
+    EXPECT_EQ(fonts.LargerWanted(), c.wanted) << c.asked << (c.bold ? " bold" : "");
+  }
+  ImFontAtlas atlas;
+  GuiFonts large(atlas, 56);
+  for (const bool bold : {false, true}) {
+    EXPECT_EQ(large.Nearest(56, bold)->FontSize, 56);
+    EXPECT_EQ(large.Nearest(13, bold)->FontSize, bold ? 18 : 13);
+  }
+  EXPECT_EQ(large.LargerWanted(), 0);
 }
 
 }  // namespace

@@ -84,8 +84,11 @@ TEST(GuiSkin, NineSliceKeepsTheBorderAndStretchesTheMiddle) {
   };
   const std::vector<Case> cases = {
       {{0, 0, 200, 100}, {0, 10, 180, 200}, {0, 5, 85, 100}},
-      // Too small for the border at full size: the border shrinks to fit (scale 0.5 here).
-      {{0, 0, 15, 40}, {0, 5, 15}, {0, 2.5f, 32.5f, 40}},
+      // Too small for the border at full size: the border shrinks to fit (scale 0.5 here), its
+      // edges rounded to whole pixels.
+      {{0, 0, 15, 40}, {0, 5, 15}, {0, 3, 33, 40}},
+      // Between pixels: every edge lands on a whole pixel, so neighbouring pieces meet without a seam.
+      {{0.25f, 0.75f, 100.5f, 60.25f}, {0, 10, 81, 101}, {1, 6, 46, 61}},
   };
   for (const Case& c : cases) {
     Gui gui;

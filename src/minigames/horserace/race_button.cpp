@@ -5,19 +5,7 @@
 
 namespace sv {
 
-namespace {
-constexpr float kPressedScale = 0.94f;
-}  // namespace
-
-void RaceButton::OnPointerPress() {
-  if (held_) return;
-  held_ = true;
-  gameObject().transform.localScale = gameObject().transform.localScale * kPressedScale;
-}
-
-void RaceButton::OnPointerRelease() {
-  if (held_) gameObject().transform.localScale = gameObject().transform.localScale * (1 / kPressedScale);
-  held_ = false;
+void RaceButton::Released() {
   Game* race = game.get();
   if (!race || !race->RunButton(operation))
     engine().log().Warn("Race button " + gameObject().name() + ": no race operation " + operation);

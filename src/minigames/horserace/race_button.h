@@ -3,24 +3,22 @@
 // runs the race operation it is named after ("ButtonHorseRed", "Back", ...).
 #include <string>
 
-#include "platform/component.h"
+#include "platform/sinking_button.h"
 
 namespace sv {
 
 class Game;
 
-class RaceButton final : public Component {
+class RaceButton final : public SinkingButton {
   SV_COMPONENT(RaceButton)
  public:
   std::string operation;  // the Game operation to run
   Ref<Game> game;
 
-  void OnPointerPress() override;
-  void OnPointerRelease() override;
   void Inspect(FieldVisitor& v) override;
 
  private:
-  bool held_ = false;
+  void Released() override;
 };
 
 }  // namespace sv

@@ -4,22 +4,6 @@
 
 namespace sv {
 
-namespace {
-constexpr float kPressedScale = 0.94f;
-}  // namespace
-
-void LoadLevelButton::OnPointerPress() {
-  if (held_) return;
-  held_ = true;
-  gameObject().transform.localScale = gameObject().transform.localScale * kPressedScale;
-}
-
-void LoadLevelButton::OnPointerRelease() {
-  if (held_) gameObject().transform.localScale = gameObject().transform.localScale * (1 / kPressedScale);
-  held_ = false;
-  Back();
-}
-
 void LoadLevelButton::Back() {
   if (LevelName.empty()) return;
   engine().LoadScene(LevelName);

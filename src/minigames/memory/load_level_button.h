@@ -3,22 +3,20 @@
 // The memory table's "Back" names "Reelhaven", whose start-up pays MemoryScore.
 #include <string>
 
-#include "platform/component.h"
+#include "platform/sinking_button.h"
 
 namespace sv {
 
-class LoadLevelButton final : public Component {
+class LoadLevelButton final : public SinkingButton {
   SV_COMPONENT(LoadLevelButton)
  public:
   std::string LevelName;
 
-  void OnPointerPress() override;
-  void OnPointerRelease() override;
   void Back();
   void Inspect(FieldVisitor& v) override;
 
  private:
-  bool held_ = false;
+  void Released() override { Back(); }
 };
 
 }  // namespace sv
