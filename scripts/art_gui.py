@@ -1,4 +1,4 @@
-"""Vector art of the game's GUI skin: the framed panel, the pill buttons' companions (text field,
+"""Vector art of the game's GUI skin: the framed panel (and a slim one), the pill buttons' companions (text field,
 slider groove, fill and knob, close button, switch), the row plates with the medals of the first three,
 the pictures of an empty and an unreachable leaderboard, and the lobby's arrows and page dots.
 
@@ -28,6 +28,17 @@ def build_panel(out):
     for x, y in ((13, 13), (187, 13), (13, 185), (187, 185)):
         A.rivet(svg, x, y, 4.5)
     screen(out, "gui_panel", svg)
+
+
+def build_slim_panel(out):
+    """200 x 80, border 20: the framed panel with a narrow rim, for a band of text that runs close
+    to its ends (the leaderboard's name entry)."""
+    svg = Svg(200, 80)
+    svg.add(rrect(2, 4, 196, 75, 14, fill="#000000", fill_opacity=0.4))
+    svg.add(rrect(2, 2, 196, 75, 14, fill=svg.vertical(GOLD_STOPS, 2, 77), stroke="#3a2404", stroke_width=2))
+    svg.add(rrect(6, 6, 188, 67, 10, fill=svg.vertical(FACE_STOPS, 6, 73), stroke="#000000", stroke_width=1.5))
+    svg.add(rrect(9, 8, 182, 14, 7, fill=svg.vertical([(0, "#ffffff", 0.12), (1, "#ffffff", 0)], 8, 22)))
+    screen(out, "gui_panel_slim", svg)
 
 
 def brass_inset(svg, x, y, w, h, r, stops, rim_width, shade):
@@ -197,5 +208,5 @@ def build_toggle(out):
         screen(out, name, svg)
 
 
-BUILDERS = [build_panel, build_field, build_slider, build_close_button, build_plates, build_medals,
+BUILDERS = [build_panel, build_slim_panel, build_field, build_slider, build_close_button, build_plates, build_medals,
             build_board_states, build_lobby_controls, build_toggle]

@@ -918,10 +918,13 @@ def build_reel_overlay(out):
 def build_top_band(out):
     w, h = 480, 120
     svg = Svg(w, h)
+    # The band rises out of the sky's own top colour, so a window taller than the game (whose bars
+    # continue the sky) shows no hard edge above it.
     svg.add(el("rect", x=0, y=0, width=w, height=h - 8,
-               fill=svg.vertical([(0, "#241a66"), (0.6, "#140e44"), (1, "#0b0826")], 0, h - 8)))
+               fill=svg.vertical([(0, "#0b0f2e"), (0.3, "#241a66"), (0.65, "#140e44"), (1, "#0b0826")], 0, h - 8)))
     starfield(svg, w, h - 12, 5, 30)
-    svg.add(el("rect", x=0, y=0, width=w, height=40, fill=svg.vertical([(0, "#ffffff", 0.12), (1, "#ffffff", 0)], 0, 40)))
+    svg.add(el("rect", x=0, y=10, width=w, height=40,
+               fill=svg.vertical([(0, "#ffffff", 0), (0.4, "#ffffff", 0.1), (1, "#ffffff", 0)], 10, 50)))
     svg.add(el("rect", x=0, y=h - 12, width=w, height=10, fill=svg.vertical(GOLD_STOPS, h - 12, h - 2)))
     svg.add(el("rect", x=0, y=h - 3, width=w, height=3, fill="#000000", fill_opacity=0.5))
     svg.add(el("path", d="M0 %s H%s" % (num(h - 11.5), num(w)), stroke="#fff6c8", stroke_width=1, stroke_opacity=0.7))

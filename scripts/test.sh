@@ -7,8 +7,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh test redis package
 jobs=$(nproc)
+# -O1 with line tables only: what the sanitizers need for their stack traces, and the build takes
+# about half the time of -O2 -g on a small CI machine.
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTARVAULT_SANITIZE=ON -DSTARVAULT_TESTS=ON -DSTARVAULT_BENCH=OFF \
-  -DSTARVAULT_WERROR=ON >/dev/null
+  -DSTARVAULT_WERROR=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" >/dev/null
 cmake --build build-test -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software

@@ -98,12 +98,12 @@ void LeaderBoardSample::EnterScore(Gui& gui) {
   gui.LayoutLabel("Total Score: " + std::to_string(totalScore));
   const Rect first = gui.LastItemsBounds(1);
   EnterScoreRows(gui);
-  // The name entry sits on a framed panel.
+  // The name entry sits on a framed panel whose narrow rim leaves its labels clear.
   const Rect last = gui.LastItemsBounds(1);
   const float bottom = std::max(first.y + first.h, last.y + last.h);
   gui.UnderlayBox({first.x - kPanelMargin, first.y - kPanelMargin, first.w + 2 * kPanelMargin,
                    bottom - first.y + 2 * kPanelMargin},
-                  gui.Skin().Get("box"));
+                  gui.Skin().Get("slimbox"));
 }
 
 void LeaderBoardSample::EnterScoreRows(Gui& gui) {
@@ -210,13 +210,16 @@ void LeaderBoardSample::EntryRow(Gui& gui, const std::string& rank, const std::s
   DrawMedal(gui, rank, row);
 }
 
-// Until the board has rows, faint empty plates stand where they will be.
-void LeaderBoardSample::DrawWaitingRows(Gui& gui, Rect label) {
+// Until the board has rows, faint empty plates stand where they will be; a short board keeps its
+// free places the same way, so the screen reads as a board with room on it.
+void LeaderBoardSample::DrawWaitingRows(Gui& gui, Rect above, int rows, float margin) {
   const Color background = gui.GetBackgroundColor();
   gui.SetBackgroundColor({1, 1, 1, kWaitingRowAlpha});
-  const float pitch = label.h + kRowGap * gui.Matrix().y;
-  for (int row = 1; row <= kMaxRows; ++row)
-    gui.UnderlayBox({label.x, label.y + pitch * static_cast<float>(row), label.w, label.h}, gui.Skin().Get("plate"));
+  const float pitch = above.h + kRowGap * gui.Matrix().y;
+  for (int row = 1; row <= rows; ++row)
+    gui.UnderlayBox({above.x - margin, above.y + pitch * static_cast<float>(row) - margin, above.w + 2 * margin,
+                     above.h + 2 * margin},
+                    gui.Skin().Get("plate"));
   gui.SetBackgroundColor(background);
 }
 
@@ -246,7 +249,7 @@ void LeaderBoardSample::Board(Gui& gui) {
     gui.SetContentColor(kWhite);
     const Rect label = gui.LastItemsBounds(1);
     if (notice == BoardNotice::None) {
-      DrawWaitingRows(gui, label);
+      DrawWaitingRows(gui, label, kMaxRows);
       return;
     }
     const float top = label.y + label.h + kRowGap * gui.Matrix().y;
@@ -256,13 +259,15 @@ void LeaderBoardSample::Board(Gui& gui) {
   gui.SetContentColor(kGold);
   EntryRow(gui, "RANK", "NAME", "SCORE", RowLook::Header);
   gui.SetContentColor(kWhite);
-  for (size_t i = 0; i < scoreList.size() && i < static_cast<size_t>(kMaxRows); ++i) {
+  const size_t shown = std::min(scoreList.size(), static_cast<size_t>(kMaxRows));
+  for (size_t i = 0; i < shown; ++i) {
     const bool own = !playerName.empty() && scoreList[i].playerName == playerName;
     gui.SetContentColor(own ? kYellow : kWhite);
     EntryRow(gui, std::to_string(i + 1), scoreList[i].playerName, std::to_string(scoreList[i].score),
              own ? RowLook::Own : RowLook::Plain);
   }
   gui.SetContentColor(kWhite);
+  DrawWaitingRows(gui, gui.LastItemsBounds(3), kMaxRows - static_cast<int>(shown), kPlateMargin);
 }
 
 void LeaderBoardSample::Inspect(FieldVisitor& v) {

@@ -62,7 +62,9 @@ class LeaderBoardSample final : public Component {
   void EntryRow(Gui& gui, const std::string& rank, const std::string& name, const std::string& score,
                 RowLook look = RowLook::Plain);
   void EnterScoreRows(Gui& gui);
-  void DrawWaitingRows(Gui& gui, Rect label);
+  // `rows` faint empty plates, one row pitch apart, under the row whose screen rectangle is
+  // `above`, each reaching `margin` pixels beyond a row's rectangle as the rows' own plates do.
+  void DrawWaitingRows(Gui& gui, Rect above, int rows, float margin = 0);
   // The medal of the first three places over the rank of a row (screen pixels).
   void DrawMedal(Gui& gui, const std::string& rank, Rect row);
   LeaderboardClient* dl = nullptr;

@@ -152,6 +152,7 @@ GuiSkin GuiSkin::Default() {
   skin.Set("slidertrack", SliceStyle("gui_slider_track", 120, 24, {12, 12, 12, 12}));
   skin.Set("sliderfill", SliceStyle("gui_slider_fill", 120, 24, {12, 12, 12, 12}));
   skin.Set("sliderthumb", SliderThumbStyle());
+  skin.Set("slimbox", SliceStyle("gui_panel_slim", 200, 80, {20, 20, 20, 20}));
   skin.Set("plate", SliceStyle("gui_plate", 120, 40, {20, 20, 20, 20}));
   skin.Set("ownplate", SliceStyle("gui_plate_own", 120, 40, {20, 20, 20, 20}));
   return skin;

@@ -21,8 +21,10 @@ constexpr size_t kRequestLineExtra = 32;
 constexpr size_t kHeaderFieldBytes = 4096;
 constexpr const char* kBoardPath = R"(/leaderboard/v1/([^/]*))";
 
-// When the request being handled on this worker started (set before routing).
+// When the request being handled on this worker started (set before routing), and how long it took
+// to answer (set once its answer is made, before it is sent).
 thread_local SteadyClock::time_point requestStart;
+thread_local double requestMs = 0;
 
 void Send(httplib::Response& res, const ApiAnswer& answer) {
   res.status = answer.status;
@@ -109,11 +111,15 @@ void GameServer::ApplyLimits() {
   http_->set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
     Send(res, ApiAnswer::Error(500, "internal error"));
   });
+  // Counted before the answer goes out, so that a client reading /metrics after an answer sees it.
+  http_->set_post_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+    requestMs = std::chrono::duration<double, std::milli>(SteadyClock::now() - requestStart).count();
+    metrics_.CountRequest(RouteOf(req.path), res.status, requestMs / 1000);
+  });
   http_->set_logger([this](const httplib::Request& req, const httplib::Response& res) {
-    const double ms = std::chrono::duration<double, std::milli>(SteadyClock::now() - requestStart).count();
-    metrics_.CountRequest(RouteOf(req.path), res.status, ms / 1000);
     if (!log_) return;
-    log_(RequestLine({ClientOf(req, config_), req.method, req.target, res.status, res.body.size(), ms}, UnixSecondsNow()));
+    log_(RequestLine({ClientOf(req, config_), req.method, req.target, res.status, res.body.size(), requestMs},
+                     UnixSecondsNow()));
   });
 }
 

@@ -203,6 +203,7 @@ class GatedHttpServer::WaitingRoom {
     shutdown(w.job.fd, SHUT_WR);
     w.job.held = std::string();
     w.draining = true;
+    --c.waiting;  // no longer waiting for a request
     w.deadline = Clock::now() + kDrainTime;
   }
 
@@ -220,6 +221,8 @@ class GatedHttpServer::WaitingRoom {
       const Arrival arrival = JudgeArrival(w.job.held, limits().arrival);
       if (arrival.kind == Arrival::Kind::Whole) {
         w.job.length = arrival.length;
+        // Out of the gauge before it is answered: the answer may be the metrics that report it.
+        --server_.counters_.waiting;
         server_.Dispatch(std::move(w.job));
         return false;
       }
@@ -238,6 +241,12 @@ class GatedHttpServer::WaitingRoom {
     return false;
   }
 
+  // The gauge of connections still waiting for their request (refused ones draining are not).
+  void PublishWaiting(const std::vector<Waiting>& waiting) {
+    server_.counters_.waiting =
+        std::count_if(waiting.begin(), waiting.end(), [](const Waiting& w) { return !w.draining; });
+  }
+
   void Run() {
     std::vector<Waiting> waiting;
     std::vector<pollfd> polled;
@@ -247,6 +256,7 @@ class GatedHttpServer::WaitingRoom {
         if (stopping_) break;
       }
       TakeArrivals(waiting);
+      PublishWaiting(waiting);
       polled.assign(1, {wake_[0], POLLIN, 0});
       for (const Waiting& w : waiting) polled.push_back({w.job.fd, POLLIN, 0});
       const bool judging = std::any_of(waiting.begin(), waiting.end(), [](const Waiting& w) { return w.judge; });
@@ -264,7 +274,7 @@ class GatedHttpServer::WaitingRoom {
         ++kept;
       }
       waiting.resize(kept);
-      server_.counters_.waiting = static_cast<int64_t>(kept);
+      PublishWaiting(waiting);
     }
     for (const Waiting& w : waiting) server_.Close(w.job.fd);
     std::lock_guard lock(mutex_);

@@ -13,13 +13,13 @@ namespace sv {
 
 namespace {
 constexpr float kLabelFontSize = 30;  // design-space units, scaled to the screen's width
-constexpr float kMissedFontSize = 22;
+constexpr float kMissedFontSize = 24;
 constexpr Color kPickedColour{1.0f, 0.84f, 0.29f, 1};
 constexpr Color kMissedColour{0.86f, 0.84f, 0.94f, 1};
 constexpr float kLabelHalfWidth = 50;
 constexpr float kLabelHalfHeight = 40;
 constexpr Color kOutline{0, 0, 0, 1};
-constexpr float kMissedOpacity = 0.7f;
+constexpr float kMissedOpacity = 0.9f;  // dimmer than the picked, still read against the wall
 
 GuiStyle PrizeStyle(float scale, bool picked) {
   GuiStyle style;

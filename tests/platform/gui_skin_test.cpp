@@ -57,7 +57,7 @@ TEST(GuiSkin, PicturesAreCheckedInArtAtTheSizesTheSkinGives) {
   const std::filesystem::path art = std::filesystem::path(STARVAULT_DATA_DIR) / "art";
   int pictures = 0;
   for (const char* name : {"box", "button", "quietbutton", "closebutton", "textfield", "slidertrack", "sliderfill",
-                           "sliderthumb", "plate", "ownplate"}) {
+                           "sliderthumb", "slimbox", "plate", "ownplate"}) {
     SCOPED_TRACE(name);
     const GuiStyle* style = skin.Find(name);
     ASSERT_NE(style, nullptr);
@@ -71,7 +71,7 @@ TEST(GuiSkin, PicturesAreCheckedInArtAtTheSizesTheSkinGives) {
       ++pictures;
     }
   }
-  EXPECT_GE(pictures, 10);
+  EXPECT_GE(pictures, 11);
 }
 
 TEST(GuiSkin, NineSliceKeepsTheBorderAndStretchesTheMiddle) {
