@@ -68,6 +68,14 @@ resident() {
   app_pid=
 }
 
+# The game's log names its renderer; a comparison with a bare window on another one is no comparison.
+same_renderer() {
+  local game_renderer
+  game_renderer=$(sed -n 's/^\[info\] renderer //p' "$work/out.log")
+  [ "$game_renderer" = "$picked" ] && return
+  echo "the game drew through renderer \"${game_renderer:-?}\", the bare window through \"$picked\"" >&2
+  exit 1
+}
 game=("$build/src/starvault" --data-dir "$work/player" --scene Reelhaven --seed 1 --offline)
 export XDG_CACHE_HOME="$work/cache"
 resident "$build/bench/starvault-bare-window"
@@ -75,8 +83,10 @@ bare=$mb bare_peak=$peak_mb bare_anon=$anon_mb
 # The bare window prints the renderer SDL picked; the game's window picks the same way.
 picked=$(sed -n 's/^renderer //p' "$work/out.log")
 resident "${game[@]}"
+same_renderer
 cold=$mb cold_peak=$peak_mb cold_anon=$anon_mb
 resident "${game[@]}"
+same_renderer
 warm=$mb warm_peak=$peak_mb warm_anon=$anon_mb
 echo "resident memory after ${seconds} s on SDL's renderer \"${picked:-?}\" (Mesa llvmpipe draws for OpenGL), MB (peak in brackets)"
 printf '  bare SDL window               %7.1f  (%.1f)\n' "$bare" "$bare_peak"

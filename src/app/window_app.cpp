@@ -227,10 +227,20 @@ class WindowLoop {
   bool screenAwake_ = false;
 };
 
+// SDL's own choice of accelerated renderer ("opengl" on desktop Linux, also under Mesa's software
+// driver): there "opengles2" keeps about 2.5 MB less but spends about 8% more CPU a frame on the
+// slot, and draws the same within one step of a colour channel, so the choice is left to SDL.
 SDL_Renderer* CreateRenderer(SDL_Window* window) {
   if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC))
     return r;
   return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+// Names the renderer in the log (scripts/window-memory.sh checks that the bare window it compares
+// with drew through the same one).
+void LogRenderer(Engine& engine, SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) == 0) engine.log().Info(std::string("renderer ") + info.name);
 }
 
 void Fail(Engine& engine, const char* what) { engine.log().Error(std::string(what) + ": " + SDL_GetError()); }
@@ -309,6 +319,7 @@ int RunWindow(WindowHost& host) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
     return 1;
   }
+  LogRenderer(host.engine(), renderer);
   {
     WindowLoop loop(host, window, renderer);
     loop.Run();
