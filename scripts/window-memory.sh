@@ -2,16 +2,17 @@
 # The window's own memory: starts a bare SDL window of the game's size and then the game's window
 # (the slot scene) on one X server of their own (Xvfb) with the same video driver, lets each run
 # for a few seconds and prints their resident memory and the difference. Mesa's software OpenGL
-# driver (llvmpipe) draws for both, as on a machine without a graphics card; `--software-renderer`
-# makes both use SDL's software renderer instead.
-# Usage: bash scripts/window-memory.sh [--software-renderer] [SECONDS] [BUILD_DIR]
+# driver (llvmpipe) draws for both, as on a machine without a graphics card, through the renderer
+# the window picks; `--renderer NAME` makes both use SDL's renderer NAME instead (opengl,
+# opengles2 or software; `--software-renderer` is `--renderer software`).
+# Usage: bash scripts/window-memory.sh [--renderer NAME | --software-renderer] [SECONDS] [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-software=0
-if [ "${1:-}" = "--software-renderer" ]; then
-  software=1
-  shift
-fi
+render_driver=
+case "${1:-}" in
+  --software-renderer) render_driver=software; shift ;;
+  --renderer) render_driver="${2:?--renderer needs a name}"; shift 2 ;;
+esac
 seconds="${1:-5}"
 build="${2:-build-bench}"
 launcher=()
@@ -41,7 +42,7 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(cat "$work/display")"
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1
 unset SDL_RENDER_DRIVER
-[ "$software" = 1 ] && export SDL_RENDER_DRIVER=software
+[ -n "$render_driver" ] && export SDL_RENDER_DRIVER="$render_driver"
 
 # Runs a program for `seconds` and sets `mb` and `peak_mb` to its resident memory and its peak, and
 # `anon_mb` to the anonymous part of it (heap, textures, the driver's compiled shaders: all but the
@@ -71,12 +72,13 @@ game=("$build/src/starvault" --data-dir "$work/player" --scene Reelhaven --seed 
 export XDG_CACHE_HOME="$work/cache"
 resident "$build/bench/starvault-bare-window"
 bare=$mb bare_peak=$peak_mb bare_anon=$anon_mb
+# The bare window prints the renderer SDL picked; the game's window picks the same way.
+picked=$(sed -n 's/^renderer //p' "$work/out.log")
 resident "${game[@]}"
 cold=$mb cold_peak=$peak_mb cold_anon=$anon_mb
 resident "${game[@]}"
 warm=$mb warm_peak=$peak_mb warm_anon=$anon_mb
-renderer=$([ "$software" = 1 ] && echo "SDL's software renderer" || echo "OpenGL (Mesa llvmpipe)")
-echo "resident memory after ${seconds} s on $renderer, MB (peak in brackets)"
+echo "resident memory after ${seconds} s on SDL's renderer \"${picked:-?}\" (Mesa llvmpipe draws for OpenGL), MB (peak in brackets)"
 printf '  bare SDL window               %7.1f  (%.1f)\n' "$bare" "$bare_peak"
 above() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%+.1f", a - b }'; }
 printf '  game, art cache empty         %7.1f  (%.1f)  %s above the bare window\n' "$cold" "$cold_peak" "$(above "$cold" "$bare")"

@@ -16,6 +16,11 @@ namespace sv {
 namespace {
 
 constexpr int kStepsPerDoubling = 4;
+// Textures larger than this many pixels round up in sixteenths of a doubling (at most 4.4% more on
+// each side): a quarter doubling (up to 19%) costs a full-screen picture about 1 MB of texture.
+// Smaller pictures keep the quarter doublings, so a pulse or a resize makes fewer of them.
+constexpr int kFineStepsPerDoubling = 16;
+constexpr float kFineStepsAbove = 256;
 constexpr int kPlaceholderSide = 16;
 
 std::string ReadFile(const std::filesystem::path& file) {
@@ -41,13 +46,17 @@ SDL_Texture* MakePlaceholder(SDL_Renderer* renderer) {
 
 }  // namespace
 
-int ScaleStep(float scale) {
-  if (!(scale > 0)) return -8 * kStepsPerDoubling;
+int ScaleStep(float scale, float largestSide) {
+  if (!(scale > 0)) return -8 * kFineStepsPerDoubling;
   // A little slack so that a scale that is exactly a step is not pushed to the next one.
-  return static_cast<int>(std::ceil(std::log2(scale) * kStepsPerDoubling - 1e-3f));
+  const float doublings = std::log2(scale);
+  const int fine = static_cast<int>(std::ceil(doublings * kFineStepsPerDoubling - 1e-3f));
+  if (largestSide * StepScale(fine) > kFineStepsAbove) return fine;
+  constexpr int kFinePerStep = kFineStepsPerDoubling / kStepsPerDoubling;
+  return static_cast<int>(std::ceil(doublings * kStepsPerDoubling - 1e-3f)) * kFinePerStep;
 }
 
-float StepScale(int step) { return std::exp2(static_cast<float>(step) / kStepsPerDoubling); }
+float StepScale(int step) { return std::exp2(static_cast<float>(step) / kFineStepsPerDoubling); }
 
 int SmearRows(float pixels) {
   if (!(pixels >= 1)) return 0;
@@ -98,7 +107,7 @@ float ArtCache::StepScaleOf(const Entry& entry, int step) const {
 
 int ArtCache::StepFor(const Entry& entry, float width, float height) const {
   const float scale = std::max(width / entry.natural.x, height / entry.natural.y);
-  return ScaleStep(std::max(scale, 1.0f / 64));
+  return ScaleStep(std::max(scale, 1.0f / 64), std::max(entry.natural.x, entry.natural.y));
 }
 
 int ArtCache::WidthAt(const Entry& entry, int step) const {

@@ -145,8 +145,10 @@ class ArtCache {
   std::filesystem::file_time_type startedAt_;
 };
 
-// Step of a size change: scale 2^(step/4), the smallest step at or above `scale`.
-int ScaleStep(float scale);
+// Step of a size change for a picture whose larger side is `largestSide` pixels at scale 1: the
+// smallest step at or above `scale`, in sixteenths of a doubling (scale 2^(step/16)). Textures of
+// up to 256 pixels use every fourth step only (quarter doublings), larger ones every step.
+int ScaleStep(float scale, float largestSide);
 float StepScale(int step);
 // Smear rows rounded to steps of 2^(1/4), so nearby speeds share a texture; 0 below one row.
 int SmearRows(float pixels);

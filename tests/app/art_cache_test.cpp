@@ -13,15 +13,35 @@
 namespace sv {
 namespace {
 
-TEST(ArtScaleStepTest, RoundsUpInQuarterDoublings) {
+TEST(ArtScaleStepTest, RoundsUpInQuarterDoublingsUpTo256PixelsAndInSixteenthsAbove) {
   struct Case {
     float scale;
-    int step;
+    float side;    // the picture's larger side at scale 1, pixels
+    int quarters;  // the step's scale is 2^(quarters/4)
   };
-  const std::vector<Case> cases = {{1, 0}, {1.1f, 1}, {1.18f, 1}, {1.19f, 2}, {2, 4}, {0.5f, -4}, {0.6f, -2}};
+  const std::vector<Case> cases = {
+      {1, 100, 0},    {1.1f, 100, 1},  {1.18f, 100, 1}, {1.19f, 100, 2},
+      {2, 100, 4},    {0.5f, 100, -4}, {0.6f, 100, -2}, {1.04f, 240, 1},  // 250 pixels: still quarters
+  };
   for (const Case& c : cases) {
-    EXPECT_EQ(ScaleStep(c.scale), c.step) << c.scale;
-    EXPECT_GE(StepScale(ScaleStep(c.scale)), c.scale * 0.999f) << c.scale;
+    EXPECT_EQ(ScaleStep(c.scale, c.side), c.quarters * 4) << c.scale << " of " << c.side;
+    EXPECT_GE(StepScale(ScaleStep(c.scale, c.side)), c.scale * 0.999f) << c.scale;
+  }
+  struct FineCase {
+    float scale;
+    float side;
+    int sixteenths;  // the step's scale is 2^(sixteenths/16)
+  };
+  const std::vector<FineCase> fine = {
+      {1, 800, 0},  {1.04f, 800, 1}, {1.045f, 800, 2}, {1.1f, 480, 3},
+      {0.5f, 800, -16}, {0.33f, 952, -25},  // 322 pixels
+      {1.1f, 250, 3},  // 285 pixels after the fine step: above the limit
+  };
+  for (const FineCase& c : fine) {
+    const int step = ScaleStep(c.scale, c.side);
+    EXPECT_EQ(step, c.sixteenths) << c.scale << " of " << c.side;
+    EXPECT_GE(StepScale(step), c.scale * 0.999f) << c.scale;
+    EXPECT_LT(StepScale(step), c.scale * 1.045f) << "at most a sixteenth of a doubling above " << c.scale;
   }
 }
 
@@ -55,6 +75,20 @@ TEST_F(ArtCacheTest, RasterisesAtTheShownSizeAndReusesNearbySizes) {
   EXPECT_EQ(cache.Get("wide", 104, 52).texture, bigger.texture);
   EXPECT_EQ(cache.TextureCount(), 2u);
   EXPECT_LE(cache.Get("wide", 1e6f, 1e6f).width, ArtCache::kMaxSide);
+}
+
+TEST_F(ArtCacheTest, ALargePictureGetsATextureCloseToItsShownSizeAndReusesItNearby) {
+  folder_.Write("backdrop.svg", testing::SolidSvg("#204080", 300, 500));
+  ArtCache cache(target_.renderer(), {folder_.path(), {}}, &log_);
+  const ArtTexture shown = cache.Get("backdrop", 312, 520);  // 1.04 times its size
+  ASSERT_NE(shown.texture, nullptr);
+  EXPECT_GE(shown.height, 520);
+  EXPECT_LE(shown.height, 524) << "a sixteenth of a doubling above 500, not a quarter (595)";
+  EXPECT_NEAR(shown.width, shown.height * 0.6, 1) << "the aspect ratio is kept";
+  EXPECT_EQ(cache.Get("backdrop", 306, 510).texture, shown.texture) << "a slightly smaller size reuses it";
+  EXPECT_NE(cache.Get("backdrop", 330, 550).texture, shown.texture) << "a larger size gets the next step";
+  EXPECT_EQ(cache.Get("backdrop", 313, 521).texture, shown.texture);
+  EXPECT_EQ(cache.TextureCount(), 2u);
 }
 
 TEST_F(ArtCacheTest, UsesTheRegistryFileAndFallsBackToTheName) {
