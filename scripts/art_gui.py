@@ -23,7 +23,8 @@ def build_panel(out):
     svg.add(rrect(4, 8, 192, 190, 26, fill="#000000", fill_opacity=0.45))
     svg.add(rrect(4, 4, 192, 190, 26, fill=svg.vertical(GOLD_STOPS, 4, 194), stroke="#3a2404", stroke_width=3))
     svg.add(rrect(13, 13, 174, 172, 18, fill=svg.vertical(FACE_STOPS, 13, 185), stroke="#000000", stroke_width=2))
-    svg.add(rrect(19, 19, 162, 160, 13, fill="none", stroke="#f6d77a", stroke_opacity=0.35, stroke_width=1.5))
+    # The fine inner line runs close to the rim, clear of labels set near the panel's edges.
+    svg.add(rrect(16, 16, 168, 166, 15, fill="none", stroke="#f6d77a", stroke_opacity=0.35, stroke_width=1.2))
     svg.add(rrect(22, 21, 156, 22, 11, fill=svg.vertical([(0, "#ffffff", 0.12), (1, "#ffffff", 0)], 21, 43)))
     for x, y in ((13, 13), (187, 13), (13, 185), (187, 185)):
         A.rivet(svg, x, y, 4.5)
